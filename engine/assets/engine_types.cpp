@@ -1,0 +1,23 @@
+#include "engine/assets/engine_types.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/particle_effect.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/button.hpp"
+
+namespace eng {
+
+void registerEngineTypes() {
+  Registry& r = Registry::global();
+  r.add<Sprite>("Sprite");
+  r.add<Image>("Image");
+  r.add<Text>("Text");
+  r.add<BoxCollider>("BoxCollider");
+  r.add<AudioSource>("AudioSource");
+  r.add<ParticleEffect>("ParticleEffect");
+  r.add<Animator>("Animator");
+  r.add<Button>("Button");
+}
+
+}  // namespace eng

@@ -1,0 +1,265 @@
+#include "engine/assets/scene_file.hpp"
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "engine/ui/button.hpp"
+
+namespace eng::assets {
+
+using nlohmann::json;
+
+namespace {
+
+// Collects faults with where they were found.
+struct Checker {
+  std::string file;
+  std::vector<std::string> faults;
+  void fault(const std::string& where, const std::string& what) { faults.push_back(file + ": " + where + ": " + what); }
+};
+
+bool isVec(const json& v, size_t lo, size_t hi) {
+  if (!v.is_array() || v.size() < lo || v.size() > hi) return false;
+  for (auto& e : v)
+    if (!e.is_number()) return false;
+  return true;
+}
+
+std::string describeObject(const std::string& path) { return "object \"" + path + "\""; }
+
+// The names by which a reference can reach an object: its name and its path.
+struct Names {
+  std::unordered_map<std::string, int> byName, byPath;  // to creation index
+  bool has(const std::string& ref) const { return byName.count(ref) || byPath.count(ref); }
+  int at(const std::string& ref) const {
+    auto p = byPath.find(ref);
+    return p != byPath.end() ? p->second : byName.at(ref);
+  }
+};
+
+struct Flat {
+  const json* node;
+  std::string path;
+  int parent;  // index into the flat list, -1 for a root
+};
+
+void flatten(const json& list, int parent, const std::string& prefix, std::vector<Flat>& out, Checker& check) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const json& node = list[i];
+    std::string where = prefix.empty() ? "objects[" + std::to_string(i) + "]" : prefix + "/children[" + std::to_string(i) + "]";
+    if (!node.is_object()) {
+      check.fault(where, "an object must be a JSON object");
+      continue;
+    }
+    if (!node.contains("name") || !node["name"].is_string() || node["name"].get<std::string>().empty()) {
+      check.fault(where, "field \"name\": expected a non-empty string");
+      continue;
+    }
+    std::string path = (parent < 0 ? "" : out[size_t(parent)].path + "/") + node["name"].get<std::string>();
+    out.push_back({&node, path, parent});
+    int self = int(out.size()) - 1;
+    if (node.contains("children")) {
+      if (node["children"].is_array())
+        flatten(node["children"], self, path, out, check);
+      else
+        check.fault(describeObject(path), "field \"children\": expected an array");
+    }
+  }
+}
+
+void checkValue(const json& v, FieldKind kind, const Names& names, const std::string& where, Checker& check) {
+  auto bad = [&](const char* expected) { check.fault(where, std::string("expected ") + expected); };
+  switch (kind) {
+    case FieldKind::Bool: if (!v.is_boolean()) bad("true or false"); break;
+    case FieldKind::Int: if (!v.is_number_integer()) bad("an integer"); break;
+    case FieldKind::Float: if (!v.is_number()) bad("a number"); break;
+    case FieldKind::String: if (!v.is_string()) bad("a string"); break;
+    case FieldKind::Vec2: if (!isVec(v, 2, 2)) bad("[x, y]"); break;
+    case FieldKind::Vec3: if (!isVec(v, 2, 3)) bad("[x, y] or [x, y, z]"); break;
+    case FieldKind::Color: if (!isVec(v, 3, 4)) bad("[r, g, b] or [r, g, b, a]"); break;
+    case FieldKind::ObjectRef:
+      if (v.is_null()) break;
+      if (!v.is_string()) bad("the name of an object, or null");
+      else if (!names.has(v.get<std::string>())) check.fault(where, "no object named \"" + v.get<std::string>() + "\" in this scene");
+      break;
+    case FieldKind::ObjectRefList:
+      if (!v.is_array()) {
+        bad("an array of object names");
+        break;
+      }
+      for (size_t i = 0; i < v.size(); ++i)
+        checkValue(v[i], FieldKind::ObjectRef, names, where + "[" + std::to_string(i) + "]", check);
+      break;
+  }
+}
+
+void checkComponent(const json& c, const std::string& where, const Names& names, Checker& check) {
+  if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+    check.fault(where, "a component needs a \"type\" string");
+    return;
+  }
+  std::string type = c["type"];
+  const TypeInfo* info = Registry::global().find(type);
+  if (!info || !info->make) {
+    check.fault(where, "unknown component type \"" + type + "\"");
+    return;
+  }
+  for (auto& [key, value] : c.items()) {
+    if (key == "type") continue;
+    std::string at = where + " (" + type + "): field \"" + key + "\"";
+    if (type == "Button" && key == "arg") {
+      if (!value.is_number_integer() && !value.is_boolean()) check.fault(at, "expected an integer or true/false");
+      continue;
+    }
+    const Field* field = info->field(key);
+    if (!field) {
+      check.fault(at, "no such field");
+      continue;
+    }
+    checkValue(value, field->kind, names, at, check);
+  }
+}
+
+void checkObject(const Flat& f, const Names& names, Checker& check) {
+  const json& n = *f.node;
+  std::string where = describeObject(f.path);
+  static const char* known[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+  for (auto& [key, value] : n.items()) {
+    if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+      check.fault(where, "field \"" + key + "\": no such field");
+  }
+  if (n.contains("tag") && !n["tag"].is_string()) check.fault(where, "field \"tag\": expected a string");
+  if (n.contains("active") && !n["active"].is_boolean()) check.fault(where, "field \"active\": expected true or false");
+  if (n.contains("position") && !isVec(n["position"], 2, 3)) check.fault(where, "field \"position\": expected [x, y] or [x, y, z]");
+  if (n.contains("rotation") && !n["rotation"].is_number()) check.fault(where, "field \"rotation\": expected a number of degrees");
+  if (n.contains("scale") && !isVec(n["scale"], 2, 3)) check.fault(where, "field \"scale\": expected [x, y] or [x, y, z]");
+  if (!n.contains("components")) return;
+  if (!n["components"].is_array()) {
+    check.fault(where, "field \"components\": expected an array");
+    return;
+  }
+  for (size_t i = 0; i < n["components"].size(); ++i)
+    checkComponent(n["components"][i], where + ": components[" + std::to_string(i) + "]", names, check);
+}
+
+Vec3 vec3(const json& v, float z = 0) { return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : z}; }
+
+void assign(void* at, FieldKind kind, const json& v, const std::vector<Object*>& made, const Names& names) {
+  auto ref = [&](const json& r) { return r.is_null() ? Ref<Object>() : Ref<Object>(made[size_t(names.at(r.get<std::string>()))]); };
+  switch (kind) {
+    case FieldKind::Bool: *static_cast<bool*>(at) = v.get<bool>(); break;
+    case FieldKind::Int: *static_cast<int*>(at) = v.get<int>(); break;
+    case FieldKind::Float: *static_cast<float*>(at) = v.get<float>(); break;
+    case FieldKind::String: *static_cast<std::string*>(at) = v.get<std::string>(); break;
+    case FieldKind::Vec2: *static_cast<Vec2*>(at) = {v[0].get<float>(), v[1].get<float>()}; break;
+    case FieldKind::Vec3: *static_cast<Vec3*>(at) = vec3(v); break;
+    case FieldKind::Color:
+      *static_cast<Color*>(at) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
+      break;
+    case FieldKind::ObjectRef: *static_cast<Ref<Object>*>(at) = ref(v); break;
+    case FieldKind::ObjectRefList: {
+      auto& list = *static_cast<std::vector<Ref<Object>>*>(at);
+      list.clear();
+      for (auto& r : v) list.push_back(ref(r));
+      break;
+    }
+  }
+}
+
+// Builds a checked scene. Objects first, inactive ones included, then the
+// components, whose fields may refer to any object of the file; an object's
+// active flag is applied last, so that every hook sees a whole scene.
+void build(World& world, const std::shared_ptr<json>& doc, const std::vector<Flat>& flat, const Names& names) {
+  std::vector<Object*> made;
+  made.reserve(flat.size());
+  for (const Flat& f : flat) {
+    const json& n = *f.node;
+    Object& o = world.create(n["name"], f.parent < 0 ? nullptr : made[size_t(f.parent)]);
+    o.setActive(false);
+    if (n.contains("tag")) o.setTag(n["tag"]);
+    if (n.contains("position")) o.setLocalPosition(vec3(n["position"]));
+    if (n.contains("rotation")) o.setLocalRotation(n["rotation"].get<float>());
+    if (n.contains("scale")) o.setLocalScale(vec3(n["scale"], 1));
+    made.push_back(&o);
+  }
+  for (size_t i = 0; i < flat.size(); ++i) {
+    const json& n = *flat[i].node;
+    if (!n.contains("components")) continue;
+    for (auto& c : n["components"]) {
+      const TypeInfo& info = *Registry::global().find(c["type"].get<std::string>());
+      Component* comp = made[i]->add(info);
+      for (auto& [key, value] : c.items()) {
+        if (key == "type") continue;
+        if (key == "arg") {
+          static_cast<Button*>(comp)->arg = value.is_boolean() ? Arg(value.get<bool>()) : Arg(value.get<int>());
+          continue;
+        }
+        const Field* field = info.field(key);
+        assign(field->address(*comp), field->kind, value, made, names);
+      }
+    }
+  }
+  for (size_t i = 0; i < flat.size(); ++i) {
+    const json& n = *flat[i].node;
+    made[i]->setActive(!n.contains("active") || n["active"].get<bool>());
+  }
+}
+
+}  // namespace
+
+World::SceneBuild readScene(const std::filesystem::path& file, Log& log) {
+  Checker check{file.string(), {}};
+  std::ifstream in(file);
+  if (!in) {
+    log.error(file.string() + ": cannot open the scene file");
+    return {};
+  }
+  auto doc = std::make_shared<json>(json::parse(in, nullptr, false));
+  if (doc->is_discarded()) {
+    log.error(file.string() + ": not valid JSON");
+    return {};
+  }
+  if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
+    log.error(file.string() + ": a scene file is a JSON object with an \"objects\" array");
+    return {};
+  }
+  auto flat = std::make_shared<std::vector<Flat>>();
+  flatten((*doc)["objects"], -1, "", *flat, check);
+  auto names = std::make_shared<Names>();
+  for (size_t i = 0; i < flat->size(); ++i) {
+    const Flat& f = (*flat)[i];
+    names->byName.emplace((*f.node)["name"].get<std::string>(), int(i));  // the first of a name wins
+    if (!names->byPath.emplace(f.path, int(i)).second) check.fault(describeObject(f.path), "two objects have this same path");
+  }
+  for (const Flat& f : *flat) checkObject(f, *names, check);
+  if (!check.faults.empty()) {
+    for (auto& fault : check.faults) log.error(fault);
+    return {};
+  }
+  return [doc, flat, names](World& world) { build(world, doc, *flat, *names); };
+}
+
+World::SceneSource sceneFolder(std::filesystem::path folder) {
+  return [folder](World& world, const std::string& name) { return readScene(folder / (name + ".json"), world.log()); };
+}
+
+std::vector<std::string> readSceneList(const std::filesystem::path& file, Log& log) {
+  std::ifstream in(file);
+  json doc = in ? json::parse(in, nullptr, false) : json();
+  std::vector<std::string> names;
+  if (!doc.is_array()) {
+    log.error(file.string() + ": expected a JSON array of scene names");
+    return names;
+  }
+  for (size_t i = 0; i < doc.size(); ++i) {
+    if (doc[i].is_string())
+      names.push_back(doc[i]);
+    else
+      log.error(file.string() + ": entry " + std::to_string(i) + ": expected a scene name");
+  }
+  return names;
+}
+
+}  // namespace eng::assets

@@ -1,0 +1,51 @@
+#include "engine/core/component.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+
+namespace eng {
+
+World& Component::world() const { return object_->world(); }
+
+void Component::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  refreshLive();
+}
+
+bool Component::isActiveAndEnabled() const { return !destroyed() && enabled_ && object_->active(); }
+
+void Component::refreshLive() {
+  bool objectActive = object_->active() && !destroyed();
+  if (objectActive && !awoken_) {
+    awoken_ = true;
+    awake();
+  }
+  bool shouldLive = objectActive && enabled_;
+  if (shouldLive == live_) return;
+  live_ = shouldLive;
+  if (shouldLive)
+    onEnable();
+  else
+    onDisable();
+}
+
+void Component::destroy() {
+  if (destroyed()) return;
+  life_->alive = false;
+  world().destroyPending_ = true;
+}
+
+void Component::invoke(std::string_view operation, double delay, Arg arg) {
+  world().invoke(*this, operation, delay, arg);
+}
+
+void Component::startSequence(Sequence sequence) { world().startSequence(*this, std::move(sequence)); }
+
+Object* Component::find(std::string_view name) const { return world().find(name); }
+
+Object* Component::need(std::string_view name, std::string_view operation) const {
+  return world().need(name, std::string(type_->name) + "." + std::string(operation));
+}
+
+}  // namespace eng

@@ -1,0 +1,82 @@
+#pragma once
+// The base of every component. The world calls the hooks in this order over
+// a component's life: awake -> onEnable -> start (before its first update) ->
+// update every frame while its object is active and it is enabled ->
+// onDisable -> onDestroy. Destruction is deferred to the end of the frame,
+// but a destroyed component gets no further callbacks and its handles read
+// empty at once.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/ref.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/sequence.hpp"
+
+namespace eng {
+
+class Object;
+class World;
+class BoxCollider;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  Object& object() const { return *object_; }
+  World& world() const;
+  uint32_t id() const { return id_; }
+  const TypeInfo& type() const { return *type_; }
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // Enabled, on an active object, and not destroyed.
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  void destroy();
+  bool destroyed() const { return !life_->alive; }
+  std::shared_ptr<const Liveness> liveness() const { return life_; }
+
+  // Calls one of this component's public operations by name after `delay`
+  // seconds of game time. Dropped if the component is destroyed first.
+  void invoke(std::string_view operation, double delay, Arg arg = {});
+  void startSequence(Sequence sequence);
+
+  // Lookups with an error naming what was looked for and who asked.
+  Object* find(std::string_view name) const;
+  Object* need(std::string_view name, std::string_view operation) const;
+
+ protected:
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onTriggerEnter(BoxCollider& other) {}
+  virtual void onTriggerStay(BoxCollider& other) {}
+  virtual void onPointerDown() {}
+  virtual void onPointerDrag() {}
+  virtual void onPointerUp() {}
+  // Released over the same object that was pressed.
+  virtual void onPointerUpAsButton() {}
+
+ private:
+  friend class Object;
+  friend class World;
+  void refreshLive();
+
+  Object* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
+  uint32_t id_ = 0;
+  uint64_t addedFrame_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // between onEnable and onDisable
+  bool started_ = false;
+  bool teardownDone_ = false;
+};
+
+}  // namespace eng

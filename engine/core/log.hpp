@@ -1,0 +1,33 @@
+#pragma once
+// The developer log. Game log lines are plain texts (no levels); errors are
+// the engine's own reports of faults in scenes or calls.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Log {
+ public:
+  using Sink = std::function<void(std::string_view line)>;
+
+  void write(std::string_view line);
+  void error(std::string_view message);
+  void warn(std::string_view message);
+
+  void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+  void addErrorSink(Sink sink) { errorSinks_.push_back(std::move(sink)); }
+  void clearSinks();
+
+  const std::string& lastLine() const { return last_; }
+  int errorCount() const { return errors_; }
+
+ private:
+  std::vector<Sink> sinks_;
+  std::vector<Sink> errorSinks_;
+  std::string last_;
+  int errors_ = 0;
+};
+
+}  // namespace eng

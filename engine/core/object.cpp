@@ -1,0 +1,139 @@
+#include "engine/core/object.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.hpp"
+
+namespace eng {
+
+Object::Object(World& world, std::string name, uint32_t id) : world_(&world), id_(id), name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+void Object::setName(std::string name) {
+  std::string old = std::move(name_);
+  name_ = std::move(name);
+  world_->onObjectRenamed(*this, old);
+}
+
+void Object::setActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  refreshHierarchyActive();
+}
+
+void Object::refreshHierarchyActive() {
+  bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  bool changed = now != activeInHierarchy_;
+  activeInHierarchy_ = now;
+  if (!changed) return;
+  // Hooks may add components or children; walk by index.
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLive();
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshHierarchyActive();
+}
+
+Vec3 Object::lossyScale() const {
+  if (!parent_) return localScale_;
+  Vec3 p = parent_->lossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+float Object::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+
+Vec3 Object::position() const { return parent_ ? parent_->toWorld(localPosition_) : localPosition_; }
+
+Vec3 Object::toWorld(Vec3 local) const {
+  Vec3 origin = position();
+  Vec3 s = lossyScale();
+  Vec2 xy = rotate({local.x * s.x, local.y * s.y}, rotation());
+  return {origin.x + xy.x, origin.y + xy.y, origin.z + local.z * s.z};
+}
+
+Vec3 Object::toLocal(Vec3 world) const {
+  Vec3 origin = position();
+  Vec3 s = lossyScale();
+  Vec2 xy = rotate({world.x - origin.x, world.y - origin.y}, -rotation());
+  auto div = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
+  return {div(xy.x, s.x), div(xy.y, s.y), div(world.z - origin.z, s.z)};
+}
+
+void Object::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->toLocal(world) : world; }
+
+void Object::setRotation(float worldDegrees) {
+  localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+
+void Object::setParent(Object* parent, bool keepWorld) {
+  if (parent == parent_ || parent == this) return;
+  for (Object* p = parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  Vec3 worldPos = position();
+  float worldRot = rotation();
+  Vec3 worldScale = lossyScale();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorld) {
+    setPosition(worldPos);
+    setRotation(worldRot);
+    Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    auto div = [](float v, float d) { return d == 0 ? v : v / d; };
+    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+  refreshHierarchyActive();
+}
+
+Object* Object::child(std::string_view name) const {
+  for (Object* c : children_)
+    if (!c->destroyed() && c->name_ == name) return c;
+  return nullptr;
+}
+
+Component* Object::add(const TypeInfo& type) {
+  if (!type.make) return nullptr;
+  auto c = type.make();
+  Component* raw = c.get();
+  attach(std::move(c), type);
+  return raw;
+}
+
+Component* Object::get(std::string_view typeName) const {
+  for (auto& c : components_)
+    if (!c->destroyed() && c->type_->name == typeName) return c.get();
+  return nullptr;
+}
+
+void Object::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
+  Component* raw = c.get();
+  raw->object_ = this;
+  raw->type_ = &type;
+  components_.push_back(std::move(c));
+  world_->adopt(*raw);
+  if (activeInHierarchy_ && !raw->awoken_) {
+    raw->awoken_ = true;
+    raw->awake();
+  }
+  raw->refreshLive();
+}
+
+void Object::destroy() {
+  if (destroyed()) return;
+  markDestroyed();
+  world_->destroyPending_ = true;
+}
+
+void Object::markDestroyed() {
+  life_->alive = false;
+  for (auto& c : components_) c->life_->alive = false;
+  for (Object* child : children_) child->markDestroyed();
+}
+
+void Object::keepOnLoad() {
+  // Only root objects survive on their own; a child goes with its root.
+  Object* root = this;
+  while (root->parent_) root = root->parent_;
+  root->keepOnLoad_ = true;
+}
+
+}  // namespace eng

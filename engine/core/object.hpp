@@ -1,0 +1,120 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a transform in its parent's
+// space (position, z rotation in degrees, scale) and a list of components.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+
+namespace eng {
+
+class World;
+
+class Object {
+ public:
+  Object(World& world, std::string name, uint32_t id);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  World& world() const { return *world_; }
+  uint32_t id() const { return id_; }
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name);
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool active() const { return activeInHierarchy_; }  // itself and every ancestor
+  void setActive(bool on);
+
+  // Transform. Local values are relative to the parent; world values are
+  // derived through the parents (rotation about z only).
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  float rotation() const;
+  void setRotation(float worldDegrees);
+  Vec3 lossyScale() const;
+  Vec3 toWorld(Vec3 local) const;  // a point of this object's space
+  Vec3 toLocal(Vec3 world) const;
+
+  Object* parent() const { return parent_; }
+  // Keeps the world position, rotation and scale by default, as a designer
+  // dragging an object onto another in the hierarchy expects.
+  void setParent(Object* parent, bool keepWorld = true);
+  const std::vector<Object*>& children() const { return children_; }
+  Object* child(std::string_view name) const;
+
+  template <class T, class... Args>
+  T* add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c), Registry::global().of<T>());
+    return raw;
+  }
+  Component* add(const TypeInfo& type);  // by registered type, as scene files do
+
+  // The first live component of type T (or derived from it), or null.
+  template <class T>
+  T* get() const {
+    for (auto& c : components_)
+      if (!c->destroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  Component* get(std::string_view typeName) const;
+  // Destroys the first component of type T; true when there was one.
+  template <class T>
+  bool remove() {
+    if (auto* c = get<T>()) {
+      c->destroy();
+      return true;
+    }
+    return false;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  void destroy();  // this object, its children and their components, at the end of the frame
+  bool destroyed() const { return !life_->alive; }
+  std::shared_ptr<const Liveness> liveness() const { return life_; }
+
+  void keepOnLoad();  // survive scene loads (a root object, with its children)
+  bool keptOnLoad() const { return keepOnLoad_; }
+
+ private:
+  friend class World;
+  friend class Component;
+  void attach(std::unique_ptr<Component> c, const TypeInfo& type);
+  void refreshHierarchyActive();
+  void markDestroyed();
+
+  World* world_;
+  uint32_t id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool keepOnLoad_ = false;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
+};
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// Timed sequences as C++20 coroutines. A component starts one with
+// startSequence(); it runs at once up to its first wait, is resumed by the
+// world in the frame loop, and ends with its component.
+//
+//   eng::Sequence Blink() {
+//     co_await eng::waitSeconds(3);
+//     co_await eng::waitRealSeconds(1);
+//     co_await eng::nextFrame();
+//   }
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace eng {
+
+struct Wait {
+  enum class Kind { Frame, GameSeconds, RealSeconds } kind = Kind::Frame;
+  double seconds = 0;
+};
+
+class Sequence {
+ public:
+  struct promise_type {
+    Wait wait;
+    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+
+  struct Awaiter {
+    Wait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<promise_type> h) noexcept { h.promise().wait = wait; }
+    void await_resume() const noexcept {}
+  };
+
+  Sequence() = default;
+  explicit Sequence(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  Sequence(Sequence&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Sequence& operator=(Sequence&& o) noexcept {
+    if (this != &o) {
+      reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  Sequence(const Sequence&) = delete;
+  ~Sequence() { reset(); }
+
+  bool done() const { return !handle_ || handle_.done(); }
+  void resume() {
+    if (!done()) handle_.resume();
+  }
+  const Wait& wait() const { return handle_.promise().wait; }
+
+ private:
+  void reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  std::coroutine_handle<promise_type> handle_;
+};
+
+inline Sequence::Awaiter waitSeconds(double s) { return {{Wait::Kind::GameSeconds, s}}; }
+inline Sequence::Awaiter waitRealSeconds(double s) { return {{Wait::Kind::RealSeconds, s}}; }
+inline Sequence::Awaiter nextFrame() { return {{Wait::Kind::Frame, 0}}; }
+
+}  // namespace eng

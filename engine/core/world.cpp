@@ -1,0 +1,326 @@
+#include "engine/core/world.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/object_access.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/triggers.hpp"
+#include "engine/platform/headless/headless_platform.hpp"
+#include "engine/prefs/store.hpp"
+
+namespace eng {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-9;
+}
+
+World::World()
+    : access_(std::make_unique<ObjectAccess>(*this)),
+      tweener_(std::make_unique<tween::Tweener>(*access_)),
+      triggers_(std::make_unique<Triggers>(*this)),
+      pointer_(std::make_unique<PointerRouter>(*this)),
+      ownPlatform_(std::make_unique<HeadlessPlatform>()),
+      platform_(ownPlatform_.get()) {
+  slots_.push_back(nullptr);  // component ids start at 1
+}
+
+World::~World() {
+  // Free everything without running game hooks: the world is going away.
+  sequences_.clear();
+  for (auto& o : owned_) o->markDestroyed();
+}
+
+void World::setPlatform(Platform* p) { platform_ = p ? p : ownPlatform_.get(); }
+
+prefs::Store& World::prefs() {
+  if (!prefs_) {
+    // No store was given: keep settings in a scratch file of this process.
+    auto file = std::filesystem::temp_directory_path() /
+                ("spotless-scratch-" + std::to_string(uintptr_t(this)) + ".json");
+    std::filesystem::remove(file);
+    ownPrefs_ = std::make_unique<prefs::Store>(file, [this](const std::string& m) { log_.warn(m); });
+    prefs_ = ownPrefs_.get();
+  }
+  return *prefs_;
+}
+
+// --- objects ---
+
+Object& World::create(std::string name, Object* parent) {
+  owned_.push_back(std::make_unique<Object>(*this, std::move(name), nextObjectId_++));
+  Object& o = *owned_.back();
+  objects_.push_back(&o);
+  byId_[o.id()] = &o;
+  index(o);
+  if (parent) o.setParent(parent, false);
+  return o;
+}
+
+void World::index(Object& o) { byName_[o.name()].push_back(&o); }
+
+void World::unindex(Object& o, const std::string& name) {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return;
+  std::erase(it->second, &o);
+  if (it->second.empty()) byName_.erase(it);
+}
+
+void World::onObjectRenamed(Object& o, const std::string& oldName) {
+  unindex(o, oldName);
+  auto& list = byName_[o.name()];
+  list.insert(std::upper_bound(list.begin(), list.end(), &o, [](Object* a, Object* b) { return a->id() < b->id(); }), &o);
+}
+
+Object* World::find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  if (it == byName_.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->active() && !o->destroyed()) return o;
+  return nullptr;
+}
+
+Object* World::findAny(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  if (it == byName_.end()) return nullptr;
+  for (Object* o : it->second)
+    if (!o->destroyed()) return o;
+  return nullptr;
+}
+
+Object* World::need(std::string_view name, std::string_view operation) {
+  if (Object* o = find(name)) return o;
+  log_.error(std::string(operation) + ": no active object named \"" + std::string(name) + "\" in scene \"" +
+             sceneName_ + "\"");
+  return nullptr;
+}
+
+Object* World::byId(uint32_t id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() || it->second->destroyed() ? nullptr : it->second;
+}
+
+void World::adopt(Component& c) {
+  c.id_ = nextComponentId_++;
+  c.addedFrame_ = time_.frame;
+  components_.push_back(&c);
+  slots_.push_back(&c);
+  pendingStart_.push_back(&c);
+  if (auto* collider = dynamic_cast<BoxCollider*>(&c)) colliders_.push_back(collider);
+}
+
+Object* World::heldObject() const { return pointer_->held(); }
+
+Object* World::pick(Vec2 worldPoint) const { return pointer_->pick(worldPoint); }
+
+void World::dispatchPointer(Object& o, PointerEvent::Kind kind, bool releasedOver) {
+  for (size_t i = 0; i < o.components().size(); ++i) {
+    Component* c = o.components()[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    switch (kind) {
+      case PointerEvent::Kind::Press: c->onPointerDown(); break;
+      case PointerEvent::Kind::Move: c->onPointerDrag(); break;
+      case PointerEvent::Kind::Release:
+        c->onPointerUp();
+        if (releasedOver && c->isActiveAndEnabled()) c->onPointerUpAsButton();
+        break;
+    }
+  }
+}
+
+// --- the frame ---
+
+void World::frame(double realSeconds) {
+  ++time_.frame;
+  time_.realDelta = realSeconds;
+  time_.realTime += realSeconds;
+  time_.delta = realSeconds * time_.scale;
+  time_.time += time_.delta;
+
+  input_.beginFrame();
+  triggers_->advance(time_.delta);
+  pointer_->dispatch();
+  startPending();
+  updateAll();
+  for (auto& pump : pumps_) pump(*this);
+  runDelayedCalls();
+  runSequences();
+  tweener_->step(float(time_.delta));
+  flushDestroyed();
+  applyPendingLoad();
+}
+
+void World::startPending() {
+  // start() may add components; those wait for the next frame.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->destroyed() || c->addedFrame_ >= time_.frame || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+  std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed(); });
+}
+
+void World::updateAll() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->live_ && !c->destroyed()) c->update();
+  }
+}
+
+// --- calls by name ---
+
+bool World::invoke(Component& target, std::string_view operation, double delay, Arg arg) {
+  const Operation* op = target.type().operation(operation);
+  if (!op) {
+    log_.error("invoke: component " + target.type().name + " on \"" + target.object().name() +
+               "\" has no operation \"" + std::string(operation) + "\"");
+    return false;
+  }
+  delayed_.push_back({time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&target), op, arg});
+  return true;
+}
+
+bool World::call(Component& target, std::string_view operation, Arg arg) {
+  const Operation* op = target.type().operation(operation);
+  if (!op) {
+    log_.error("call: component " + target.type().name + " on \"" + target.object().name() +
+               "\" has no operation \"" + std::string(operation) + "\"");
+    return false;
+  }
+  op->call(target, arg);
+  return true;
+}
+
+void World::runDelayedCalls() {
+  // Only calls scheduled before this pass run now; a call scheduled by one of
+  // them waits for the next frame, so no operation runs inside its caller.
+  uint64_t limit = nextCallOrder_;
+  double now = time_.time + kTimeEpsilon;
+  dueCalls_.clear();
+  std::erase_if(delayed_, [&](DelayedCall& c) {
+    if (c.due > now || c.order >= limit) return false;
+    dueCalls_.push_back(std::move(c));
+    return true;
+  });
+  std::sort(dueCalls_.begin(), dueCalls_.end(),
+            [](const DelayedCall& a, const DelayedCall& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+  for (auto& c : dueCalls_)
+    if (Component* target = c.target.get()) c.operation->call(*target, c.arg);
+  dueCalls_.clear();
+}
+
+void World::startSequence(Component& owner, Sequence sequence) {
+  sequence.resume();  // runs at once up to its first wait
+  if (sequence.done()) return;
+  RunningSequence r{Ref<Component>(&owner), std::move(sequence), 0, time_.frame};
+  const Wait& w = r.sequence.wait();
+  r.resumeAt = (w.kind == Wait::Kind::RealSeconds ? time_.realTime : time_.time) + w.seconds;
+  sequences_.push_back(std::move(r));
+}
+
+void World::runSequences() {
+  size_t count = sequences_.size();  // sequences started meanwhile wait
+  for (size_t i = 0; i < count; ++i) {
+    RunningSequence& r = sequences_[i];
+    if (!r.owner || r.sequence.done()) continue;
+    const Wait& w = r.sequence.wait();
+    bool due = w.kind == Wait::Kind::Frame          ? time_.frame > r.frameAfter
+               : w.kind == Wait::Kind::GameSeconds ? time_.time + kTimeEpsilon >= r.resumeAt
+                                                   : time_.realTime + kTimeEpsilon >= r.resumeAt;
+    if (!due) continue;
+    r.sequence.resume();
+    RunningSequence& again = sequences_[i];  // resume may have started others
+    if (again.sequence.done()) continue;
+    const Wait& next = again.sequence.wait();
+    again.frameAfter = time_.frame;
+    again.resumeAt = (next.kind == Wait::Kind::RealSeconds ? time_.realTime : time_.time) + next.seconds;
+  }
+  std::erase_if(sequences_, [](RunningSequence& r) { return !r.owner || r.sequence.done(); });
+}
+
+// --- destruction ---
+
+void World::flushDestroyed() {
+  // Teardown hooks may destroy more; repeat until nothing new is marked.
+  while (destroyPending_) {
+    destroyPending_ = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i];
+      if (!c->destroyed() || c->teardownDone_) continue;
+      c->teardownDone_ = true;
+      if (c->live_) {
+        c->live_ = false;
+        c->onDisable();
+      }
+      c->onDestroy();
+    }
+  }
+  bool anyComponent = std::any_of(components_.begin(), components_.end(), [](Component* c) { return c->destroyed(); });
+  if (anyComponent) {
+    for (Component* c : components_)
+      if (c->destroyed()) slots_[c->id_] = nullptr;
+    std::erase_if(components_, [](Component* c) { return c->destroyed(); });
+    std::erase_if(colliders_, [](BoxCollider* c) { return c->destroyed(); });
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed(); });
+    for (Object* o : objects_)
+      std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });
+  }
+  bool anyObject = std::any_of(objects_.begin(), objects_.end(), [](Object* o) { return o->destroyed(); });
+  if (!anyObject) return;
+  for (Object* o : objects_) {
+    if (!o->destroyed()) continue;
+    if (o->parent_ && !o->parent_->destroyed()) std::erase(o->parent_->children_, o);
+    unindex(*o, o->name_);
+    byId_.erase(o->id_);
+  }
+  std::erase_if(objects_, [](Object* o) { return o->destroyed(); });
+  std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyed(); });
+}
+
+// --- scenes ---
+
+void World::loadScene(int buildIndex) {
+  auto name = scenes_.nameOf(buildIndex);
+  if (!name) {
+    log_.error("loadScene: no scene at build index " + std::to_string(buildIndex));
+    return;
+  }
+  pendingScene_ = *name;
+  loadPending_ = true;
+}
+
+void World::loadScene(std::string_view name) {
+  if (!scenes_.indexOf(name)) {
+    log_.error("loadScene: no scene named \"" + std::string(name) + "\" in the scene list");
+    return;
+  }
+  pendingScene_ = std::string(name);
+  loadPending_ = true;
+}
+
+void World::applyPendingLoad() {
+  if (!loadPending_) return;
+  loadPending_ = false;
+  switchScene(pendingScene_);
+}
+
+bool World::loadSceneNow(std::string_view name) { return switchScene(std::string(name)); }
+
+bool World::switchScene(const std::string& name) {
+  if (!sceneSource_) {
+    log_.error("loadScene: no scene source is set up");
+    return false;
+  }
+  SceneBuild build = sceneSource_(*this, name);
+  if (!build) return false;  // the source said why; the current scene goes on
+  for (Object* o : objects_)
+    if (!o->parent_ && !o->keepOnLoad_) o->destroy();
+  flushDestroyed();
+  sceneName_ = name;
+  build(*this);
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,185 @@
+#pragma once
+// The world: the live scene's objects, the frame loop and the services that
+// components reach (time, random, log, input, camera, tweens, audio, stored
+// settings, the platform). One thread; nothing here blocks.
+//
+// Frame order:
+//   1 gather input   2 fixed physics steps that are due   3 pointer events
+//   4 start new components   5 update   6 delayed calls, sequences, tweens
+//   7 deferred destruction and a pending scene load   (8 the backend draws)
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_state.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene_list.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/tween/tweener.hpp"
+
+namespace eng {
+
+namespace prefs { class Store; }
+namespace ads { class Sdk; }
+class BoxCollider;
+class Triggers;
+class PointerRouter;
+class ObjectAccess;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects ---
+  Object& create(std::string name, Object* parent = nullptr);
+  // An active object with exactly this name, the first in scene order.
+  Object* find(std::string_view name) const;
+  // As find(), but logs one error naming the object and `operation` when absent.
+  Object* need(std::string_view name, std::string_view operation);
+  // Any object with this name, active or not (scene wiring, tools, tests).
+  Object* findAny(std::string_view name) const;
+  Object* byId(uint32_t id) const;
+  // Every live object in scene order.
+  const std::vector<Object*>& objects() const { return objects_; }
+  // Every live component in the order it was added.
+  const std::vector<Component*>& components() const { return components_; }
+
+  // --- the frame ---
+  // Runs one frame of `realSeconds` (game time advances by that times the scale).
+  void frame(double realSeconds);
+  const Time& time() const { return time_; }
+  void setTimeScale(float s) { time_.scale = s; }
+  static constexpr double kFixedStep = 0.02;
+
+  // --- calls by name ---
+  bool invoke(Component& target, std::string_view operation, double delay, Arg arg = {});
+  // Calls at once; logs an error and returns false when the operation is unknown.
+  bool call(Component& target, std::string_view operation, Arg arg = {});
+  void startSequence(Component& owner, Sequence sequence);
+
+  // --- scenes ---
+  SceneList& scenes() { return scenes_; }
+  // Takes effect at the end of the frame.
+  void loadScene(int buildIndex);
+  void loadScene(std::string_view name);
+  const std::string& sceneName() const { return sceneName_; }
+  // Builds a named scene into the world; returns false (having logged why) on failure.
+  // A scene source reads and checks a scene first, and only then returns what
+  // builds it, so that a broken scene file leaves the current scene running.
+  using SceneBuild = std::function<void(World&)>;
+  using SceneSource = std::function<SceneBuild(World&, const std::string& name)>;
+  void setSceneSource(SceneSource s) { sceneSource_ = std::move(s); }
+  // Loads at once, outside a frame (start-up and tests).
+  bool loadSceneNow(std::string_view name);
+
+  // --- services ---
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Camera& camera() { return camera_; }
+  const Camera& camera() const { return camera_; }
+  tween::Tweener& tweens() { return *tweener_; }
+  AudioState& audio() { return audio_; }
+  const AudioState& audio() const { return audio_; }
+  Platform& platform() { return *platform_; }
+  void setPlatform(Platform* p);
+  prefs::Store& prefs();
+  void setPrefs(prefs::Store* store) { prefs_ = store; }
+  ads::Sdk* ads() const { return ads_; }
+  void setAds(ads::Sdk* sdk) { ads_ = sdk; }
+  // Called in the frame's late pass, on the game thread (the ad SDK's events).
+  void addFramePump(std::function<void(World&)> pump) { pumps_.push_back(std::move(pump)); }
+
+  // The object currently held by the pointer, if any.
+  Object* heldObject() const;
+  Object* pick(Vec2 worldPoint) const;  // what a press there would reach
+
+  // For the engine's own systems.
+  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
+  Component* componentById(uint32_t id) const { return id < slots_.size() ? slots_[id] : nullptr; }
+  void dispatchTriggerEnter(Component& c, BoxCollider& other) { c.onTriggerEnter(other); }
+  void dispatchTriggerStay(Component& c, BoxCollider& other) { c.onTriggerStay(other); }
+  void dispatchPointer(Object& o, PointerEvent::Kind kind, bool releasedOver);
+
+ private:
+  friend class Object;
+  friend class Component;
+  void adopt(Component& c);
+  void onObjectRenamed(Object& o, const std::string& oldName);
+  void startPending();
+  void updateAll();
+  void runDelayedCalls();
+  void runSequences();
+  void flushDestroyed();
+  void applyPendingLoad();
+  bool switchScene(const std::string& name);
+  void index(Object& o);
+  void unindex(Object& o, const std::string& name);
+
+  struct DelayedCall {
+    double due;
+    uint64_t order;
+    Ref<Component> target;
+    const Operation* operation;
+    Arg arg;
+  };
+  struct RunningSequence {
+    Ref<Component> owner;
+    Sequence sequence;
+    double resumeAt;  // game or real seconds, by its wait kind
+    uint64_t frameAfter;
+  };
+
+  Time time_;
+  Log log_;
+  Random random_;
+  Input input_;
+  Camera camera_;
+  AudioState audio_;
+  std::unique_ptr<ObjectAccess> access_;
+  std::unique_ptr<tween::Tweener> tweener_;
+  std::unique_ptr<Triggers> triggers_;
+  std::unique_ptr<PointerRouter> pointer_;
+  std::unique_ptr<Platform> ownPlatform_;
+  Platform* platform_ = nullptr;
+  std::unique_ptr<prefs::Store> ownPrefs_;
+  prefs::Store* prefs_ = nullptr;
+  ads::Sdk* ads_ = nullptr;
+  std::vector<std::function<void(World&)>> pumps_;
+
+  std::vector<std::unique_ptr<Object>> owned_;
+  std::vector<Object*> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> slots_;  // by component id; null once freed
+  std::vector<BoxCollider*> colliders_;
+  std::unordered_map<uint32_t, Object*> byId_;
+  std::unordered_map<std::string, std::vector<Object*>> byName_;
+  std::vector<Component*> pendingStart_;
+  bool destroyPending_ = false;
+  uint32_t nextObjectId_ = 1;
+  uint32_t nextComponentId_ = 1;
+
+  std::vector<DelayedCall> delayed_, dueCalls_;
+  uint64_t nextCallOrder_ = 0;
+  std::vector<RunningSequence> sequences_;
+
+  SceneList scenes_;
+  SceneSource sceneSource_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  bool loadPending_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#include "engine/physics/triggers.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/physics/box_collider.hpp"
+
+namespace eng {
+
+namespace {
+bool touchable(const BoxCollider* c) { return c && c->isActiveAndEnabled(); }
+}  // namespace
+
+void Triggers::advance(double gameSeconds) {
+  carried_ += gameSeconds;
+  while (carried_ >= World::kFixedStep - 1e-9) {
+    carried_ -= World::kFixedStep;
+    step();
+  }
+}
+
+void Triggers::step() {
+  boxes_.clear();
+  for (BoxCollider* c : world_.colliders())
+    if (touchable(c)) boxes_.push_back(c->worldBox());
+  // Callbacks may add or remove colliders, so work from a copy of the result.
+  contacts_ = tracker_.step(boxes_);
+  for (const auto& contact : contacts_) {
+    auto* a = static_cast<BoxCollider*>(world_.componentById(contact.a));
+    auto* b = static_cast<BoxCollider*>(world_.componentById(contact.b));
+    notify(a, b, contact.began);
+    notify(b, a, contact.began);
+  }
+}
+
+void Triggers::notify(BoxCollider* self, BoxCollider* other, bool began) {
+  if (!touchable(self) || !touchable(other)) return;
+  Object& object = self->object();
+  for (size_t i = 0; i < object.components().size(); ++i) {
+    if (!touchable(self) || !touchable(other)) return;  // a callback switched one off
+    Component* c = object.components()[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (began)
+      world_.dispatchTriggerEnter(*c, *other);
+    else
+      world_.dispatchTriggerStay(*c, *other);
+  }
+}
+
+}  // namespace eng

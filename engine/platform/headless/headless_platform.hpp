@@ -1,0 +1,34 @@
+#pragma once
+// The platform for tests and scripted sessions: no window, no sound, and a
+// record of every side effect the game asked for.
+#include <string>
+#include <vector>
+
+#include "engine/platform/platform.hpp"
+
+namespace eng {
+
+class HeadlessPlatform : public Platform {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  void setOrientation(Orientation o) override { orientation = o; }
+  void setFullScreen(bool on) override { fullScreen = on; }
+  void setSleepTimeout(int s) override { sleepTimeout = s; }
+  void setMultiTouch(bool on) override { multiTouch = on; }
+  void setCursorVisible(bool on) override { cursorVisible = on; }
+  void quit() override { quitRequested = true; }
+  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  std::string applicationId() const override { return appId; }
+
+  Orientation orientation = Orientation::Auto;
+  bool fullScreen = true;
+  int sleepTimeout = 0;
+  bool multiTouch = true;
+  bool cursorVisible = true;
+  bool quitRequested = false;
+  std::vector<std::string> openedUrls;
+  std::string appId = "com.spotless.cleaning";
+};
+
+}  // namespace eng

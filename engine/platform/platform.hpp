@@ -1,0 +1,25 @@
+#pragma once
+// What the game asks of the device. A backend (headless, SDL, a phone's)
+// implements it; the game never sees which.
+#include <string>
+
+namespace eng {
+
+enum class Orientation { Auto, Portrait, LandscapeLeft, LandscapeRight };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual void setOrientation(Orientation) = 0;
+  virtual void setFullScreen(bool) = 0;
+  virtual void setSleepTimeout(int seconds) = 0;  // kNeverSleep: never dim the screen
+  virtual void setMultiTouch(bool) = 0;
+  virtual void setCursorVisible(bool) = 0;
+  virtual void quit() = 0;
+  virtual void openUrl(const std::string& url) = 0;
+  virtual std::string applicationId() const = 0;
+
+  static constexpr int kNeverSleep = -1;
+};
+
+}  // namespace eng

@@ -1,0 +1,146 @@
+#include "engine/prefs/store.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/file_io.hpp"
+
+namespace eng::prefs {
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Values = std::map<std::string, int, std::less<>>;
+
+namespace {
+
+bool isInt32(const Json& value) {
+  if (value.is_number_unsigned()) {
+    return value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()};
+  }
+  if (value.is_number_integer()) {
+    std::int64_t n = value.get<std::int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+  }
+  return false;
+}
+
+// For messages: the key in JSON quotes, with any bytes that are not UTF-8 replaced.
+std::string jsonQuoted(std::string_view key) {
+  return Json(std::string(key)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The library's messages start with an id such as "[json.exception.parse_error.101] ".
+std::string withoutId(const std::string& what) {
+  std::size_t end = what.find("] ");
+  return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+// Returns what is wrong with `text`, or an empty string when it is a valid
+// settings file, whose values then are in `out`.
+std::string decode(const std::string& text, Values& out) {
+  Json doc;
+  try {
+    doc = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    return "is not valid JSON (" + withoutId(e.what()) + ")";
+  }
+  if (!doc.is_object()) return std::string("holds a JSON ") + doc.type_name() + ", not an object";
+  for (const auto& [key, value] : doc.items()) {
+    if (!isInt32(value)) {
+      return "has a value that is not a 32-bit integer: " + jsonQuoted(key) + ": " + value.dump();
+    }
+    out.emplace(key, value.get<int>());
+  }
+  return {};
+}
+
+// Sorted keys, one per line, and a final newline, so that the file diffs well.
+std::string encode(const Values& values) {
+  Json doc = Json::object();
+  for (const auto& [key, value] : values) doc[key] = value;
+  return doc.dump(2) + "\n";
+}
+
+bool isEncodable(std::string_view key) {
+  try {
+    Json(std::string(key)).dump();
+    return true;
+  } catch (const Json::type_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+Store::Store(fs::path file, Warn warn) : file_(std::move(file)), warn_(std::move(warn)) {
+  load();
+}
+
+int Store::getInt(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? 0 : it->second;
+}
+
+bool Store::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+bool Store::setInt(std::string_view key, int value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    if (!isEncodable(key)) {
+      report("setting not stored: its key " + jsonQuoted(key) + " is not valid UTF-8");
+      return false;
+    }
+    values_.emplace(key, value);
+  } else if (it->second != value) {
+    it->second = value;
+  } else if (!unsaved_) {
+    return true;  // nothing new to save
+  }
+  return save();
+}
+
+fs::path Store::defaultFile() {
+  // Relative XDG paths are invalid by the XDG rules and must be ignored.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "spotless" / "settings.json";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "spotless" / "settings.json";
+  return "./spotless-settings.json";
+}
+
+void Store::load() {
+  ReadResult read = readFile(file_);
+  if (!read.exists) return;
+  std::string problem = read.error.empty() ? decode(read.contents, values_) : "could not be read (" + read.error + ")";
+  if (problem.empty()) return;
+
+  values_.clear();
+  fs::path movedTo;
+  std::string moveError = moveAside(file_, movedTo);
+  std::string fate = moveError.empty() ? "set aside as " + movedTo.string()
+                                       : "could not be set aside (" + moveError + ")";
+  report("settings file " + file_.string() + " " + problem + "; " + fate + "; starting from defaults");
+}
+
+bool Store::save() {
+  std::string error = replaceFile(file_, encode(values_));
+  unsaved_ = !error.empty();
+  if (unsaved_) report("could not save settings to " + file_.string() + ": " + error);
+  return !unsaved_;
+}
+
+void Store::report(const std::string& message) const {
+  if (warn_) {
+    warn_(message);
+  } else {
+    std::cerr << "prefs: " << message << '\n';
+  }
+}
+
+}  // namespace eng::prefs

@@ -1,0 +1,47 @@
+#pragma once
+// The game's stored settings: 32-bit integers under string keys that survive
+// restarts. Every change is saved at once, so a player never loses progress.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace eng::prefs {
+
+class Store {
+ public:
+  using Warn = std::function<void(const std::string&)>;
+
+  // Loads `file` now if it exists. A corrupt or unreadable file is renamed to
+  // `<file>.corrupt-N` and the store starts empty. Problems go to `warn`
+  // (standard error when it is empty).
+  explicit Store(std::filesystem::path file, Warn warn = {});
+
+  int getInt(std::string_view key) const;  // 0 when absent
+  bool hasKey(std::string_view key) const;
+
+  // Sets the value and saves the file atomically. On failure returns false and
+  // warns; the file on disk stays as it was and the value stays in memory, so
+  // the next successful save carries it. A key that is not valid UTF-8 cannot
+  // be stored in the file and is refused.
+  bool setInt(std::string_view key, int value);
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // $XDG_DATA_HOME/spotless/settings.json, else
+  // $HOME/.local/share/spotless/settings.json, else ./spotless-settings.json.
+  static std::filesystem::path defaultFile();
+
+ private:
+  void load();
+  bool save();
+  void report(const std::string& message) const;
+
+  std::filesystem::path file_;
+  Warn warn_;
+  std::map<std::string, int, std::less<>> values_;
+  bool unsaved_ = false;  // the last save failed, so memory is ahead of the file
+};
+
+}  // namespace eng::prefs

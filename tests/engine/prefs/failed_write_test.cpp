@@ -1,0 +1,96 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "tests/engine/prefs/prefs_fixture.hpp"
+
+namespace eng::prefs::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Makes writes past `bytes` fail with EFBIG. Unlike permissions, this holds
+// for root too, which the tests run as.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+std::vector<fs::path> filesIn(const fs::path& dir) {
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  return names;
+}
+
+bool mentions(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+using FailedWriteTest = PrefsTest;
+
+TEST_F(FailedWriteTest, KeepsThePreviousFileAndReportsTheOsError) {
+  Store store(file, collect());
+  ASSERT_TRUE(store.setInt("Level2Lock", 1));
+  const std::string before = readText(file);
+
+  {
+    FileSizeLimit limit(before.size());
+    EXPECT_FALSE(store.setInt("Level3Lock", 1));
+  }
+
+  EXPECT_EQ(readText(file), before);
+  EXPECT_EQ(filesIn(dir), std::vector<fs::path>{"settings.json"});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(mentions(warnings[0], file.string())) << warnings[0];
+  EXPECT_TRUE(mentions(warnings[0], "File too large")) << warnings[0];
+  EXPECT_EQ(store.getInt("Level3Lock"), 1);
+}
+
+TEST_F(FailedWriteTest, ValueKeptInMemoryIsSavedByTheNextSuccessfulWrite) {
+  Store store(file, collect());
+  ASSERT_TRUE(store.setInt("Level2Lock", 1));
+  {
+    FileSizeLimit limit(readText(file).size());
+    ASSERT_FALSE(store.setInt("Level3Lock", 1));
+  }
+
+  // Setting the same value again must still write, since the file lacks it.
+  EXPECT_TRUE(store.setInt("Level3Lock", 1));
+  Store reloaded(file, collect());
+  EXPECT_EQ(reloaded.getInt("Level2Lock"), 1);
+  EXPECT_EQ(reloaded.getInt("Level3Lock"), 1);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(FailedWriteTest, DirectoryThatCannotBeCreatedIsReported) {
+  const fs::path blocker = dir / "blocker";
+  writeText(blocker, "a regular file, not a directory");
+  const fs::path settings = blocker / "settings.json";
+
+  Store store(settings, collect());
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_FALSE(store.setInt("coins", 3));
+
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(mentions(warnings[0], settings.string())) << warnings[0];
+  EXPECT_TRUE(mentions(warnings[0], "Not a directory")) << warnings[0];
+  EXPECT_EQ(store.getInt("coins"), 3);
+  EXPECT_EQ(readText(blocker), "a regular file, not a directory");
+}
+
+}  // namespace
+}  // namespace eng::prefs::testing

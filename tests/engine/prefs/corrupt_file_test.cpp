@@ -36,10 +36,6 @@ fs::path setAsideName(const fs::path& file, int n) {
   return name;
 }
 
-bool mentions(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 using CorruptFileTest = PrefsTest;
 
 TEST_F(CorruptFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {

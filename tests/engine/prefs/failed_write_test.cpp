@@ -36,10 +36,6 @@ std::vector<fs::path> filesIn(const fs::path& dir) {
   return names;
 }
 
-bool mentions(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 using FailedWriteTest = PrefsTest;
 
 TEST_F(FailedWriteTest, KeepsThePreviousFileAndReportsTheOsError) {

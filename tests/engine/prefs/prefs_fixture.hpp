@@ -24,6 +24,10 @@ inline void writeText(const std::filesystem::path& file, const std::string& text
   std::ofstream(file, std::ios::binary) << text;
 }
 
+inline bool mentions(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
 class PrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -28,6 +28,7 @@ TypeInfo& Registry::insert(std::type_index type, std::string name) {
   // Registering again (a second start-up in one process) starts afresh.
   slot->fields.clear();
   slot->operations.clear();
+  slot->needs.clear();
   slot->name = std::move(name);
   byName_[slot->name] = slot.get();
   return *slot;

@@ -3,6 +3,7 @@
 // fields a scene file may set and the public operations that buttons,
 // delayed calls and session scripts may call by name. One table serves all.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +38,18 @@ struct Field {
   std::function<void*(Component&)> address;  // points at a value of `kind`'s C++ type
 };
 
+// A name that a component looks up in its scene, for the scene linter: an
+// object name, a numbered family ("Hit" 1..5 is "Hit1" ... "Hit5"), or a tag
+// that some object must carry. An optional family may have gaps.
+struct SceneNeed {
+  enum class Kind { Object, Family, OptionalFamily, Tag } kind;
+  std::string text;
+  int from = 0, to = 0;
+};
+
 struct TypeInfo {
   std::string name;
+  std::vector<SceneNeed> needs;
   std::function<std::unique_ptr<Component>()> make;  // empty for abstract or test-only types
   std::vector<Field> fields;
   std::vector<Operation> operations;
@@ -72,6 +83,24 @@ class TypeBuilder {
                             [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
     return *this;
   }
+  // What the type looks up by name in its scene (checked by the linter).
+  TypeBuilder& needs(std::initializer_list<const char*> names) {
+    for (const char* n : names) info_.needs.push_back({SceneNeed::Kind::Object, n});
+    return *this;
+  }
+  TypeBuilder& needsFamily(std::string prefix, int from, int to) {
+    info_.needs.push_back({SceneNeed::Kind::Family, std::move(prefix), from, to});
+    return *this;
+  }
+  TypeBuilder& mayUseFamily(std::string prefix, int from, int to) {
+    info_.needs.push_back({SceneNeed::Kind::OptionalFamily, std::move(prefix), from, to});
+    return *this;
+  }
+  TypeBuilder& needsTag(std::string tag) {
+    info_.needs.push_back({SceneNeed::Kind::Tag, std::move(tag)});
+    return *this;
+  }
+
   TypeBuilder& op(std::string name, void (T::*fn)()) {
     return add(std::move(name), ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); });
   }

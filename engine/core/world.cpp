@@ -135,7 +135,7 @@ void World::frame(double realSeconds) {
   ++time_.frame;
   time_.realDelta = realSeconds;
   time_.realTime += realSeconds;
-  time_.delta = realSeconds * time_.scale;
+  time_.delta = suspended_ ? 0.0 : realSeconds * time_.scale;
   time_.time += time_.delta;
 
   input_.beginFrame();

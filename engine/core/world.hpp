@@ -61,6 +61,10 @@ class World {
   void frame(double realSeconds);
   const Time& time() const { return time_; }
   void setTimeScale(float s) { time_.scale = s; }
+  // The platform stops game time while the app is in the background or an
+  // ad covers it, without touching the game's own time scale.
+  void setSuspended(bool on) { suspended_ = on; }
+  bool suspended() const { return suspended_; }
   static constexpr double kFixedStep = 0.02;
 
   // --- calls by name ---
@@ -180,6 +184,7 @@ class World {
   std::string sceneName_;
   std::string pendingScene_;
   bool loadPending_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace eng

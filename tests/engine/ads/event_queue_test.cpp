@@ -54,8 +54,7 @@ TEST(EventQueue, ActionsScheduledDuringDeliveryWaitForTheNextOne) {
   EventQueue queue;
   int runs = 0;
   std::function<void()> retry = [&] {
-    ++runs;
-    queue.after(0, retry);
+    if (++runs < 100) queue.after(0, retry);  // bounded so a broken queue fails, not hangs
   };
   queue.after(0, retry);
   for (int frame = 1; frame <= 3; ++frame) {

@@ -1,0 +1,22 @@
+#pragma once
+// How tweens reach the objects they animate. The tween library knows objects
+// only by id; the engine supplies an Access that reads and writes them.
+#include <cstdint>
+
+#include "engine/core/math.hpp"
+
+namespace eng::tween {
+
+// Angles are in degrees and opacity in 0..1; both travel in component x.
+enum class Property { Position, LocalPosition, Scale, Rotation, LocalRotation, Alpha };
+
+class Access {
+ public:
+  virtual ~Access() = default;
+  // Called on every step of a running tween. Returning false means the
+  // object is gone: its tweens are dropped without running their completion.
+  virtual bool read(uint32_t target, Property property, Vec3& out) = 0;
+  virtual void write(uint32_t target, Property property, const Vec3& value) = 0;
+};
+
+}  // namespace eng::tween

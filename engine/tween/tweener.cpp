@@ -1,0 +1,114 @@
+// Stepping tweens and controlling them after they were made.
+#include "engine/tween/tweener.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace eng::tween {
+
+void Tweener::step(float dt) {
+  // Completions may append tweens; those wait for the next step.
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Tween& tween = tweens_[i];
+    if (tween.dead || tween.paused) continue;
+    tween.clock += dt;
+    switch (advance(tween)) {
+      case Outcome::Finished: finish(i); break;
+      case Outcome::Gone: end(tween); break;
+      case Outcome::Waiting:
+      case Outcome::Playing: break;
+    }
+  }
+  sweep();
+}
+
+Tweener::Outcome Tweener::advance(Tween& tween) {
+  if (!tween.started && tween.clock < tween.delay - kTimeEpsilon) return Outcome::Waiting;
+  Vec3 live;
+  if (!access_.read(tween.target, tween.motion.property, live)) return Outcome::Gone;
+  if (!tween.started) start(tween, live);
+  const Playhead at = playheadAt(tween.clock - tween.delay, tween.duration, tween.plays, tween.loop);
+  const Vec3 value = withAxes(live, motionValue(tween.motion, at.progress), tween.motion.axes);
+  access_.write(tween.target, tween.motion.property, value);
+  return at.finished ? Outcome::Finished : Outcome::Playing;
+}
+
+void Tweener::start(Tween& tween, Vec3 live) {
+  tween.started = true;
+  tween.motion.from = live;
+  if (!tween.speedBased)
+    tween.duration = tween.length;
+  else  // a speed of 0 would never arrive; jump to the end instead
+    tween.duration = tween.length > 0 ? motionDistance(tween.motion) / tween.length : 0;
+}
+
+void Tweener::finish(size_t index) {
+  Tween& tween = tweens_[index];
+  end(tween);
+  // Taken out first: the callback may add tweens and so move tweens_.
+  std::function<void()> done = std::move(tween.onComplete);
+  if (done) done();
+}
+
+void Tweener::end(Tween& tween) {
+  if (tween.dead) return;
+  tween.dead = true;
+  --live_;
+}
+
+void Tweener::sweep() {
+  // Dead tweens cost a skipped branch per step, while sweeping shifts every
+  // tween behind them, so they are left until they are a fair share.
+  const size_t dead = tweens_.size() - live_;
+  if (dead == 0 || dead * 4 < tweens_.size()) return;
+  for (const Tween& tween : tweens_)
+    if (tween.dead) forget(tween);
+  std::erase_if(tweens_, [](const Tween& tween) { return tween.dead; });
+}
+
+void Tweener::forget(const Tween& tween) {
+  auto entry = byTarget_.find(tween.target);
+  assert(entry != byTarget_.end());
+  std::erase(entry->second, tween.id);
+  if (entry->second.empty()) byTarget_.erase(entry);
+}
+
+const Tween* Tweener::find(TweenId id) const {
+  auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                             [](const Tween& tween, TweenId key) { return tween.id < key; });
+  if (it == tweens_.end() || it->id != id || it->dead) return nullptr;
+  return &*it;
+}
+
+Tween* Tweener::find(TweenId id) {
+  return const_cast<Tween*>(static_cast<const Tweener&>(*this).find(id));
+}
+
+template <typename Action>
+void Tweener::forEachOn(uint32_t target, Action action) {
+  auto entry = byTarget_.find(target);
+  if (entry == byTarget_.end()) return;
+  for (TweenId id : entry->second)
+    if (Tween* tween = find(id)) action(*tween);
+}
+
+void Tweener::pauseAll(uint32_t target) {
+  forEachOn(target, [](Tween& tween) { tween.paused = true; });
+}
+
+void Tweener::resumeAll(uint32_t target) {
+  forEachOn(target, [](Tween& tween) { tween.paused = false; });
+}
+
+void Tweener::stopAll(uint32_t target) {
+  forEachOn(target, [this](Tween& tween) { end(tween); });
+}
+
+void Tweener::stop(TweenId id) {
+  if (Tween* tween = find(id)) end(*tween);
+}
+
+bool Tweener::running(TweenId id) const { return find(id) != nullptr; }
+
+}  // namespace eng::tween

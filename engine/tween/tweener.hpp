@@ -1,0 +1,103 @@
+#pragma once
+// Runs the game's tweens: moves, scales, turns, fades and jumps of objects
+// known only by id, advanced by game time.
+//
+//   tweener.move(lid, {0, 2, 0}, 0.4f).via(Ease::OutBack).delay(0.1f)
+//       .onComplete([&] { sparkle(lid); });
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/tween/access.hpp"
+#include "engine/tween/ease.hpp"
+#include "engine/tween/timeline.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace eng::tween {
+
+class Tweener {
+ public:
+  // Configures a tween just made. Every call is safe even after the tween
+  // has ended; it then does nothing.
+  class Builder {
+   public:
+    Builder& via(Ease ease);
+    Builder& flashes(int count);  // for the Flash eases
+    // The start value is read when the delay is over, not now.
+    Builder& delay(float seconds);
+    // `plays` in all, there and back counting two; kEndless never completes.
+    Builder& loops(int plays, Loop loop = Loop::Restart);
+    // The duration given was a speed, in units (or degrees) per second; the
+    // duration follows from the distance once the start value is known.
+    Builder& speedBased();
+    // Runs once, after the final value is written; not when stopped or when
+    // the target is gone.
+    Builder& onComplete(std::function<void()> done);
+    TweenId id() const { return id_; }
+
+   private:
+    friend class Tweener;
+    Builder(Tweener& owner, TweenId id) : owner_(&owner), id_(id) {}
+    Tween* tween() const;
+
+    Tweener* owner_;
+    TweenId id_;
+  };
+
+  explicit Tweener(Access& access) : access_(access) {}
+
+  Builder move(uint32_t target, Vec3 to, float duration, bool local = false);
+  Builder moveX(uint32_t target, float to, float duration, bool local = false);
+  Builder moveY(uint32_t target, float to, float duration, bool local = false);
+  Builder scale(uint32_t target, Vec3 to, float duration);
+  Builder scaleX(uint32_t target, float to, float duration);
+  Builder scaleY(uint32_t target, float to, float duration);
+  // Angles are taken literally: 0 to 720 is two full turns.
+  Builder rotate(uint32_t target, float toDegrees, float duration, bool local = false);
+  Builder fade(uint32_t target, float toAlpha, float duration);
+  Builder jump(uint32_t target, Vec3 to, float height, int jumps, float duration,
+               bool local = false);
+
+  // Advances every tween that existed before this call by dt >= 0 seconds.
+  // Tweens created meanwhile, by completions, first move on the next step.
+  void step(float dt);
+
+  // These affect the tweens on `target` that exist at the time of the call.
+  void pauseAll(uint32_t target);
+  void resumeAll(uint32_t target);
+  void stopAll(uint32_t target);
+
+  void stop(TweenId id);
+  // True until the tween completes, is stopped or loses its target; paused
+  // and delayed tweens are running.
+  bool running(TweenId id) const;
+  size_t size() const { return live_; }
+
+ private:
+  enum class Outcome { Waiting, Playing, Finished, Gone };
+
+  Builder add(uint32_t target, const Motion& motion, float length);
+  Outcome advance(Tween& tween);
+  void start(Tween& tween, Vec3 live);
+  void finish(size_t index);
+  void end(Tween& tween);
+  void sweep();
+  void forget(const Tween& tween);
+  Tween* find(TweenId id);
+  const Tween* find(TweenId id) const;
+  template <typename Action>
+  void forEachOn(uint32_t target, Action action);
+
+  Access& access_;
+  // Creation order: ids ascend, so lookups are binary searches, and a newer
+  // tween on the same property writes last and wins.
+  std::vector<Tween> tweens_;
+  std::unordered_map<uint32_t, std::vector<TweenId>> byTarget_;
+  TweenId nextId_ = kNoTween + 1;
+  size_t live_ = 0;
+};
+
+}  // namespace eng::tween

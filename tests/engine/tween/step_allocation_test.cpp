@@ -1,0 +1,53 @@
+// Stepping must not touch the heap once tweens exist: a frame that allocates
+// for every tween would stutter on phones with thousands of sparkles.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/tween/tweener.hpp"
+#include "tests/engine/tween/fake_world.hpp"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace eng::tween {
+namespace {
+
+TEST(TweenerAllocations, SteppingRunningTweensAllocatesNothing) {
+  testing::FakeWorld world;
+  Tweener tweener(world);
+  for (uint32_t id = 1; id <= 500; ++id) {
+    world.add(id);
+    tweener.move(id, {1, 2, 3}, 1).via(Ease::InOutBack).loops(kEndless, Loop::PingPong);
+    tweener.moveY(id, 4, 0.5f).delay(0.25f);  // waits, starts, finishes, gets cleared
+    tweener.jump(id, {0, 0, 5}, 1, 3, 0.75f, true);
+    tweener.rotate(id, 720, 2);
+    tweener.fade(id, 0, 360).speedBased().via(Ease::InOutFlash);
+    // A callback too big to store inline; it is made here, not while stepping.
+    const double payload[8] = {};
+    tweener.scale(id, {2, 2, 2}, 10).onComplete([payload] { (void)payload; });
+  }
+  tweener.pauseAll(7);
+  tweener.step(1.f / 60);
+
+  const long before = gAllocations.load();
+  for (int frame = 0; frame < 120; ++frame) tweener.step(1.f / 60);
+  const long during = gAllocations.load() - before;
+
+  EXPECT_EQ(during, 0);
+  EXPECT_LT(tweener.size(), 3000u) << "the short tweens should have finished meanwhile";
+}
+
+}  // namespace
+}  // namespace eng::tween

@@ -52,6 +52,11 @@ double Envelope::level(double seconds, double held) const {
   return released < 1 ? heldLevel(held) * (1.0 - released) : 0;
 }
 
+double Envelope::soundingTime(double held) const {
+  double struck = attackTime() + decayTime();
+  return sustain == 0 && held >= struck ? struck : held + releaseTime();
+}
+
 Recipe loadRecipe(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error(file.string() + ": cannot open");
@@ -66,7 +71,7 @@ Recipe loadRecipe(const std::filesystem::path& file) {
 
 double durationOf(const Recipe& recipe) {
   if (recipe.duration) return *recipe.duration;
-  double end = recipe.patternLength;
+  double end = recipe.loop ? recipe.patternLength : 0;
   for (const Voice& voice : recipe.voices) end = std::max(end, recipe.loop ? voice.heldEnd() : voice.end());
   return end;
 }

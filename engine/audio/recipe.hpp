@@ -42,6 +42,9 @@ struct Envelope {
   double releaseTime() const;
   // Level at `seconds` from the voice's start for a note held `held` seconds.
   double level(double seconds, double held) const;
+  // How long a note held `held` seconds is heard: a struck note (no
+  // sustain) falls silent when its decay ends, however long it is held.
+  double soundingTime(double held) const;
 };
 
 struct Filter {
@@ -74,13 +77,13 @@ struct Voice {
   std::uint64_t seed = 1;  // for noise
 
   double heldEnd() const { return start + length; }
-  double end() const { return heldEnd() + envelope.releaseTime(); }
+  double end() const { return start + envelope.soundingTime(length); }
 };
 
 struct Recipe {
   bool loop = false;
   std::optional<double> duration;  // a fixed length; otherwise it follows the voices
-  double patternLength = 0;        // seconds of the longest note track
+  double patternLength = 0;        // seconds of the longest note track, rests included
   std::optional<double> peak;      // the mix is scaled so its loudest sample is this
   std::vector<Voice> voices;
 };
@@ -90,8 +93,9 @@ Recipe parseRecipe(const nlohmann::json& recipe, std::string_view where);
 // Errors name the file.
 Recipe loadRecipe(const std::filesystem::path& file);
 
-// Seconds of sound the recipe makes. A looping clip ends where its last note
-// is let go, and the release tails wrap around to its start.
+// Seconds of sound the recipe makes. A one-shot clip ends when its last note
+// has faded. A looping clip ends where its last note is let go or its
+// longest track ends, and the release tails wrap around to its start.
 double durationOf(const Recipe& recipe);
 bool isLooping(const Recipe& recipe);
 

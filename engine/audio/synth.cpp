@@ -61,7 +61,7 @@ void addVoice(const Voice& voice, Mix& mix, double sampleRate) {
   if (voice.lowpass) lowpass.emplace(*voice.lowpass, Pass::Low, sampleRate);
   if (voice.highpass) highpass.emplace(*voice.highpass, Pass::High, sampleRate);
   auto first = std::llround(voice.start * sampleRate);
-  auto count = static_cast<long long>(std::ceil((voice.length + voice.envelope.releaseTime()) * sampleRate));
+  auto count = static_cast<long long>(std::ceil((voice.end() - voice.start) * sampleRate));
   auto loopSize = static_cast<long long>(mix.samples.size());
   double cycles = 0;
   for (long long i = 0; i < count; ++i) {

@@ -31,11 +31,4 @@ float motionDistance(const Motion& motion) {
   return change.length();
 }
 
-Vec3 withAxes(Vec3 live, Vec3 driven, uint8_t axes) {
-  if (axes & kAxisX) live.x = driven.x;
-  if (axes & kAxisY) live.y = driven.y;
-  if (axes & kAxisZ) live.z = driven.z;
-  return live;
-}
-
 }  // namespace eng::tween

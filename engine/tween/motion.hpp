@@ -31,6 +31,11 @@ Vec3 motionValue(const Motion& motion, float progress);
 float motionDistance(const Motion& motion);
 
 // `live` with the driven components replaced by those of `driven`.
-Vec3 withAxes(Vec3 live, Vec3 driven, uint8_t axes);
+inline Vec3 withAxes(Vec3 live, Vec3 driven, uint8_t axes) {
+  if (axes & kAxisX) live.x = driven.x;
+  if (axes & kAxisY) live.y = driven.y;
+  if (axes & kAxisZ) live.z = driven.z;
+  return live;
+}
 
 }  // namespace eng::tween

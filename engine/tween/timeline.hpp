@@ -1,5 +1,7 @@
 #pragma once
 // Where a tween is on its curve after some playing time, across loops.
+#include <algorithm>
+#include <cmath>
 
 namespace eng::tween {
 
@@ -18,7 +20,22 @@ struct Playhead {
 
 // `plays` counts every play (going there and back in ping-pong is two);
 // a negative count never finishes. Time is measured from the start of the
-// first play, so loops never drift however the steps fall.
-Playhead playheadAt(double playTime, double duration, int plays, Loop loop);
+// first play, so loops never drift however the steps fall. Inline, as it
+// runs for every tween on every step.
+inline Playhead playheadAt(double playTime, double duration, int plays, Loop loop) {
+  // Ping-pong plays the odd plays backwards, mirroring the easing in time.
+  auto directed = [loop](double local, double play) {
+    const bool backwards = loop == Loop::PingPong && static_cast<long long>(play) % 2 == 1;
+    return static_cast<float>(backwards ? 1 - local : local);
+  };
+  const bool endless = plays < 0;
+  const double lastPlay = std::max(plays - 1, 0);
+  if (duration <= kTimeEpsilon) return {directed(1, endless ? 0 : lastPlay), !endless};
+  if (!endless && playTime >= duration * plays - kTimeEpsilon) return {directed(1, lastPlay), true};
+  const double along = playTime / duration;  // in plays
+  if (plays == 1) return {static_cast<float>(std::max(along, 0.0)), false};
+  const double play = std::floor(along + kTimeEpsilon / duration);
+  return {directed(std::clamp(along - play, 0.0, 1.0), play), false};
+}
 
 }  // namespace eng::tween

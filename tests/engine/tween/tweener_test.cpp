@@ -97,6 +97,8 @@ struct SpeedCase {
   double seconds;  // distance over speed
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.what; }
+
 class SpeedBasedTest : public TweenerTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(SpeedBasedTest, DurationIsDistanceOverSpeed) {
@@ -328,6 +330,8 @@ struct AxisCase {
   std::function<void(Tweener&)> make;
   Vec3 end;  // with the undriven components as the game set them mid-way
 };
+
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.what; }
 
 class OneAxisTest : public TweenerTest, public ::testing::WithParamInterface<AxisCase> {};
 

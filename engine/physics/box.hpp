@@ -1,0 +1,24 @@
+#pragma once
+// Trigger boxes as the physics sees them: world space, oriented.
+#include <cstdint>
+
+#include "engine/core/math.hpp"
+
+namespace eng::physics {
+
+// `halfSize` components are expected to be >= 0; a zero component makes the
+// box a segment or a point, which still has contacts (see overlaps()).
+struct Box {
+  uint32_t id;
+  Vec2 center;
+  Vec2 halfSize;
+  float angleDegrees;
+};
+
+// True when the two oriented boxes share at least one point. Touching counts:
+// boxes that meet only along an edge or at a corner overlap, so a sponge laid
+// flush against a stain's edge starts cleaning it, and a zero-size box (a
+// point) overlaps any box whose boundary it lies on.
+bool overlaps(const Box& a, const Box& b);
+
+}  // namespace eng::physics

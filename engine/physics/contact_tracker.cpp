@@ -1,0 +1,62 @@
+#include "engine/physics/contact_tracker.hpp"
+
+#include <algorithm>
+
+namespace eng::physics {
+namespace {
+
+// Ordering the keys orders the pairs by (a, b).
+uint64_t pairKey(uint32_t first, uint32_t second) {
+  auto [a, b] = std::minmax(first, second);
+  return uint64_t{a} << 32 | b;
+}
+
+uint32_t lowId(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+uint32_t highId(uint64_t key) { return static_cast<uint32_t>(key); }
+
+}  // namespace
+
+const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const Box> boxes) {
+  orientBoxes(boxes);
+  findTouchingPairs(boxes);
+  reportContacts();
+  // A copy rather than a swap keeps each buffer at the largest size seen.
+  previousPairs_.assign(pairs_.begin(), pairs_.end());
+  return contacts_;
+}
+
+void ContactTracker::clear() {
+  previousPairs_.clear();
+  contacts_.clear();
+}
+
+void ContactTracker::orientBoxes(std::span<const Box> boxes) {
+  oriented_.clear();
+  bounds_.clear();
+  for (const Box& box : boxes) {
+    oriented_.push_back(orient(box));
+    bounds_.push_back(conservativeBounds(oriented_.back()));
+  }
+}
+
+void ContactTracker::findTouchingPairs(std::span<const Box> boxes) {
+  pairs_.clear();
+  grid_.build(bounds_);
+  grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
+    if (overlaps(oriented_[i], oriented_[j])) pairs_.push_back(pairKey(boxes[i].id, boxes[j].id));
+  });
+  std::sort(pairs_.begin(), pairs_.end());
+}
+
+// Both lists are sorted, so one merge tells new pairs from lasting ones.
+void ContactTracker::reportContacts() {
+  contacts_.clear();
+  auto previous = previousPairs_.begin();
+  for (uint64_t key : pairs_) {
+    while (previous != previousPairs_.end() && *previous < key) ++previous;
+    bool lasting = previous != previousPairs_.end() && *previous == key;
+    contacts_.push_back({lowId(key), highId(key), !lasting});
+  }
+}
+
+}  // namespace eng::physics

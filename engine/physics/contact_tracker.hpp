@@ -1,0 +1,48 @@
+#pragma once
+// Finds which trigger boxes touch at each fixed step and whether each contact
+// is new, so the game can tell "sponge started on the stain" from "sponge is
+// still on the stain".
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/box.hpp"
+#include "engine/physics/oriented_box.hpp"
+#include "engine/physics/uniform_grid.hpp"
+
+namespace eng::physics {
+
+class ContactTracker {
+ public:
+  struct Contact {
+    uint32_t a, b;  // box ids, a < b
+    bool began;     // false when the pair was already in contact last step
+    friend bool operator==(const Contact&, const Contact&) = default;
+  };
+
+  // `boxes` are this step's enabled colliders, ids unique, coordinates finite.
+  // A box missing from the list has no contacts; its pairs end silently and
+  // begin again if it comes back. The result is sorted by (a, b) so game
+  // callbacks always run in the same order, and stays valid until the next
+  // call to step() or clear().
+  const std::vector<Contact>& step(std::span<const Box> boxes);
+
+  // Forgets the previous step: every contact found next begins.
+  void clear();
+
+ private:
+  void orientBoxes(std::span<const Box> boxes);
+  void findTouchingPairs(std::span<const Box> boxes);
+  void reportContacts();
+
+  // Kept between steps only to reuse their storage.
+  std::vector<OrientedBox> oriented_;
+  std::vector<Bounds> bounds_;
+  UniformGrid grid_;
+  std::vector<uint64_t> pairs_;
+  std::vector<Contact> contacts_;
+  // The one piece of state that matters across steps, sorted.
+  std::vector<uint64_t> previousPairs_;
+};
+
+}  // namespace eng::physics

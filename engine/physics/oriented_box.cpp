@@ -1,0 +1,48 @@
+#include "engine/physics/oriented_box.hpp"
+
+#include <cmath>
+
+namespace eng::physics {
+namespace {
+
+float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// Half the length of the box's shadow on a unit axis.
+float projectedRadius(const OrientedBox& box, Vec2 axis) {
+  return box.halfSize.x * std::abs(dot(box.axisX, axis)) +
+         box.halfSize.y * std::abs(dot(box.axisY, axis));
+}
+
+bool separatedAlong(Vec2 axis, Vec2 offset, const OrientedBox& a, const OrientedBox& b) {
+  return std::abs(dot(offset, axis)) > projectedRadius(a, axis) + projectedRadius(b, axis);
+}
+
+// Relative error of the bounds and of the exact test are both a few float
+// ulps of the coordinates involved; this covers them many times over.
+constexpr float kRelativePad = 1e-5f;
+
+}  // namespace
+
+OrientedBox orient(const Box& box) {
+  return {box.center, rotate({1, 0}, box.angleDegrees), rotate({0, 1}, box.angleDegrees),
+          box.halfSize};
+}
+
+bool overlaps(const OrientedBox& a, const OrientedBox& b) {
+  Vec2 offset = b.center - a.center;
+  return !separatedAlong(a.axisX, offset, a, b) && !separatedAlong(a.axisY, offset, a, b) &&
+         !separatedAlong(b.axisX, offset, a, b) && !separatedAlong(b.axisY, offset, a, b);
+}
+
+Bounds conservativeBounds(const OrientedBox& box) {
+  float extentX = box.halfSize.x * std::abs(box.axisX.x) + box.halfSize.y * std::abs(box.axisY.x);
+  float extentY = box.halfSize.x * std::abs(box.axisX.y) + box.halfSize.y * std::abs(box.axisY.y);
+  float padX = kRelativePad * (std::abs(box.center.x) + extentX);
+  float padY = kRelativePad * (std::abs(box.center.y) + extentY);
+  extentX += padX;
+  extentY += padY;
+  return {box.center.x - extentX, box.center.x + extentX, box.center.y - extentY,
+          box.center.y + extentY};
+}
+
+}  // namespace eng::physics

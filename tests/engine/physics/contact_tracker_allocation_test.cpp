@@ -1,0 +1,65 @@
+// The tracker runs every fixed step; once its buffers have grown to fit the
+// level it must not touch the heap again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <vector>
+
+#include "engine/physics/contact_tracker.hpp"
+
+namespace {
+
+bool countingAllocations = false;
+int allocationsCounted = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (countingAllocations) ++allocationsCounted;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace eng::physics {
+namespace {
+
+// Two frames of a crowded level, the second with every fifth box switched
+// off, so steady state includes contacts beginning, lasting and ending.
+std::vector<Box> crowdedLevel(std::mt19937& rng) {
+  std::uniform_real_distribution<float> position(0, 30), size(0.2f, 1.2f), angle(0, 360);
+  std::vector<Box> boxes;
+  for (uint32_t id = 1; id <= 300; ++id) {
+    boxes.push_back({id, {position(rng), position(rng)}, {size(rng), size(rng)}, angle(rng)});
+  }
+  return boxes;
+}
+
+TEST(ContactTrackerAllocationTest, SteadyStateStepsDoNotAllocate) {
+  std::mt19937 rng(7);
+  std::vector<Box> full = crowdedLevel(rng);
+  std::vector<Box> thinned;
+  for (const Box& box : full) {
+    if (box.id % 5 != 0) thinned.push_back(box);
+  }
+  ContactTracker tracker;
+  ASSERT_FALSE(tracker.step(full).empty());
+  ASSERT_FALSE(tracker.step(thinned).empty());
+
+  countingAllocations = true;
+  for (int i = 0; i < 10; ++i) {
+    tracker.step(full);
+    tracker.step(thinned);
+  }
+  countingAllocations = false;
+  EXPECT_EQ(allocationsCounted, 0);
+}
+
+}  // namespace
+}  // namespace eng::physics

@@ -7,6 +7,10 @@
 namespace eng::tween {
 
 void Tweener::step(float dt) {
+  // A nested step would sweep the vector out from under this loop.
+  assert(!stepping_ && "step() called from a completion");
+  if (stepping_) return;
+  stepping_ = true;
   // Completions may append tweens; those wait for the next step.
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -20,6 +24,7 @@ void Tweener::step(float dt) {
       case Outcome::Playing: break;
     }
   }
+  stepping_ = false;
   sweep();
 }
 

@@ -48,6 +48,8 @@ class Tweener {
   };
 
   explicit Tweener(Access& access) : access_(access) {}
+  Tweener(const Tweener&) = delete;  // builders and callbacks point at this one
+  Tweener& operator=(const Tweener&) = delete;
 
   Builder move(uint32_t target, Vec3 to, float duration, bool local = false);
   Builder moveX(uint32_t target, float to, float duration, bool local = false);
@@ -63,6 +65,7 @@ class Tweener {
 
   // Advances every tween that existed before this call by dt >= 0 seconds.
   // Tweens created meanwhile, by completions, first move on the next step.
+  // Completions must not call step() themselves.
   void step(float dt);
 
   // These affect the tweens on `target` that exist at the time of the call.
@@ -98,6 +101,7 @@ class Tweener {
   std::unordered_map<uint32_t, std::vector<TweenId>> byTarget_;
   TweenId nextId_ = kNoTween + 1;
   size_t live_ = 0;
+  bool stepping_ = false;
 };
 
 }  // namespace eng::tween

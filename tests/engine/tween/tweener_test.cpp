@@ -293,6 +293,16 @@ TEST_F(TweenerTest, CompletionRelaunchingOnItsOwnTargetChains) {
   EXPECT_EQ(position(kSponge).x, 3);
 }
 
+TEST_F(TweenerTest, ACompletionThatStepsTheTweenerIsCaught) {
+  tweener.moveX(kSponge, 1, 0.5f).onComplete([&] { tweener.step(1); });
+  tweener.moveX(kBucket, 1, 2).via(Ease::Linear);
+  // Debug builds stop on the spot; release builds ignore the inner step.
+  EXPECT_DEBUG_DEATH(tweener.step(0.5f), "completion");
+#ifdef NDEBUG
+  EXPECT_NEAR(position(kBucket).x, 0.25f, 1e-6);
+#endif
+}
+
 TEST_F(TweenerTest, JumpPeaksAtHeightAboveTheLineAndLandsOnTheEnd) {
   bool done = false;
   tweener.jump(kSponge, {4, 2, 8}, 3, 2, 1).via(Ease::Linear).onComplete([&] { done = true; });

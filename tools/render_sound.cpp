@@ -2,8 +2,9 @@
 // Synthesises one clip recipe into a WAV file to listen to or measure, and
 // prints its length and levels.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
-#include <string>
+#include <stdexcept>
 
 #include "engine/audio/recipe.hpp"
 #include "engine/audio/synth.hpp"
@@ -15,8 +16,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    int sampleRate = argc == 4 ? std::stoi(argv[3]) : 44100;
-    if (sampleRate < 8000 || sampleRate > 192000) throw std::runtime_error("sample rate must be 8000..192000");
+    int sampleRate = argc == 4 ? std::atoi(argv[3]) : 44100;
+    if (sampleRate < 8000 || sampleRate > 192000) throw std::runtime_error("the sample rate must be 8000..192000");
     eng::audio::Recipe recipe = eng::audio::loadRecipe(argv[1]);
     eng::audio::Pcm pcm = eng::audio::synthesize(recipe, sampleRate);
     eng::audio::writeWav(pcm, argv[2]);

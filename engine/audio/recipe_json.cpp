@@ -31,10 +31,10 @@ void JsonField::expectObject() const {
 
 void JsonField::allowOnly(std::initializer_list<std::string_view> allowed) const {
   expectObject();
-  for (const auto& [key, unused] : value_.items()) {
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+  for (const auto& item : value_.items()) {
+    const std::string& key = item.key();
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
       JsonField(value_, path_.empty() ? key : path_ + "." + key, where_).fail("unknown field");
-    }
   }
 }
 

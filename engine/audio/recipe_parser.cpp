@@ -181,10 +181,7 @@ class Parser {
 
   void readInstruments(const JsonField& field) {
     if (!field.json().is_object()) field.fail("must be an object of named instruments");
-    for (const auto& [name, unused] : field.json().items()) {
-      (void)unused;
-      instruments_[name] = checkedInstrument(field[name]);
-    }
+    for (const auto& item : field.json().items()) instruments_[item.key()] = checkedInstrument(field[item.key()]);
   }
 
   const json& instrumentNamed(const JsonField& field) const {

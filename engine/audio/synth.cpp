@@ -39,10 +39,12 @@ Voice alignedToLoop(Voice voice, double loopSeconds) {
 }
 
 double tremoloAt(const Wobble& tremolo, double seconds) {
+  if (tremolo.depth == 0) return 1.0;
   return 1.0 - tremolo.depth * 0.5 * (1.0 - std::cos(kTwoPi * tremolo.rate * seconds));
 }
 
 double vibratoAt(const Wobble& vibrato, double seconds) {
+  if (vibrato.depth == 0) return 1.0;
   return std::pow(2.0, vibrato.depth / 1200.0 * std::sin(kTwoPi * vibrato.rate * seconds));
 }
 
@@ -62,16 +64,14 @@ void addVoice(const Voice& voice, Mix& mix, double sampleRate) {
   if (voice.highpass) highpass.emplace(*voice.highpass, Pass::High, sampleRate);
   auto first = std::llround(voice.start * sampleRate);
   auto count = static_cast<long long>(std::ceil((voice.end() - voice.start) * sampleRate));
-  auto loopSize = static_cast<long long>(mix.samples.size());
   double cycles = 0;
   for (long long i = 0; i < count; ++i) {
     auto slot = mix.slot(first + i);
     if (!slot) return;
     double seconds = static_cast<double>(i) / sampleRate;
     double step = voice.frequency.at(seconds) * vibratoAt(voice.vibrato, seconds) / sampleRate;
-    // Noise is read by its place in the clip, so in a loop it repeats with it.
-    auto noiseIndex = static_cast<std::uint64_t>(mix.loop ? (first + i) % loopSize : first + i);
-    double x = voice.wave == Wave::Noise ? hashSigned(voice.seed, noiseIndex) : toneOf(voice, cycles, step);
+    // Noise is read by where it lands in the clip, so in a loop it repeats with the loop.
+    double x = voice.wave == Wave::Noise ? hashSigned(voice.seed, *slot) : toneOf(voice, cycles, step);
     cycles += step;
     if (lowpass) x = lowpass->process(x, seconds);
     if (highpass) x = highpass->process(x, seconds);
@@ -93,6 +93,23 @@ double peakOf(const std::vector<double>& samples) {
   return peak;
 }
 
+// Scaled to the wanted peak if there is one, else as mixed; either way
+// clamped into -1..1, counting what had to be.
+Pcm toPcm(const std::vector<double>& mix, std::optional<double> wantedPeak, int sampleRate) {
+  double peak = peakOf(mix);
+  double scale = wantedPeak && peak > 0 ? *wantedPeak / peak : 1.0;
+  Pcm pcm;
+  pcm.sampleRate = sampleRate;
+  pcm.channels = 1;
+  pcm.samples.reserve(mix.size());
+  for (double s : mix) {
+    double scaled = s * scale;
+    if (std::fabs(scaled) > 1.0) ++pcm.clippedSamples;
+    pcm.samples.push_back(static_cast<float>(std::clamp(scaled, -1.0, 1.0)));
+  }
+  return pcm;
+}
+
 }  // namespace
 
 Pcm synthesize(const Recipe& recipe, int sampleRate) {
@@ -108,19 +125,7 @@ Pcm synthesize(const Recipe& recipe, int sampleRate) {
     naturalEnd = std::max(naturalEnd, voice.end());
   }
   if (!recipe.loop && naturalEnd > seconds + 1.0 / rate) fadeOutEnd(mix.samples, rate);
-
-  double peak = peakOf(mix.samples);
-  double scale = recipe.peak && peak > 0 ? *recipe.peak / peak : 1.0;
-  Pcm pcm;
-  pcm.sampleRate = sampleRate;
-  pcm.channels = 1;
-  pcm.samples.reserve(mix.samples.size());
-  for (double s : mix.samples) {
-    double scaled = s * scale;
-    if (std::fabs(scaled) > 1.0) ++pcm.clippedSamples;
-    pcm.samples.push_back(static_cast<float>(std::clamp(scaled, -1.0, 1.0)));
-  }
-  return pcm;
+  return toPcm(mix.samples, recipe.peak, sampleRate);
 }
 
 }  // namespace eng::audio

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,27 @@ std::vector<std::string> clipNames() {
 
 std::filesystem::path fileOf(const std::string& clip) { return kSounds / (clip + ".json"); }
 
+struct Rendered {
+  Recipe recipe;
+  Pcm pcm;
+};
+
+// Each clip is synthesised once for all the checks on it.
+const Rendered& rendered(const std::string& clip) {
+  static std::map<std::string, Rendered> cache;
+  auto found = cache.find(clip);
+  if (found != cache.end()) return found->second;
+  Recipe recipe = loadRecipe(fileOf(clip));
+  Pcm pcm = synthesize(recipe);
+  return cache.emplace(clip, Rendered{std::move(recipe), std::move(pcm)}).first->second;
+}
+
 class ClipAsset : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    recipe_ = loadRecipe(fileOf(GetParam()));
-    pcm_ = synthesize(recipe_);
+    const Rendered& clip = rendered(GetParam());
+    recipe_ = clip.recipe;
+    pcm_ = clip.pcm;
   }
   Recipe recipe_;
   Pcm pcm_;
@@ -93,11 +110,11 @@ TEST(ClipCatalogue, EveryClipTheGameNamesIsThereAndFitsItsUse) {
   for (const ClipNeed& need : kNeeds) {
     SCOPED_TRACE(need.name);
     ASSERT_TRUE(std::filesystem::exists(fileOf(need.name)));
-    Recipe recipe = loadRecipe(fileOf(need.name));
-    EXPECT_EQ(isLooping(recipe), need.loop);
-    EXPECT_GE(durationOf(recipe), need.shortest);
-    EXPECT_LE(durationOf(recipe), need.longest);
-    EXPECT_NEAR(peakOf(synthesize(recipe)), need.peak, 0.01);
+    const Rendered& clip = rendered(need.name);
+    EXPECT_EQ(isLooping(clip.recipe), need.loop);
+    EXPECT_GE(durationOf(clip.recipe), need.shortest);
+    EXPECT_LE(durationOf(clip.recipe), need.longest);
+    EXPECT_NEAR(peakOf(clip.pcm), need.peak, 0.01);
   }
 }
 

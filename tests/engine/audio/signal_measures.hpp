@@ -60,6 +60,7 @@ inline double stepRms(const std::vector<float>& s) {
 inline double largeStep(const std::vector<float>& s) {
   std::vector<double> steps;
   for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(static_cast<double>(s[i]) - s[i - 1]));
+  if (steps.empty()) return 0;
   auto at = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 995 / 1000);
   std::nth_element(steps.begin(), at, steps.end());
   return *at;

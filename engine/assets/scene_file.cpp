@@ -109,6 +109,10 @@ void checkComponent(const json& c, const std::string& where, const Names& names,
   for (auto& [key, value] : c.items()) {
     if (key == "type") continue;
     std::string at = where + " (" + type + "): field \"" + key + "\"";
+    if (key == "enabled") {
+      if (!value.is_boolean()) check.fault(at, "expected true or false");
+      continue;
+    }
     if (type == "Button" && key == "arg") {
       if (!value.is_number_integer() && !value.is_boolean()) check.fault(at, "expected an integer or true/false");
       continue;
@@ -192,6 +196,10 @@ void build(World& world, const std::shared_ptr<json>& doc, const std::vector<Fla
       Component* comp = made[i]->add(info);
       for (auto& [key, value] : c.items()) {
         if (key == "type") continue;
+        if (key == "enabled") {
+          comp->setEnabled(value.get<bool>());
+          continue;
+        }
         if (key == "arg") {
           static_cast<Button*>(comp)->arg = value.is_boolean() ? Arg(value.get<bool>()) : Arg(value.get<int>());
           continue;

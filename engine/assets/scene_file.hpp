@@ -6,11 +6,13 @@
 //         "position": [0, -1, 0], "rotation": 0, "scale": [1, 1, 1],
 //         "components": [
 //           { "type": "Sprite", "resource": "Scene1/Bed", "order": 2 },
+//           { "type": "BoxCollider", "size": [6, 3], "enabled": false },
 //           { "type": "Button", "target": "scene1", "component": "scene1",
 //             "operation": "CleanButton", "arg": 1 } ],
 //         "children": [ ... ] } ] }
 //
-// Component fields are those the registry lists for the type; a reference
+// Component fields are those the registry lists for the type, and every
+// component takes "enabled" (default true); a reference
 // to another object is its name (or a path "Parent/Child") in the same file.
 // A file is checked whole before anything is built: every fault is reported
 // with the file, the object and the field, and nothing of a bad file is built.

@@ -11,6 +11,7 @@ void Log::write(std::string_view line) {
 
 void Log::error(std::string_view message) {
   ++errors_;
+  if (!reported_.emplace(message).second) return;
   if (errorSinks_.empty()) {
     std::fprintf(stderr, "error: %.*s\n", int(message.size()), message.data());
     return;

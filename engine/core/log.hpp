@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -19,8 +20,11 @@ class Log {
   void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
   void addErrorSink(Sink sink) { errorSinks_.push_back(std::move(sink)); }
   void clearSinks();
+  void forgetReported() { reported_.clear(); }
 
   const std::string& lastLine() const { return last_; }
+  // Errors logged, repeats included. A repeat of an error already reported
+  // (a lookup failing every frame) is counted but not printed again.
   int errorCount() const { return errors_; }
 
  private:
@@ -28,6 +32,7 @@ class Log {
   std::vector<Sink> errorSinks_;
   std::string last_;
   int errors_ = 0;
+  std::unordered_set<std::string> reported_;
 };
 
 }  // namespace eng

@@ -1,0 +1,43 @@
+#include "game/interaction/attention_effects.hpp"
+
+#include "engine/core/world.hpp"
+
+namespace game {
+
+using eng::tween::Ease;
+using eng::tween::Loop;
+using eng::tween::kEndless;
+
+void AttentionEffect::onDestroy() { world().tweens().stop(tween_); }
+
+void ButtonEffect::describe(eng::TypeBuilder<ButtonEffect>& t) { t.field("mine", &ButtonEffect::mine); }
+
+void scaleEffect::describe(eng::TypeBuilder<scaleEffect>& t) { t.field("mine", &scaleEffect::mine); }
+
+void ButtonEffect::start() {
+  auto& tweens = world().tweens();
+  uint32_t id = object().id();
+  if (mine) {
+    keep(tweens.scaleX(id, 1.5f, 70).speedBased().via(Ease::Linear).loops(kEndless, Loop::PingPong).id());
+    return;
+  }
+  object().setLocalRotation(object().localRotation() + 5);
+  keep(tweens.rotate(id, -10, 70).speedBased().via(Ease::Linear).loops(kEndless, Loop::PingPong).id());
+}
+
+void ScaleBtnEffect::start() {
+  eng::Vec3 s = object().localScale();
+  keep(world().tweens().scale(object().id(), {1.1f, 1.1f, s.z}, 0.5f).via(Ease::OutElastic).loops(kEndless, Loop::PingPong).id());
+}
+
+void DownArrowEffect::start() {
+  eng::Vec3 p = object().position();
+  keep(world().tweens().move(object().id(), {p.x, p.y - 0.2f, 0}, 0.5f).via(Ease::OutSine).loops(kEndless, Loop::PingPong).id());
+}
+
+void LeftArrowEffect::start() {
+  eng::Vec3 p = object().position();
+  keep(world().tweens().move(object().id(), {p.x + 0.2f, p.y, 0}, 0.5f).via(Ease::OutSine).loops(kEndless, Loop::PingPong).id());
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// Small endless motions that tell the player what to use next. Each starts
+// one tween on its own object when it starts, with end values worked out from
+// where the object is at that moment; removing the component ends the motion
+// and leaves the object as it was at that instant.
+#include "engine/core/component.hpp"
+#include "engine/tween/tweener.hpp"
+
+namespace game {
+
+class AttentionEffect : public eng::Component {
+ protected:
+  void onDestroy() override;
+  void keep(eng::tween::TweenId id) { tween_ = id; }
+
+ private:
+  eng::tween::TweenId tween_ = eng::tween::kNoTween;
+};
+
+// A wobble between +5 and -10 degrees, or with `mine` a horizontal pulse.
+class ButtonEffect : public AttentionEffect {
+ public:
+  bool mine = false;
+  static void describe(eng::TypeBuilder<ButtonEffect>& t);
+
+ protected:
+  void start() override;
+};
+
+// The same as ButtonEffect, for objects set up that way in a scene.
+class scaleEffect : public ButtonEffect {
+ public:
+  static void describe(eng::TypeBuilder<scaleEffect>& t);
+};
+
+// A springy pulse of x and y.
+class ScaleBtnEffect : public AttentionEffect {
+ protected:
+  void start() override;
+};
+
+// The hint arrow bobbing down ...
+class DownArrowEffect : public AttentionEffect {
+ protected:
+  void start() override;
+};
+
+// ... or to the right.
+class LeftArrowEffect : public AttentionEffect {
+ protected:
+  void start() override;
+};
+
+}  // namespace game

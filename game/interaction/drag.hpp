@@ -1,0 +1,77 @@
+#pragma once
+// What the player moves by hand: a tool or a piece of clutter. Held, it
+// follows the finger with the grip point kept, draws on top (order 100) and
+// lies at z = 0; let go, it jumps back home with its own order. The cleaning
+// happens on the way, through the level's contact rules.
+//
+// The mechanics are written once here. The seven drag components differ only
+// in what they add by the name of the object they sit on.
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+
+namespace game {
+
+class DragBase;
+
+// The most recently started drag component of a kind. The contact rules read
+// its `sort` after the component itself may be gone, so the value is kept.
+struct LastStartedDrag {
+  eng::Ref<DragBase> component;
+  int sort = 0;
+};
+
+class DragBase : public eng::Component {
+ public:
+  eng::Vec3 Pos{};          // home: the world position when the component started
+  int sort = 0;             // the sprite's sorting order when it started
+  eng::Vec3 offset{};       // object minus pointer at the press
+  eng::Vec3 screenPoint{};  // depth for the pointer's world point: always 0
+  std::vector<std::function<void()>> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+
+  // Puts the hint arrow "Arrow" at (pX, pY, 0), bobbing, replacing any motion it had.
+  void downArrow(float pX, float pY);
+
+  static constexpr int kHeldOrder = 100;
+
+ protected:
+  void start() override;
+  void onPointerDown() override;
+  void onPointerDrag() override;
+  void onPointerUp() override;
+
+  // The variant's own reactions, by the name of its object.
+  virtual void rememberAsLatest() {}
+  virtual void reactToPress() {}
+  virtual void reactToMove() {}
+  virtual void reactToRelease() {}
+
+  eng::Vec3 pointerWorld() const;
+  void hideHintArrow();
+};
+
+// Common describe() rows of every drag component.
+template <class T>
+void describeDrag(eng::TypeBuilder<T>& t) {
+  t.field("Pos", &T::Pos).field("sort", &T::sort).needs({"Arrow", "ClickSound"});
+}
+
+// The generic drag of the clutter items and the basket.
+class Drag : public DragBase {
+ public:
+  static LastStartedDrag DragInstance;
+  static void describe(eng::TypeBuilder<Drag>& t);
+
+  // The basket slides along this line.
+  static constexpr float kBasketMinX = -4, kBasketMaxX = 4, kBasketY = -2.1f;
+
+ protected:
+  void rememberAsLatest() override;
+  void reactToPress() override;
+  void reactToMove() override;
+};
+
+}  // namespace game

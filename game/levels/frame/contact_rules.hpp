@@ -1,0 +1,83 @@
+#pragma once
+// The cleaning contact rule and its forms, written once. A spot's whole
+// cleaning state is its sprite's opacity, a 32-bit float that is never
+// clamped: fading spots are done at 0 or below, build-up layers at 1 or above.
+#include <span>
+#include <string_view>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "engine/physics/box_collider.hpp"
+
+namespace game {
+
+class LevelController;
+
+enum class SpotState { Cleaning, Done };
+
+// The opacity of a spot's sprite (0 when it has none).
+float opacityOf(const eng::Object& spot);
+void setOpacity(eng::Object& spot, float alpha);  // writes white with that opacity
+
+// One contact with a fading spot: while a > 0, "soapsound" plays and a drops
+// by `step`; at a <= 0 the spot's collider goes off and "soapsound" stops.
+SpotState fadeOnContact(eng::World& world, eng::Object& spot, float step);
+// The same test every physics step of a lasting contact, at `perSecond`.
+SpotState fadeWhileTouching(eng::World& world, eng::Object& spot, float perSecond);
+// A layer the tool lays down: below 1 each contact raises it by `step`.
+SpotState buildUpOnContact(eng::Object& layer, float step);
+
+// A counted step is complete: the counter goes back to 0, the tool (the
+// rules object's parent) loses its drag component and its collider, the
+// step-finished feedback plays and the level moves the tool out.
+void completeCountedStep(LevelController& level, eng::Object& rulesObject, std::string_view nextOperation);
+
+// Carrying an item into a basket.
+struct BasketRule {
+  std::string_view itemTag;
+  float dropOffsetY;
+  int count;                  // items that end the step
+  std::string_view outOperation;  // of the rules component, called 1 s after the last item
+  std::string_view log;
+};
+void collectIntoBasket(eng::Component& rules, eng::Object& basketCollider, eng::Object& item, const BasketRule& rule,
+                       LevelController& level);
+
+// The controller component on the object named `name`, or null after logging.
+LevelController* levelNamed(eng::World& world, std::string_view name, std::string_view caller);
+
+// A level's contact rules component: a table of what its objects do to what
+// they touch. Each row names the rules object it applies to, what the other
+// collider must be (a tag, or a name), and the rule.
+struct ContactPair {
+  enum class Form { Fade, Count, BuildUp, Basket };
+  std::string_view own;
+  std::string_view otherTag;   // empty: match by name instead
+  std::string_view otherName;
+  Form form;
+  float step = 0;
+  float perSecond = 0;         // fade while touching; 0 for none
+  std::string_view log;        // written first at each contact; empty for none
+  int count = 0;               // Count: finished spots that complete the step
+  std::string_view next;       // Count, BuildUp: the controller's operation that moves on
+  BasketRule basket{};
+};
+
+class ContactRules : public eng::Component {
+ protected:
+  void onTriggerEnter(eng::BoxCollider& other) override;
+  void onTriggerStay(eng::BoxCollider& other) override;
+
+  virtual std::span<const ContactPair> pairs() const = 0;
+  virtual LevelController* level() = 0;
+  // A level may add to a finished spot before it is counted (tags, flags).
+  virtual void onSpotDone(const ContactPair& pair, eng::Object& spot) {}
+  // A build-up layer reached 1.
+  virtual void onLayerDone(const ContactPair& pair, eng::Object& layer) {}
+
+ private:
+  const ContactPair* match(const eng::Object& other, bool lasting) const;
+  void countDone(const ContactPair& pair, eng::Object& spot);
+};
+
+}  // namespace game

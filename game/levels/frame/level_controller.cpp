@@ -1,0 +1,110 @@
+#include "game/levels/frame/level_controller.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/prefs/store.hpp"
+#include "engine/render/particle_effect.hpp"
+#include "engine/ui/button.hpp"
+#include "game/ads/ad_calls.hpp"
+#include "game/interaction/attention_effects.hpp"
+#include "game/interaction/numbered.hpp"
+#include "game/shell/app_constants.hpp"
+#include "game/shell/audio_settings.hpp"
+#include "game/shell/game_manager.hpp"
+
+namespace game {
+
+void LevelController::start() {
+  LevelFrameValues v = frameValues();
+  if (v.setsScreen) {
+    world().platform().setFullScreen(false);
+    world().camera().aspect = kScreenAspect;
+  }
+  rememberInstance();
+  GameManager::Instance().Counter = 0;
+  resetSteps();
+  if (v.firstOperation) invoke(v.firstOperation, v.firstDelay);
+  applyStoredAudio(world());
+  if (AdCalls* ads = AdCalls::instance.get()) ads->ShowInterstitial();
+}
+
+void LevelController::update() {
+  world().platform().setOrientation(eng::Orientation::LandscapeLeft);
+  if (world().input().backReleased()) {
+    world().loadScene(frameValues().escapeBuildIndex);
+    if (!frameValues().goesOnAfterEscape) return;
+  }
+  pollSteps();
+}
+
+void LevelController::activeCp() {
+  if (eng::Object* o = cpObject.get()) o->setActive(true);
+}
+
+void LevelController::activeCp2() {
+  if (eng::Object* o = cpObject2.get()) o->setActive(true);
+}
+
+void LevelController::NextCome() {
+  eng::Object* next = NextBtn.get();
+  if (!next) {
+    world().log().error(type().name + ".NextCome: the Next button (field NextBtn) is not set");
+    return;
+  }
+  eng::Ref<eng::Object> button(next);
+  eng::Ref<LevelController> self(this);
+  world().tweens().scale(next->id(), {1, 1, 1}, 1).delay(0.5f).onComplete([self, button] {
+    LevelController* level = self.get();
+    eng::Object* b = button.get();
+    if (!level || !b) return;
+    level->play("EndSound", "NextCome");
+    level->playEffect(level->frameValues().completionEffect, "NextCome");
+    if (auto* c = b->get<eng::BoxCollider>()) c->setEnabled(true);
+    if (auto* c = b->get<eng::Button>()) c->setEnabled(true);
+    if (auto* c = b->get<ButtonEffect>()) c->setEnabled(true);
+  });
+}
+
+void LevelController::NextButton() { onNext(); }
+
+void LevelController::goThroughLoading(const std::string& scene) {
+  GameManager::Instance().SceneToLoad = scene;
+  world().loadScene(kLoadingBuildIndex);
+}
+
+void LevelController::play(std::string_view sound, std::string_view caller) {
+  if (eng::Object* o = need(sound, caller))
+    if (auto* s = o->get<eng::AudioSource>()) s->play();
+}
+
+void LevelController::playEffect(std::string_view effect, std::string_view caller) {
+  if (eng::Object* o = need(effect, caller))
+    if (auto* p = o->get<eng::ParticleEffect>()) p->play();
+}
+
+void LevelController::SoundParticlesStart() { playEffect("EndP1", "SoundParticlesStart"); }
+
+void LevelController::SoundParticles1() {
+  int task = world().random().range(2, 13);
+  int hit = world().random().range(1, 5);
+  playEffect(numbered("Hit", hit), "SoundParticles1");
+  play(numbered("TaskSound", task), "SoundParticles1");
+}
+
+void LevelController::SoundParticles2() {
+  int hit = world().random().range(1, 5);
+  playEffect(numbered("Hit", hit), "SoundParticles2");
+  play("TaskSound1", "SoundParticles2");
+}
+
+void LevelController::Sound() { quickSoundWithSprite(world(), type().name); }
+
+void LevelController::HomeButton() { world().loadScene(kHomeBuildIndex); }
+
+void LevelController::BackBtnClick() {
+  world().prefs().setInt(keys::showADs, 5);
+  world().loadScene("selection");
+}
+
+}  // namespace game

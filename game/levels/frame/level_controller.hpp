@@ -1,0 +1,78 @@
+#pragma once
+// The frame every level controller shares: the start sequence, the per-frame
+// duties (orientation, the back key, the room-step polling of the first two
+// levels), completion, Next, Home, Back, the sound toggle and the feedback
+// effects. A level adds its own steps and tells the frame its few values.
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+
+namespace game {
+
+struct LevelFrameValues {
+  int escapeBuildIndex = 0;
+  bool setsScreen = false;           // full screen off and camera aspect 1.5 at start
+  const char* firstOperation = nullptr;  // scheduled at start, if any
+  double firstDelay = 0;
+  const char* completionEffect = "FairyDust";
+  bool goesOnAfterEscape = false;    // the frame's polling still runs in that frame
+};
+
+class LevelController : public eng::Component {
+ public:
+  eng::Ref<eng::Object> NextBtn, cpObject, cpObject2;
+
+  void activeCp();
+  void activeCp2();
+  void NextCome();
+  void NextButton();
+  void SoundParticlesStart();
+  void SoundParticles1();
+  void SoundParticles2();
+  void Sound();
+  void HomeButton();
+  void BackBtnClick();
+
+  static constexpr int kHomeBuildIndex = 3;
+  static constexpr int kLoadingBuildIndex = 2;
+  static constexpr float kScreenAspect = 1.5f;
+
+ protected:
+  void start() override;
+  void update() override;
+
+  virtual LevelFrameValues frameValues() const = 0;
+  virtual void rememberInstance() {}
+  virtual void resetSteps() {}
+  virtual void pollSteps() {}  // every frame, after the back key
+  virtual void onNext() = 0;   // what this level's Next button does
+
+  // Sets SceneToLoad and opens the loading screen.
+  void goThroughLoading(const std::string& scene);
+  void play(std::string_view sound, std::string_view caller);
+  void playEffect(std::string_view effect, std::string_view caller);
+};
+
+// The frame's rows for a level type's describe().
+template <class T>
+void describeLevel(eng::TypeBuilder<T>& t) {
+  t.field("NextBtn", &T::NextBtn)
+      .field("cpObject", &T::cpObject)
+      .field("cpObject2", &T::cpObject2)
+      .op("activeCp", &T::activeCp)
+      .op("activeCp2", &T::activeCp2)
+      .op("NextCome", &T::NextCome)
+      .op("NextButton", &T::NextButton)
+      .op("SoundParticlesStart", &T::SoundParticlesStart)
+      .op("SoundParticles1", &T::SoundParticles1)
+      .op("SoundParticles2", &T::SoundParticles2)
+      .op("Sound", &T::Sound)
+      .op("HomeButton", &T::HomeButton)
+      .op("BackBtnClick", &T::BackBtnClick)
+      .needsFamily("Hit", 1, 5)
+      .needsFamily("TaskSound", 1, 13)
+      .needs({"EndSound", "SoundBtn"});
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+// The drag mechanics every tool and item shares.
+#include <gtest/gtest.h>
+
+#include "engine/tween/tweener.hpp"
+#include "game/interaction/attention_effects.hpp"
+#include "level_fixture.hpp"
+
+namespace game::testing {
+namespace {
+
+class DragMechanics : public LevelFixture {};
+
+TEST_F(DragMechanics, KeepsTheGripPointAndLiesAtZWhileHeldThenGoesHome) {
+  eng::Object& item = object("Item1");  // at (-3, -2, 1), order 3
+  frames(1);                             // its drag starts
+  press({-2.8f, -1.9f, 0});
+  EXPECT_EQ(item.get<eng::Sprite>()->order, DragBase::kHeldOrder);
+  dragTo({0.2f, 1.1f, 0});
+  eng::Vec3 held = item.position();
+  EXPECT_NEAR(held.x, 0.0f, 1e-4);
+  EXPECT_NEAR(held.y, 1.0f, 1e-4);
+  EXPECT_EQ(held.z, 0.0f);
+  release();
+  EXPECT_EQ(item.position(), (eng::Vec3{-3, -2, 1}));
+  EXPECT_EQ(item.get<eng::Sprite>()->order, 3);
+  EXPECT_EQ(alpha("Arrow"), 0.0f);
+}
+
+TEST_F(DragMechanics, TheBasketSlidesOnItsLine) {
+  eng::Object& item = object("Item2");
+  item.setName("Basket");
+  frames(1);
+  press(item.position());
+  struct { eng::Vec3 to, expected; } cases[] = {
+      {{9, 4, 0}, {4, -2.1f, 0}}, {{-9, -4, 0}, {-4, -2.1f, 0}}, {{1.5f, 3, 0}, {1.5f, -2.1f, 0}}};
+  for (auto& c : cases) {
+    dragTo(c.to);
+    EXPECT_NEAR(item.position().x, c.expected.x, 1e-4);
+    EXPECT_FLOAT_EQ(item.position().y, c.expected.y);
+  }
+}
+
+TEST_F(DragMechanics, DownArrowReplacesTheArrowsMotionInsteadOfAddingOne) {
+  frames(1);
+  auto* drag = object("Item1").get<Drag>();
+  eng::Object& arrow = object("Arrow");
+  drag->downArrow(1, 1);
+  frames(2);
+  drag->downArrow(3, 2);
+  frames(1);
+  int effects = 0;
+  for (auto& c : arrow.components()) effects += dynamic_cast<DownArrowEffect*>(c.get()) != nullptr && !c->destroyed();
+  EXPECT_EQ(effects, 1);
+  EXPECT_EQ(alpha("Arrow"), 1.0f);
+  // One bob only: after a full half-period the arrow is 0.2 below where it was put.
+  seconds(0.5);
+  EXPECT_NEAR(arrow.position().x, 3.0f, 1e-5);
+  EXPECT_NEAR(arrow.position().y, 1.8f, 1e-3);
+}
+
+TEST_F(DragMechanics, ClutterPointsTheHintArrowOverItsBasket) {
+  eng::Object& item = object("Item1");
+  item.setName("CarpetItem4");
+  eng::Object& basket = object("TestBasketCollider");
+  basket.setName("ToysBasketCollider");
+  frames(1);
+  press(item.position());
+  frames(1);
+  EXPECT_NEAR(object("Arrow").position().x, 4.0f, 1e-4);
+  EXPECT_NEAR(object("Arrow").position().y, -3.0f + 0.75f, 1e-2);
+  EXPECT_EQ(alpha("Arrow"), 1.0f);
+}
+
+TEST_F(DragMechanics, AWobblePausedMidSwingKeepsItsTilt) {
+  eng::Object& item = object("Item3");
+  item.add<ButtonEffect>();
+  frames(1);
+  EXPECT_FLOAT_EQ(item.rotation(), 5.0f) << "the wobble starts by turning +5 degrees";
+  frames(6);
+  world.tweens().pauseAll(item.id());
+  float tilt = item.rotation();
+  frames(10);
+  EXPECT_FLOAT_EQ(item.rotation(), tilt);
+  EXPECT_LT(tilt, 5.0f);
+}
+
+TEST_F(DragMechanics, AComponentRemovedWhileHeldGetsNoRelease) {
+  eng::Object& item = object("Item1");
+  frames(1);
+  press(item.position());
+  dragTo({1, 1, 0});
+  item.remove<Drag>();
+  release();
+  EXPECT_NEAR(item.position().x, 1.0f, 1e-4) << "stays where it was let go";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,68 @@
+#include "bench/contacts/box2d_sensor_contacts.hpp"
+
+#include <algorithm>
+
+namespace bench {
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+
+uint32_t boxId(b2Fixture* fixture) { return uint32_t(fixture->GetUserData().pointer); }
+
+}  // namespace
+
+Box2dSensorContacts::Box2dSensorContacts(std::span<const eng::physics::Box> boxes) {
+  for (const eng::physics::Box& box : boxes) {
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_dynamicBody;
+    bodyDef.allowSleep = false;  // a sleeping pair's contact is never updated
+    bodyDef.position.Set(box.center.x, box.center.y);
+    bodyDef.angle = box.angleDegrees * eng::kDegToRad;
+    b2Body* body = world_.CreateBody(&bodyDef);
+
+    b2PolygonShape shape;
+    shape.SetAsBox(box.halfSize.x, box.halfSize.y);
+    b2FixtureDef fixtureDef;
+    fixtureDef.shape = &shape;
+    fixtureDef.isSensor = true;
+    fixtureDef.userData.pointer = box.id;
+    body->CreateFixture(&fixtureDef);
+    bodies_.push_back(body);
+  }
+}
+
+const std::vector<Box2dSensorContacts::Contact>& Box2dSensorContacts::step(
+    std::span<const eng::physics::Box> boxes) {
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const eng::physics::Box& box = boxes[i];
+    bodies_[i]->SetTransform({box.center.x, box.center.y}, box.angleDegrees * eng::kDegToRad);
+  }
+  world_.Step(kStep, kVelocityIterations, kPositionIterations);
+  collectTouchingPairs();
+  reportContacts();
+  previousPairs_.assign(pairs_.begin(), pairs_.end());
+  return contacts_;
+}
+
+void Box2dSensorContacts::collectTouchingPairs() {
+  pairs_.clear();
+  for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    uint32_t a = boxId(c->GetFixtureA()), b = boxId(c->GetFixtureB());
+    pairs_.push_back(uint64_t{std::min(a, b)} << 32 | std::max(a, b));
+  }
+  std::sort(pairs_.begin(), pairs_.end());
+}
+
+void Box2dSensorContacts::reportContacts() {
+  contacts_.clear();
+  auto previous = previousPairs_.begin();
+  for (uint64_t key : pairs_) {
+    while (previous != previousPairs_.end() && *previous < key) ++previous;
+    bool lasting = previous != previousPairs_.end() && *previous == key;
+    contacts_.push_back({uint32_t(key >> 32), uint32_t(key), !lasting});
+  }
+}
+
+}  // namespace bench

@@ -1,0 +1,40 @@
+#pragma once
+// The same job as eng::physics::ContactTracker done with Box2D 2.4 sensors,
+// as the peer in the benchmark.
+//
+// Box2D only reports sensor contacts when a body is dynamic, so every box is
+// a dynamic body without gravity holding one sensor fixture. Each step moves
+// the bodies with SetTransform, steps the world, and reads the touching
+// contacts; began/lasting comes from comparing with the previous step, as
+// sensors only raise begin and end events.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/box.hpp"
+#include "engine/physics/contact_tracker.hpp"
+
+namespace bench {
+
+class Box2dSensorContacts {
+ public:
+  using Contact = eng::physics::ContactTracker::Contact;
+
+  // The boxes of every later step must be these, in the same order.
+  explicit Box2dSensorContacts(std::span<const eng::physics::Box> boxes);
+
+  const std::vector<Contact>& step(std::span<const eng::physics::Box> boxes);
+
+ private:
+  void collectTouchingPairs();
+  void reportContacts();
+
+  b2World world_{b2Vec2(0, 0)};
+  std::vector<b2Body*> bodies_;
+  std::vector<uint64_t> pairs_, previousPairs_;
+  std::vector<Contact> contacts_;
+};
+
+}  // namespace bench

@@ -41,9 +41,9 @@ class UniformGrid {
   std::span<const Bounds> bounds_;
   float originX_ = 0, originY_ = 0, inverseCellSize_ = 1;
   int32_t columns_ = 1, rows_ = 1;
-  std::vector<CellRange> ranges_;       // per box
-  std::vector<uint32_t> cellStart_;     // per cell, plus one past the end
-  std::vector<uint32_t> cellEntries_;   // box indices, grouped by cell
+  std::vector<CellRange> ranges_;      // per box
+  std::vector<uint32_t> cellStart_;    // per cell, plus one past the end
+  std::vector<uint32_t> cellEntries_;  // box indices, grouped by cell
 };
 
 template <typename Visit>

@@ -4,12 +4,26 @@
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/shell/app_constants.hpp"
+#include "game/shell/bg_sound_controller.hpp"
+#include "game/shell/load_scene.hpp"
+#include "game/shell/loading.hpp"
+#include "game/shell/main_menu.hpp"
+#include "game/shell/selection.hpp"
+#include "game/shell/setting_btn.hpp"
 
 namespace game {
 
 void registerGameTypes() {
   eng::Registry& r = eng::Registry::global();
   r.add<AppConstants>("AppConstants");
+
+  // shell screens
+  r.add<loadScene>("loadScene");
+  r.add<mainmenu>("mainmenu");
+  r.add<selection>("selection");
+  r.add<loading>("loading");
+  r.add<BgSoundController>("BgSoundController");
+  r.add<settingBtn>("settingBtn");
 
   // interaction kit
   r.add<Drag>("Drag");

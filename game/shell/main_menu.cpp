@@ -1,0 +1,131 @@
+#include "game/shell/main_menu.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/tween/tweener.hpp"
+#include "game/ads/ad_calls.hpp"
+#include "game/shell/game_manager.hpp"
+#include "game/shell/shell_screen.hpp"
+#include "game/shell/store_link.hpp"
+
+namespace game {
+
+using eng::tween::Ease;
+
+namespace {
+constexpr const char* kMenuButtons[] = {"play", "rate", "Privacy"};
+}
+
+void mainmenu::describe(eng::TypeBuilder<mainmenu>& t) {
+  t.field("playBtn", &mainmenu::playBtn)
+      .field("storeScheme", &mainmenu::storeScheme)
+      .field("storeHost", &mainmenu::storeHost)
+      .op("play", &mainmenu::play)
+      .op("rate", &mainmenu::rate)
+      .op("yes", &mainmenu::yes)
+      .op("no", &mainmenu::no)
+      .op("PrivacyButton", &mainmenu::PrivacyButton)
+      .op("MoreGameButton", &mainmenu::MoreGameButton)
+      .op("TextIn", &mainmenu::TextIn)
+      .op("ButtonTrue", &mainmenu::ButtonTrue)
+      .op("exit1", &mainmenu::exit1)
+      .needs({"bgsound", "text", "play", "rate", "Privacy", "pop"});
+}
+
+void mainmenu::start() {
+  useWindowedScreen(world());
+  world().platform().setSleepTimeout(eng::Platform::kNeverSleep);
+  world().platform().setMultiTouch(false);
+  playSound(*this, "bgsound", "start");
+  switchMenuButtons(false, "start");
+  invoke("TextIn", 0.5);
+  if (AdCalls* ads = AdCalls::instance.get()) ads->ShowBanner();
+}
+
+void mainmenu::update() {
+  world().platform().setOrientation(eng::Orientation::LandscapeLeft);
+  if (!world().input().backReleased() || !GameManager::Instance().exit) return;
+  if (eng::Object* pop = need("pop", "update")) world().tweens().move(pop->id(), {0, 0, 0}, 0.5f).via(Ease::Linear);
+  switchMenuButtons(false, "update");
+}
+
+void mainmenu::switchMenuButtons(bool on, std::string_view operation) {
+  for (const char* name : kMenuButtons) switchButton(*this, name, on, operation);
+}
+
+void mainmenu::pulse(std::string_view name) {
+  if (eng::Object* o = need(name, "TextIn"))
+    world().tweens().scale(o->id(), {1.1f, 1.1f, 1}, 0.5f).via(Ease::InOutElastic).loops(eng::tween::kEndless,
+                                                                                       eng::tween::Loop::PingPong);
+}
+
+// The title lands, then "rate", then "Privacy"; "play" pulses from the
+// moment the title is in.
+void mainmenu::TextIn() {
+  eng::Object* title = need("text", "TextIn");
+  if (!title) return;
+  eng::Ref<mainmenu> self(this);
+  world().tweens().jump(title->id(), kTitleAt, 1.5f, 1, 1).onComplete([self] {
+    mainmenu* menu = self.get();
+    if (!menu) return;
+    menu->pulse("play");
+    eng::Object* rate = menu->need("rate", "TextIn");
+    if (!rate) return;
+    menu->world().tweens().jump(rate->id(), kRateAt, 2, 1, 2).onComplete([self] {
+      if (mainmenu* m = self.get()) m->rateLanded();
+    });
+  });
+}
+
+void mainmenu::rateLanded() {
+  if (eng::Object* o = playBtn.get())
+    if (auto* sprite = o->get<eng::Sprite>()) sprite->setEnabled(true);
+  invoke("ButtonTrue", 0);
+  pulse("rate");
+  eng::Object* privacy = need("Privacy", "TextIn");
+  if (!privacy) return;
+  eng::Ref<mainmenu> self(this);
+  world().tweens().jump(privacy->id(), kPrivacyAt, 2, 1, 2).onComplete([self] {
+    if (mainmenu* m = self.get()) m->pulse("Privacy");
+  });
+}
+
+void mainmenu::ButtonTrue() {
+  switchMenuButtons(true, "ButtonTrue");
+  invoke("exit1", 1);
+}
+
+void mainmenu::exit1() { GameManager::Instance().exit = true; }
+
+void mainmenu::play() {
+  GameManager& gm = GameManager::Instance();
+  gm.exit = false;
+  gm.SceneToLoad = "selection";
+  world().loadScene(kLoadingIndex);
+}
+
+void mainmenu::rate() {
+  if (storeHost.empty()) {
+    world().log().error("mainmenu.rate: field storeHost is not set in the scene");
+    return;
+  }
+  world().platform().openUrl(storeDetailsUrl(storeScheme, storeHost, world().platform().applicationId()));
+}
+
+void mainmenu::yes() { world().platform().quit(); }
+
+void mainmenu::no() {
+  eng::Object* pop = need("pop", "no");
+  if (!pop) return;
+  eng::Ref<mainmenu> self(this);
+  world().tweens().move(pop->id(), kPopUpParked, 1).via(Ease::Linear).onComplete([self] {
+    if (mainmenu* m = self.get()) m->switchMenuButtons(true, "no");
+  });
+}
+
+// Bound to scene buttons that have nothing to open yet.
+void mainmenu::PrivacyButton() {}
+void mainmenu::MoreGameButton() {}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/shell/store_link.hpp"
+
+namespace game {
+
+namespace {
+bool unreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+}  // namespace
+
+std::string percentEncode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    if (unreserved(c)) {
+      out += ch;
+      continue;
+    }
+    out += '%';
+    out += kHex[c >> 4];
+    out += kHex[c & 0xF];
+  }
+  return out;
+}
+
+std::string storeDetailsUrl(std::string_view scheme, std::string_view host, std::string_view applicationId) {
+  std::string url;
+  url.append(scheme).append("://").append(host).append("/store/apps/details?id=");
+  return url + percentEncode(applicationId);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The link to this game's page in the platform's app store, which the rate
+// button opens. The store's scheme and host are scene settings; the path and
+// the query key are the store's own.
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// RFC 3986 percent-encoding: letters, digits and "-._~" stay as they are,
+// every other byte (of UTF-8 text, so a multi-byte letter gives several)
+// becomes "%XX" in upper-case hex.
+std::string percentEncode(std::string_view text);
+
+// scheme://host/store/apps/details?id=<the encoded application id>
+std::string storeDetailsUrl(std::string_view scheme, std::string_view host, std::string_view applicationId);
+
+}  // namespace game

@@ -139,6 +139,7 @@ void World::frame(double realSeconds) {
   time_.time += time_.delta;
 
   input_.beginFrame();
+  tweener_->beginFrame();
   triggers_->advance(time_.delta);
   pointer_->dispatch();
   startPending();

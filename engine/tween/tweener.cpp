@@ -12,7 +12,8 @@ void Tweener::step(float dt) {
   if (stepping_) return;
   stepping_ = true;
   // Completions may append tweens; those wait for the next step.
-  const size_t count = tweens_.size();
+  const size_t count = std::min(tweens_.size(), frameStart_);
+  frameStart_ = SIZE_MAX;  // the sweep below may move tweens
   for (size_t i = 0; i < count; ++i) {
     Tween& tween = tweens_[i];
     if (tween.dead || tween.paused) continue;

@@ -67,6 +67,11 @@ class Tweener {
   // Tweens created meanwhile, by completions, first move on the next step.
   // Completions must not call step() themselves.
   void step(float dt);
+  // Tweens created from now until the next step() wait for the step after
+  // it. A frame loop calls this as its frame begins, so that no tween moves
+  // in the frame that made it: a 1 s tween then ends 60 frames of 1/60 s
+  // later, as a 1 s delayed call does.
+  void beginFrame() { frameStart_ = tweens_.size(); }
 
   // These affect the tweens on `target` that exist at the time of the call.
   void pauseAll(uint32_t target);
@@ -102,6 +107,7 @@ class Tweener {
   TweenId nextId_ = kNoTween + 1;
   size_t live_ = 0;
   bool stepping_ = false;
+  size_t frameStart_ = SIZE_MAX;  // tweens at or past this index wait
 };
 
 }  // namespace eng::tween

@@ -57,6 +57,19 @@ TEST_F(TweenerTest, SixtyStepsOfASixtiethFinishOneSecondOnTheLastStep) {
   EXPECT_EQ(tweener.size(), 0u);
 }
 
+TEST_F(TweenerTest, TweensMadeAfterBeginFrameWaitForTheNextFrame) {
+  tweener.move(kSponge, {8, 0, 0}, 1).via(Ease::Linear);  // made before the frame
+  tweener.beginFrame();
+  tweener.move(kBucket, {8, 0, 0}, 1).via(Ease::Linear);  // made during it
+  tweener.step(0.25f);
+  EXPECT_NEAR(position(kSponge).x, 2, 1e-5);
+  EXPECT_EQ(world.writes(kBucket), 0);
+  tweener.beginFrame();
+  tweener.step(0.25f);
+  EXPECT_NEAR(position(kSponge).x, 4, 1e-5);
+  EXPECT_NEAR(position(kBucket).x, 2, 1e-5);
+}
+
 TEST_F(TweenerTest, ZeroDurationLandsAndCompletesOnTheFirstStep) {
   bool done = false;
   tweener.scale(kSponge, {2, 3, 4}, 0).onComplete([&] { done = true; });

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/tween/tweener.hpp"
+#include "game/interaction/attention_effects.hpp"
 
 namespace game::testing {
 

@@ -1,6 +1,9 @@
 #include "game/game_types.hpp"
 
 #include "engine/core/registry.hpp"
+#include "game/ads/ad_calls.hpp"
+#include "game/ads/ad_triggers.hpp"
+#include "game/ads/interstitial_manager.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/shell/app_constants.hpp"
@@ -32,6 +35,12 @@ void registerGameTypes() {
   r.add<ScaleBtnEffect>("ScaleBtnEffect");
   r.add<DownArrowEffect>("DownArrowEffect");
   r.add<LeftArrowEffect>("LeftArrowEffect");
+
+  // ads
+  r.add<AdCalls>("AdCalls");
+  r.add<interstitialManager>("interstitialManager");
+  r.add<callingAdsFun>("callingAdsFun");
+  r.add<interstitialCall>("interstitialCall");
 }
 
 }  // namespace game

@@ -1,0 +1,50 @@
+// The rate button's link to the store page of this game.
+#include <gtest/gtest.h>
+
+#include "game/shell/main_menu.hpp"
+#include "game/shell/store_link.hpp"
+#include "shell_fixture.hpp"
+
+namespace game::testing {
+namespace {
+
+TEST(StoreLink, PercentEncodesEverythingButTheUnreservedCharacters) {
+  struct {
+    const char* text;
+    const char* encoded;
+  } cases[] = {
+      {"com.spotless.cleaning", "com.spotless.cleaning"},
+      {"AZaz09-._~", "AZaz09-._~"},
+      {"a b", "a%20b"},
+      {"id&x=1#top", "id%26x%3D1%23top"},
+      {"50%/?+", "50%25%2F%3F%2B"},
+      {"caf\xC3\xA9", "caf%C3%A9"},  // UTF-8 bytes, upper-case hex
+      {"\x7F", "%7F"},
+      {"", ""},
+  };
+  for (auto& c : cases) EXPECT_EQ(percentEncode(c.text), c.encoded) << c.text;
+}
+
+TEST(StoreLink, PutsTheEncodedIdIntoTheDetailsPageQuery) {
+  EXPECT_EQ(storeDetailsUrl("https", "store.example", "com.spotless.cleaning"),
+            "https://store.example/store/apps/details?id=com.spotless.cleaning");
+}
+
+using MainMenuRate = ShellFixture;
+
+TEST_F(MainMenuRate, OpensTheStorePageOfTheRunningApplication) {
+  platform().appId = "com.spotless cleaning&ref=menu";
+  load("mainmenu");
+  frames(1);
+  component<mainmenu>("mainmenu").rate();
+  ASSERT_EQ(platform().openedUrls.size(), 1u);
+  const std::string& url = platform().openedUrls[0];
+  auto& menu = component<mainmenu>("mainmenu");
+  EXPECT_EQ(url, menu.storeScheme + "://" + menu.storeHost +
+                     "/store/apps/details?id=com.spotless%20cleaning%26ref%3Dmenu");
+  EXPECT_EQ(menu.storeScheme, "https");
+  EXPECT_FALSE(menu.storeHost.empty()) << "the scene names the store";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -255,7 +255,9 @@ void World::flushDestroyed() {
         c->live_ = false;
         c->onDisable();
       }
-      c->onDestroy();
+      // A component that never woke (its object was never active) set
+      // nothing up, so it has nothing to tear down.
+      if (c->awoken_) c->onDestroy();
     }
   }
   bool anyComponent = std::any_of(components_.begin(), components_.end(), [](Component* c) { return c->destroyed(); });

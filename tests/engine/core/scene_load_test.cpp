@@ -1,0 +1,218 @@
+// Scene files and scene loads: what a file builds, when a load takes effect,
+// who survives it, and how a broken file is refused.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/scene_file.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/button.hpp"
+#include "tests/engine/core/core_fixture.hpp"
+
+namespace core_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Scenes : public CoreTest {
+ protected:
+  Scenes() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("spotless-scenes-" + std::to_string(getpid()) + "-" + caseName(test->test_suite_name()) + "-" +
+               caseName(test->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    world.setSceneSource(eng::assets::sceneFolder(folder_));
+    world.scenes().set({"first", "second", "broken"});
+    write("first", R"({"objects": [ {"name": "Old", "components": [{"type": "Probe"}]} ]})");
+    write("second", R"({"objects": [ {"name": "New", "components": [{"type": "Probe"}]} ]})");
+  }
+  ~Scenes() override { fs::remove_all(folder_); }
+
+  void write(const std::string& scene, const std::string& text) { std::ofstream(folder_ / (scene + ".json")) << text; }
+
+  fs::path folder_;
+};
+
+TEST_F(Scenes, ALoadTakesEffectAtTheEndOfTheFrame) {
+  ASSERT_TRUE(world.loadSceneNow("first"));
+  frames(1);
+  Probe* old = world.find("Old")->get<Probe>();
+  bool newSeenDuringTheFrame = true;
+  old->whenUpdated = [&](Probe& self) {
+    self.world().loadScene("second");
+    newSeenDuringTheFrame = self.world().find("New") != nullptr;
+    note("load asked");
+  };
+  take();
+  frames(1);
+  EXPECT_FALSE(newSeenDuringTheFrame);
+  EXPECT_EQ(take(), (Lines{"Old.update", "load asked", "Old.onDisable", "Old.onDestroy", "New.awake", "New.onEnable"}));
+  EXPECT_EQ(world.sceneName(), "second");
+  EXPECT_EQ(world.find("Old"), nullptr);
+  ASSERT_NE(world.find("New"), nullptr);
+  frames(1);
+  EXPECT_EQ(take(), (Lines{"New.start", "New.update"}));
+}
+
+TEST_F(Scenes, ALoadByBuildIndexUsesTheSceneList) {
+  world.loadScene(1);
+  frames(1);
+  EXPECT_EQ(world.sceneName(), "second");
+}
+
+TEST_F(Scenes, ALoadOfASceneOutsideTheListIsRefusedWithAnError) {
+  ASSERT_TRUE(world.loadSceneNow("first"));
+  world.loadScene("nowhere");
+  world.loadScene(7);
+  frames(1);
+  EXPECT_EQ(world.sceneName(), "first");
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("nowhere"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("7"), std::string::npos) << errors[1];
+}
+
+TEST_F(Scenes, ObjectsKeptOnLoadSurviveWithTheirChildrenAndStayEnabled) {
+  ASSERT_TRUE(world.loadSceneNow("first"));
+  eng::Object& keeper = world.create("Keeper");
+  eng::Object& child = world.create("KeeperChild", &keeper);
+  child.add<Probe>();
+  child.keepOnLoad();  // keeps its root, and so itself
+  frames(1);
+  take();
+  world.loadScene("second");
+  frames(1);
+  EXPECT_EQ(world.find("Keeper"), &keeper);
+  EXPECT_EQ(world.find("KeeperChild"), &child);
+  Lines lines = take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "KeeperChild.onDisable"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Old.onDestroy"), 1);
+}
+
+TEST_F(Scenes, AFileBuildsWhatItDescribes) {
+  write("second", R"({"objects": [
+    {"name": "Room", "tag": "Level", "position": [1, 2], "rotation": 90, "scale": [2, 2],
+     "children": [
+       {"name": "Bed", "position": [1, 0, 3], "active": false,
+        "components": [ {"type": "Sprite", "resource": "Scene1/Bed", "order": 4, "color": [1, 1, 1, 0.5]},
+                        {"type": "BoxCollider", "size": [3, 1], "enabled": false} ]} ]},
+    {"name": "Next",
+     "components": [ {"type": "BoxCollider"},
+                     {"type": "Button", "target": "Room/Bed", "component": "Sprite", "operation": "Show", "arg": 2},
+                     {"type": "Probe", "buddy": "Room", "crowd": ["Bed", null, "Next"], "speed": 2} ]}
+  ]})");
+  ASSERT_TRUE(world.loadSceneNow("second"));
+  eng::Object* room = world.find("Room");
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->tag(), "Level");
+  EXPECT_EQ(room->rotation(), 90);
+  eng::Object* bed = world.findAny("Bed");
+  ASSERT_NE(bed, nullptr);
+  EXPECT_EQ(bed->parent(), room);
+  EXPECT_FALSE(bed->activeSelf());
+  EXPECT_EQ(world.find("Bed"), nullptr);
+  eng::Vec3 at = bed->position();
+  EXPECT_NEAR(at.x, 1, 1e-5);
+  EXPECT_NEAR(at.y, 4, 1e-5);
+  EXPECT_NEAR(at.z, 3, 1e-5);
+  auto* sprite = bed->get<eng::Sprite>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->resource, "Scene1/Bed");
+  EXPECT_EQ(sprite->order, 4);
+  EXPECT_EQ(sprite->alpha(), 0.5f);
+  auto* collider = bed->get<eng::BoxCollider>();
+  EXPECT_FALSE(collider->enabled());
+  EXPECT_EQ(collider->size, (eng::Vec2{3, 1}));
+  auto* button = world.find("Next")->get<eng::Button>();
+  EXPECT_EQ(button->target.get(), bed);
+  EXPECT_EQ(button->operation, "Show");
+  EXPECT_EQ(button->arg, eng::Arg(2));
+  auto* probe = world.find("Next")->get<Probe>();
+  EXPECT_EQ(probe->buddy.get(), room);
+  ASSERT_EQ(probe->crowd.size(), 3u);
+  EXPECT_EQ(probe->crowd[0].get(), bed);
+  EXPECT_EQ(probe->crowd[1].get(), nullptr);
+  EXPECT_EQ(probe->crowd[2].get(), world.find("Next"));
+  EXPECT_EQ(probe->speed, 2.0f);
+}
+
+struct BrokenCase {
+  const char* name;
+  const char* text;  // nullptr: no file at all
+  std::vector<std::string> mentions;  // besides the file's name
+};
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+const BrokenCase kBrokenCases[] = {
+    {"bad JSON", R"({"objects": [ {"name": "Bed", )", {"JSON"}},
+    {"not a scene", R"([1, 2, 3])", {"objects"}},
+    {"unknown component type",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Bedspread"}]} ]})", {"Bed", "Bedspread"}},
+    {"unknown field",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "colour": [1, 1, 1]}]} ]})",
+     {"Bed", "Sprite", "colour"}},
+    {"wrong field type",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "order": "high"}]} ]})",
+     {"Bed", "order", "integer"}},
+    {"wrong enabled type",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "BoxCollider", "enabled": "yes"}]} ]})",
+     {"Bed", "enabled"}},
+    {"reference to a missing object",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Button", "target": "Ghost"}]} ]})",
+     {"Bed", "target", "Ghost"}},
+    {"a missing object in a list of references",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Probe", "crowd": ["Bed", "Ghost"]}]} ]})",
+     {"Bed", "\"crowd\"[1]", "Ghost"}},
+    {"a list of references that is not a list",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Probe", "crowd": "Bed"}]} ]})", {"Bed", "crowd"}},
+    {"wrong object field type", R"({"objects": [ {"name": "Bed", "position": "by the window"} ]})",
+     {"Bed", "position"}},
+    {"unknown object field", R"({"objects": [ {"name": "Bed", "colour": "blue"} ]})", {"Bed", "colour"}},
+    {"a nested object's fault names its path",
+     R"({"objects": [ {"name": "Room", "children": [ {"name": "Bed", "rotation": [90]} ]} ]})",
+     {"Room/Bed", "rotation"}},
+    {"no file", nullptr, {"cannot open"}},
+};
+
+class BrokenScene : public Scenes, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenScene, IsRefusedWithAnErrorAndTheCurrentSceneRunsOn) {
+  const BrokenCase& c = GetParam();
+  if (c.text) write("broken", c.text);
+  ASSERT_TRUE(world.loadSceneNow("first"));
+  frames(1);
+  world.loadScene("broken");
+  frames(1);
+
+  ASSERT_FALSE(errors.empty());
+  const std::string& error = errors.front();
+  EXPECT_NE(error.find("broken.json"), std::string::npos) << error;
+  for (auto& word : c.mentions) EXPECT_NE(error.find(word), std::string::npos) << "no \"" << word << "\" in: " << error;
+
+  EXPECT_EQ(world.sceneName(), "first");
+  eng::Object* old = world.find("Old");
+  ASSERT_NE(old, nullptr) << "the current scene was torn down";
+  int updates = old->get<Probe>()->updates;
+  frames(1);
+  EXPECT_EQ(old->get<Probe>()->updates, updates + 1);
+  EXPECT_EQ(world.findAny("Bed"), nullptr) << "part of the broken scene was built";
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, BrokenScene, ::testing::ValuesIn(kBrokenCases),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+TEST_F(Scenes, EveryFaultOfAFileIsReported) {
+  write("broken", R"({"objects": [
+    {"name": "Bed", "components": [{"type": "Sprite", "order": 1.5}]},
+    {"name": "Chair", "components": [{"type": "Button", "target": "Ghost"}]} ]})");
+  EXPECT_FALSE(world.loadSceneNow("broken"));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("Bed"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("Chair"), std::string::npos) << errors[1];
+}
+
+}  // namespace
+}  // namespace core_test

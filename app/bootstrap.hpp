@@ -1,0 +1,37 @@
+#pragma once
+// Start-up, the same for every mode: the component types, the build list,
+// the scene folders, the stored settings, the seed and the clip lengths.
+#include "app/options.hpp"
+#include "app/scene_folders.hpp"
+#include "engine/ads/simulated_network.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/store.hpp"
+
+namespace app {
+
+// The engine's and the game's component types, by the names scene files use.
+void registerTypes();
+
+// --scene-dir first, then the assets' scenes.
+SceneFolders sceneFoldersOf(const AppOptions& options);
+
+class Bootstrap {
+ public:
+  explicit Bootstrap(const AppOptions& options);
+  Bootstrap(const Bootstrap&) = delete;
+  Bootstrap& operator=(const Bootstrap&) = delete;
+
+  eng::World& world() { return world_; }
+  // Loads --scene, else the scene at build index 0; false, having said why,
+  // when it does not load.
+  bool loadStartScene();
+
+ private:
+  AppOptions options_;
+  eng::prefs::Store settings_;  // declared before the world, which points at it
+  eng::ads::SimulatedNetwork ads_;  // likewise
+  bool adCovering_ = false;
+  eng::World world_;
+};
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#include "app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "engine/prefs/store.hpp"
+
+namespace app {
+
+namespace {
+
+std::filesystem::path defaultAssets() {
+  if (const char* env = std::getenv("SPOTLESS_ASSETS"); env && *env) return env;
+  return SPOTLESS_ASSETS_DIR;
+}
+
+}  // namespace
+
+std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) {
+  CLI::App cli{"Spotless, a one-finger cleaning game.\n"
+               "Plays in a window by default; --headless --script FILE runs a session script, "
+               "--lint checks the scene files."};
+  std::string settings = eng::prefs::Store::defaultFile().string();
+  std::string assets = defaultAssets().string();
+  std::string sceneDir, script, screenshot;
+  uint64_t seed = 0;
+
+  cli.add_option("--scene", options.scene, "start in this scene instead of build index 0")->option_text("NAME");
+  cli.add_option("--settings", settings, "the stored settings file (default: " + settings + ")")->option_text("PATH");
+  auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator (default: 1 headless, else the clock)")
+                         ->option_text("N");
+  cli.add_flag("--headless", options.headless, "run without a window");
+  cli.add_option("--script", script, "run this session script headless, then quit")
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
+  auto* lint = cli.add_option("--lint", options.lintScene, "check every scene file, or the one named, and quit")
+                   ->expected(0, 1)
+                   ->option_text("[SCENE]");
+  cli.add_option("--assets", assets, "the assets folder (default: $SPOTLESS_ASSETS, else " + assets + ")")
+      ->option_text("DIR");
+  cli.add_option("--scene-dir", sceneDir, "another folder of scene files, searched first; its scenes join the build list")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
+  auto* shot = cli.add_option("--screenshot", screenshot, "window: save the screen to this file, then quit")
+                   ->option_text("FILE");
+  cli.add_option("--after", options.screenshotAfter, "window: seconds to play before the screenshot")
+      ->needs(shot)
+      ->option_text("SECONDS");
+  cli.add_flag("--fullscreen", options.fullscreen, "window: fill the screen");
+  cli.add_option("--ad-fill", options.adFill, "chance that an ad load fills, 0 to 1 (default: 1)")
+      ->option_text("RATE")
+      ->check(CLI::Range(0.0, 1.0));
+  cli.footer("Exit codes: 0 done; 1 a failed expect, lint faults, or no window in this build;\n"
+             "2 a malformed script line, a missing object, or a scene that will not load.");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = cli.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+  options.settings = settings;
+  options.assets = assets;
+  options.sceneDir = sceneDir;
+  options.script = script;
+  options.screenshot = screenshot;
+  options.lint = lint->count() > 0;
+  if (seedOption->count() > 0) options.seed = seed;
+  if (!options.script.empty()) options.headless = true;  // a script drives the frames itself
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// What the command line asked for, in one plain struct that every mode reads.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+  std::string scene;                    // the start scene; empty: build index 0
+  std::filesystem::path settings;       // the stored settings file
+  std::optional<uint64_t> seed;         // none: 1 headless, the clock otherwise
+  bool headless = false;
+  std::filesystem::path script;         // a session script to run headless
+  bool lint = false;
+  std::string lintScene;                // empty: every scene
+  std::filesystem::path assets;         // the assets folder
+  std::filesystem::path sceneDir;       // extra scene files, searched first
+  std::filesystem::path screenshot;     // windowed: save the screen to this file...
+  double screenshotAfter = 0;           // ...after this many seconds, then quit
+  bool fullscreen = false;
+  double adFill = 1;                    // chance that an ad load fills, 0..1
+};
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "app/scene_folders.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/assets/scene_file.hpp"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> sceneNamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const fs::path& p = entry.path();
+    if (entry.is_regular_file() && p.extension() == ".json" && p.filename() != SceneFolders::kListFile)
+      names.push_back(p.stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<fs::path> SceneFolders::find(const std::string& name) const {
+  for (const fs::path& folder : folders_) {
+    fs::path file = folder / (name + ".json");
+    if (fs::is_regular_file(file)) return file;
+  }
+  return std::nullopt;
+}
+
+std::vector<fs::path> SceneFolders::files() const {
+  std::vector<fs::path> out;
+  for (const fs::path& folder : folders_)
+    for (const std::string& name : sceneNamesIn(folder)) out.push_back(folder / (name + ".json"));
+  return out;
+}
+
+eng::World::SceneSource SceneFolders::source() const {
+  return [folders = *this](eng::World& world, const std::string& name) -> eng::World::SceneBuild {
+    auto file = folders.find(name);
+    if (!file) {
+      std::string searched;
+      for (const fs::path& f : folders.folders_) searched += (searched.empty() ? "" : ", ") + f.string();
+      world.log().error("no scene file \"" + name + ".json\" in " + searched);
+      return {};
+    }
+    return eng::assets::readScene(*file, world.log());
+  };
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+// The desktop window: the SDL backend opens it, draws the world, feeds it
+// input and runs the frames (windowed_sdl.cpp). A build without the SDL
+// module links windowed_headless.cpp instead, which says so.
+
+namespace eng {
+class World;
+}
+
+namespace app {
+
+struct AppOptions;
+
+// Plays `world`, its start scene loaded, until the player quits; returns the
+// process's exit code.
+int runWindowed(eng::World& world, const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include <cstdio>
+
+#include "app/windowed.hpp"
+
+namespace app {
+
+int runWindowed(eng::World&, const AppOptions&) {
+  std::fprintf(stderr,
+               "spotless: this build has no window (it was built without the SDL module); "
+               "use --headless --script FILE, or --lint\n");
+  return 1;
+}
+
+}  // namespace app

@@ -1,5 +1,6 @@
 // Trigger contacts as the world reports them to components: begin, then
 // persist at every fixed step of 0.02 s game time.
+#include <algorithm>
 #include <functional>
 
 #include "tests/engine/core/core_fixture.hpp"
@@ -106,7 +107,8 @@ TEST_F(Triggers, DestroyingTheOtherInsideACallbackIsSafeAndSilencesIt) {
     if (eng::Object* o = victim.get()) o->destroy();
   };
   frames(2);  // the first step: A meets B, then C
-  EXPECT_EQ(b.enters, 0) << "B was destroyed before its turn";
+  Lines lines = take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "B.enter A"), 0) << "B was destroyed before its turn";
   EXPECT_EQ(c.enters, 1);
   frames(3);  // three steps more
   EXPECT_EQ(a.touched, (Lines{"B", "C", "C", "C", "C"}));

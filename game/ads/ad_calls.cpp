@@ -23,6 +23,8 @@ constexpr int kCashReward = 1000;
 
 }  // namespace
 
+// ShowRewarded is not listed: it takes a reward id, and a call by name
+// carries no text.
 void AdCalls::describe(eng::TypeBuilder<AdCalls>& t) {
   t.field("RewardadUnitId", &AdCalls::RewardadUnitId)
       .field("InterstitialadUnitId", &AdCalls::InterstitialadUnitId)

@@ -17,7 +17,7 @@ void loading::start() {
 }
 
 // The bar starts from whatever the scene gives it and is not clamped: the
-// scene is gone the frame after it passes 1.
+// next scene replaces this one at the end of the frame in which it reaches 1.
 void loading::update() {
   world().platform().setOrientation(eng::Orientation::LandscapeLeft);
   eng::Image* image = fillBarImage(*this, fillBar);

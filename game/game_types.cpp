@@ -6,6 +6,9 @@
 #include "game/ads/interstitial_manager.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"
+#include "game/levels/bedroom/s1_drag1.hpp"
+#include "game/levels/bedroom/scene1.hpp"
+#include "game/levels/bedroom/scene1_collider.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/bg_sound_controller.hpp"
 #include "game/shell/load_scene.hpp"
@@ -35,6 +38,11 @@ void registerGameTypes() {
   r.add<ScaleBtnEffect>("ScaleBtnEffect");
   r.add<DownArrowEffect>("DownArrowEffect");
   r.add<LeftArrowEffect>("LeftArrowEffect");
+
+  // the bedroom
+  r.add<scene1>("scene1");
+  r.add<Scene1Collider>("Scene1Collider");
+  r.add<s1_Drag1>("s1_Drag1");
 
   // ads
   r.add<AdCalls>("AdCalls");

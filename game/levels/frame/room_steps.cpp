@@ -50,8 +50,12 @@ void finishStep(LevelController& level, const RoomStep& step, double exitDelay, 
     if (auto* collider = tool->get<eng::BoxCollider>()) collider->setEnabled(false);
   }
   showSprite(world, "Arrow21", 0, "room step done");
-  for (int n = step.firstSpot; n <= step.lastSpot; ++n)
+  for (int n = step.firstSpot; n <= step.lastSpot; ++n) {
     if (eng::Object* spot = world.find(numbered(step.spotPrefix, n))) setOpacity(*spot, 0);
+    // The tool loses its drag while still held, so no release will put its
+    // spot arrows out; one left on would point at a clean spot for good.
+    showSprite(world, numbered("Arrow", n), 0, "room step done");
+  }
   level.SoundParticles1();
   if (!tool) return;
   eng::Ref<LevelController> owner(&level);

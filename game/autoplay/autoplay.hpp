@@ -1,0 +1,34 @@
+#pragma once
+// Plays the game with the autoplay Player: in a window alongside the real
+// input, or headless as fast as the machine allows, reporting each level it
+// completes and whether it reached its goal or got stuck.
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/world.hpp"
+#include "game/autoplay/player.hpp"
+
+namespace game::autoplay {
+
+struct Goal {
+  int levels = 1;                // Next buttons to press
+  double stuckAfter = 30;        // game seconds in which nothing on screen changed
+  double giveUpAfter = 3600;     // game seconds in all
+};
+
+struct Outcome {
+  bool reachedGoal = false;
+  int levels = 0;
+  double seconds = 0;  // of game time
+};
+
+using Say = std::function<void(std::string_view line)>;
+
+// Lets a Player look at `world` every frame from now on; it lives as long as the world.
+Player& startPlaying(eng::World& world, Say say);
+
+// Runs frames of 1/60 s until the goal, being stuck, or giving up.
+Outcome playHeadless(eng::World& world, const Goal& goal, Say say);
+
+}  // namespace game::autoplay

@@ -1,0 +1,43 @@
+#pragma once
+// The bot's one finger: a queue of gestures played one event a frame, in
+// world points, as a player's finger would on the screen.
+#include <deque>
+
+#include "engine/core/world.hpp"
+
+namespace game::autoplay {
+
+class Finger {
+ public:
+  void press(eng::Vec2 at);
+  // Slides to `to` over `frames` frames, in equal steps.
+  void slide(eng::Vec2 to, int frames);
+  // Slides at about `unitsPerFrame`, at least one frame.
+  void slideAt(eng::Vec2 to, float unitsPerFrame);
+  void release();
+  void wait(int frames);
+  void tap(eng::Vec2 at) {
+    press(at);
+    wait(1);
+    release();
+  }
+
+  bool busy() const { return !queue_.empty(); }
+  bool down() const { return plannedDown_; }
+  eng::Vec2 where() const { return planned_; }  // after the queued gestures
+  // Sends this frame's event, if any, to the world's input.
+  void step(eng::World& world);
+  void clear() { queue_.clear(); }
+
+ private:
+  enum class Kind { Press, Move, Release, Wait };
+  struct Event {
+    Kind kind;
+    eng::Vec2 at;
+  };
+  std::deque<Event> queue_;
+  eng::Vec2 planned_{};
+  bool plannedDown_ = false;
+};
+
+}  // namespace game::autoplay

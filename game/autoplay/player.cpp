@@ -1,0 +1,269 @@
+#include "game/autoplay/player.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/box_collider.hpp"
+
+namespace game::autoplay {
+
+namespace {
+
+constexpr int kLookAroundFrames = 10;
+constexpr int kTapSettleFrames = 20;     // let the game answer a tap before looking again
+constexpr int kChoiceSettleFrames = 30;
+constexpr int kIdleFramesBeforeLettingGo = 12;
+constexpr float kCarryUnitsPerFrame = 0.35f;
+constexpr float kReachUnitsPerFrame = 0.7f;
+constexpr int kStrokeFrames = 3;
+constexpr int kStrokesPerTry = 3;
+constexpr float kFadeSeen = 0.05f;       // less than this is no visible change
+constexpr float kStrokeBeyondTool = 1.6f;  // a stroke clears the dirt by this much
+constexpr float kPastTheTip = 0.4f;      // what an arrow points at lies this far past its tip
+constexpr float kProbeStep = 0.1f, kProbeReach = 2.5f;
+constexpr double kUnreachableSeconds = 10;
+// Parts of a tool tried on the dirt, as fractions along its length.
+constexpr float kGripFractions[] = {0.5f, 0.85f, 0.15f, 0.7f, 0.3f};
+
+bool readsBefore(eng::Vec2 a, eng::Vec2 b) {
+  if (std::abs(a.y - b.y) > 0.3f) return a.y > b.y;  // top to bottom, then left to right
+  return a.x < b.x;
+}
+
+float distance(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+eng::Vec2 xy(eng::Vec3 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+Player::Player(eng::World& world) : world_(world), screen_(world) {}
+
+void Player::look() {
+  motion_.look(world_);
+  progress_.look(world_);
+  if (!seenScene_ || world_.sceneName() != scene_) {
+    seenScene_ = true;
+    scene_ = world_.sceneName();
+    sceneStartedAt_ = world_.time().time;
+    bool down = finger_.down();
+    finger_.clear();
+    if (down) finger_.release();
+    finger_.wait(kLookAroundFrames);  // what moves shows only over a few frames
+    holding_ = Holding::Nothing;
+    held_ = {};
+  }
+  if (!finger_.busy()) {
+    if (nextPressed_) {
+      nextPressed_ = false;
+      ++levelsCompleted_;
+      if (onLevelCompleted) onLevelCompleted(scene_, world_.time().time - sceneStartedAt_);
+    }
+    decide();
+  }
+  finger_.step(world_);
+}
+
+void Player::decide() {
+  if (holding_ == Holding::Item) return carryItem();
+  if (holding_ == Holding::Tool) return scrubWithTool();
+  if (useSomethingThatMoves() || pickUpThePointedTool() || tapAPointedButton() || makeAChoice()) return;
+  finger_.wait(1);
+}
+
+// --- what to touch ---
+
+bool Player::useSomethingThatMoves() {
+  eng::Object* best = nullptr;
+  eng::Vec2 bestAt{};
+  for (eng::Object* o : world_.objects()) {
+    if (!motion_.moving(*o) || !screen_.shows(*o) || Screen::isWayOut(*o)) continue;
+    std::optional<eng::Vec2> at = screen_.touchPoint(*o);
+    if (!at || !screen_.onScreen(*at) || screen_.under(*at) != o) continue;
+    if (!best || readsBefore(*at, bestAt)) {
+      best = o;
+      bestAt = *at;
+    }
+  }
+  if (!best) return false;
+  if (screen_.isLiveButton(*best))
+    tap(*best, bestAt);
+  else
+    hold(*best, bestAt, Holding::Item);
+  return true;
+}
+
+bool Player::pickUpThePointedTool() {
+  std::optional<Pointing> arrow = screen_.arrow(kToolArrow);
+  if (!arrow) return false;
+  for (float d = kProbeStep; d <= kProbeReach; d += kProbeStep) {
+    eng::Vec2 p = arrow->at(d);
+    eng::Object* o = screen_.under(p);
+    if (o && screen_.shows(*o) && !screen_.isLiveButton(*o)) {
+      hold(*o, p, Holding::Tool);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Player::tapAPointedButton() {
+  for (const eng::Object* arrow : screen_.numberedArrows(kToolArrow)) {
+    std::optional<Pointing> pointing = screen_.pointing(*arrow);
+    for (float d = kProbeStep; d <= kProbeReach; d += kProbeStep) {
+      eng::Object* o = screen_.under(pointing->at(d));
+      if (o && screen_.isLiveButton(*o) && !Screen::isWayOut(*o)) {
+        tap(*o, *screen_.touchPoint(*o));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool Player::makeAChoice() {
+  eng::Object* best = nullptr;
+  double bestPressed = 0;
+  eng::Vec2 bestAt{};
+  for (eng::Object* o : screen_.liveButtons()) {
+    if (Screen::isWayOut(*o)) continue;
+    auto it = pressedAt_.find(scene_ + "/" + o->name());
+    double pressed = it == pressedAt_.end() ? -std::numeric_limits<double>::infinity() : it->second;
+    eng::Vec2 at = *screen_.touchPoint(*o);
+    if (!best || pressed < bestPressed || (pressed == bestPressed && readsBefore(at, bestAt))) {
+      best = o;
+      bestPressed = pressed;
+      bestAt = at;
+    }
+  }
+  if (!best) return false;
+  tap(*best, bestAt);
+  finger_.wait(kChoiceSettleFrames - kTapSettleFrames);
+  return true;
+}
+
+void Player::tap(eng::Object& button, eng::Vec2 at) {
+  finger_.tap(at);
+  pressedAt_[scene_ + "/" + button.name()] = world_.time().time;
+  if (Screen::isNextButton(button))
+    nextPressed_ = true;
+  else
+    finger_.wait(kTapSettleFrames);
+}
+
+void Player::hold(eng::Object& o, eng::Vec2 at, Holding what) {
+  finger_.press(at);
+  finger_.wait(2);
+  holding_ = what;
+  held_ = &o;
+  eng::Vec3 p = o.position();
+  grabOffset_ = {p.x - at.x, p.y - at.y, 0};
+  idleFrames_ = 0;
+  if (what != Holding::Tool) return;
+  // Parts of the tool to try on the dirt, along its longer side.
+  spotArrow_.clear();
+  strokes_ = 0;
+  grips_.clear();
+  Rect box = *screen_.picture(o);
+  if (const auto* c = o.get<eng::BoxCollider>()) {
+    eng::physics::Box b = c->worldBox();
+    box = {b.center.x - b.halfSize.x, b.center.y - b.halfSize.y, b.center.x + b.halfSize.x, b.center.y + b.halfSize.y};
+  }
+  bool tall = box.height() >= box.width();
+  for (float f : kGripFractions) {
+    eng::Vec2 q = tall ? eng::Vec2{box.center().x, box.minY + f * box.height()}
+                       : eng::Vec2{box.minX + f * box.width(), box.center().y};
+    grips_.push_back({q.x - at.x, q.y - at.y});
+  }
+  auto known = workingGrip_.find(o.name());
+  grip_ = known == workingGrip_.end() ? 0 : known->second;
+}
+
+void Player::letGo() {
+  finger_.release();
+  finger_.wait(2);
+  holding_ = Holding::Nothing;
+  held_ = {};
+}
+
+// --- carrying and scrubbing ---
+
+void Player::carryItem() {
+  std::optional<Pointing> hint = screen_.arrow(kHintArrow);
+  if (!hint) {
+    if (++idleFrames_ > kIdleFramesBeforeLettingGo) return letGo();
+    return finger_.wait(1);
+  }
+  // The item was taken by the middle of its touch area, which stays under the finger.
+  finger_.slideAt(hint->at(kPastTheTip), kCarryUnitsPerFrame);
+  finger_.wait(3);
+  letGo();
+}
+
+bool Player::toolFollowsFinger() const {
+  const eng::Object* tool = held_.get();
+  if (!tool) return false;
+  eng::Vec2 expected{finger_.where().x + grabOffset_.x, finger_.where().y + grabOffset_.y};
+  return distance(xy(tool->position()), expected) < 0.05f;
+}
+
+void Player::scrubWithTool() {
+  if (!toolFollowsFinger()) return letGo();
+  if (!chooseSpot()) {
+    if (++idleFrames_ > kIdleFramesBeforeLettingGo) return letGo();
+    return finger_.wait(1);
+  }
+  idleFrames_ = 0;
+  planStroke();
+}
+
+bool Player::chooseSpot() {
+  double now = world_.time().time;
+  const eng::Object* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const eng::Object* arrow : screen_.numberedArrows(kToolArrow)) {
+    auto unreachable = unreachableUntil_.find(arrow->name());
+    if (unreachable != unreachableUntil_.end() && unreachable->second > now) continue;
+    if (arrow->name() == spotArrow_) return true;
+    float d = distance(screen_.pointing(*arrow)->tip, finger_.where());
+    if (!nearest || d < nearestDistance) {
+      nearest = arrow;
+      nearestDistance = d;
+    }
+  }
+  if (!nearest) return false;
+  spotArrow_ = nearest->name();
+  strokes_ = 0;
+  return true;
+}
+
+void Player::planStroke() {
+  eng::Object* tool = held_.get();
+  std::optional<Pointing> arrow = screen_.arrow(spotArrow_);
+  eng::Vec2 dirt = arrow->at(kPastTheTip);
+  float seen = screen_.opacityAt(dirt, tool);
+  if (strokes_ == kStrokesPerTry) {
+    // A try of this part of the tool is over: keep it if the dirt faded.
+    if (seen < dirtAtTry_ - kFadeSeen) {
+      workingGrip_[tool->name()] = grip_;
+    } else if (++grip_ >= grips_.size()) {
+      unreachableUntil_[spotArrow_] = world_.time().time + kUnreachableSeconds;
+      spotArrow_.clear();
+      grip_ = 0;
+      return finger_.wait(1);
+    }
+    strokes_ = 0;
+  }
+  if (strokes_ == 0) dirtAtTry_ = seen;
+  eng::Vec2 g = grips_[grip_];
+  eng::Vec2 on{dirt.x - g.x, dirt.y - g.y};
+  float side = dirt.x > screen_.view().center().x ? -1.0f : 1.0f;
+  float reach = screen_.picture(*tool)->width() + kStrokeBeyondTool;
+  finger_.slideAt(on, kReachUnitsPerFrame);
+  finger_.wait(1);
+  finger_.slide({on.x + side * reach, on.y}, kStrokeFrames);
+  finger_.wait(1);
+  ++strokes_;
+}
+
+}  // namespace game::autoplay

@@ -1,0 +1,86 @@
+#pragma once
+// A player that knows no level: it looks at the screen once a frame and
+// plays what it sees. Something that wobbles or pulses is the next thing to
+// use: a button is tapped, anything else is picked up and carried to where
+// the hint arrow "Arrow" then points. A shown tool arrow ("Arrow21") points
+// at a tool: it is picked up and scrubbed over each spot whose numbered
+// arrow shows, until that arrow goes out. A numbered arrow over a button
+// asks for a tap. When only plain buttons are offered, it picks the one it
+// pressed least recently, leaving alone the ways out (home, back, sound).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "game/autoplay/finger.hpp"
+#include "game/autoplay/motion_watch.hpp"
+#include "game/autoplay/progress_watch.hpp"
+#include "game/autoplay/screen.hpp"
+
+namespace game::autoplay {
+
+class Player {
+ public:
+  explicit Player(eng::World& world);
+
+  // Once a frame, after the frame's updates: looks at the screen and queues
+  // the input of the next frame.
+  void look();
+
+  int levelsCompleted() const { return levelsCompleted_; }
+  double secondsWithoutProgress() const { return progress_.secondsStill(world_); }
+  // A Next button was pressed: the scene and the game seconds spent in it.
+  std::function<void(const std::string& scene, double seconds)> onLevelCompleted;
+
+  static constexpr const char* kHintArrow = "Arrow";
+  static constexpr const char* kToolArrow = "Arrow21";
+
+ private:
+  enum class Holding { Nothing, Item, Tool };
+
+  void decide();
+  bool useSomethingThatMoves();
+  bool pickUpThePointedTool();
+  bool tapAPointedButton();
+  bool makeAChoice();
+  void tap(eng::Object& button, eng::Vec2 at);
+  void hold(eng::Object& o, eng::Vec2 at, Holding what);
+  void letGo();
+
+  void carryItem();
+  void scrubWithTool();
+  bool toolFollowsFinger() const;
+  bool chooseSpot();
+  void planStroke();
+
+  eng::World& world_;
+  Screen screen_;
+  MotionWatch motion_;
+  ProgressWatch progress_;
+  Finger finger_;
+
+  std::string scene_;
+  bool seenScene_ = false;
+  double sceneStartedAt_ = 0;
+  bool nextPressed_ = false;
+  int levelsCompleted_ = 0;
+  std::map<std::string, double> pressedAt_;  // by scene and button name
+
+  Holding holding_ = Holding::Nothing;
+  eng::Ref<eng::Object> held_;
+  eng::Vec3 grabOffset_{};  // held object minus finger, at the press
+  int idleFrames_ = 0;
+
+  // Scrubbing: which spot, which part of the tool is tried on it, and
+  // whether the dirt there has faded since that part was first tried.
+  std::string spotArrow_;
+  std::vector<eng::Vec2> grips_;  // points of the tool, relative to the finger
+  size_t grip_ = 0;
+  int strokes_ = 0;
+  float dirtAtTry_ = 0;
+  std::map<std::string, size_t> workingGrip_;     // by tool name
+  std::map<std::string, double> unreachableUntil_;  // by spot arrow name
+};
+
+}  // namespace game::autoplay

@@ -1,0 +1,23 @@
+#pragma once
+// Whether the game is going anywhere: a fingerprint of what the screen shows
+// and what answers a touch, taken every frame. Motion (slides, wobbles,
+// bobbing arrows) is left out; fading dirt, new pictures, things appearing,
+// switching on or off and scene changes count.
+#include <cstdint>
+
+#include "engine/core/world.hpp"
+
+namespace game::autoplay {
+
+class ProgressWatch {
+ public:
+  void look(const eng::World& world);  // once a frame
+  // Game seconds since the fingerprint last changed.
+  double secondsStill(const eng::World& world) const { return world.time().time - changedAt_; }
+
+ private:
+  uint64_t fingerprint_ = 0;
+  double changedAt_ = 0;
+};
+
+}  // namespace game::autoplay

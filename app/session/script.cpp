@@ -158,14 +158,16 @@ ParsedLine parseCall(const Args& a) {
   CallCommand c{a[0].text, a[1].text, {}};
   if (a.size() == 3) {
     const std::string& arg = a[2].text;
-    if (arg == "true" || arg == "false")
+    if (a[2].quoted)
+      c.arg = arg;  // a text, such as a reward id
+    else if (arg == "true" || arg == "false")
       c.arg = arg == "true";
     else if (auto i = readInt(a[2]))
       c.arg = *i;
     else if (auto f = readNumber(arg))
       c.arg = float(*f);
     else
-      return fail("call: argument " + inQuotes(arg) + " is not a whole number, a number, true or false");
+      return fail("call: argument " + inQuotes(arg) + " is not a whole number, a number, true, false or a \"text\"");
   }
   return ok(std::move(c));
 }

@@ -114,7 +114,8 @@ void checkComponent(const json& c, const std::string& where, const Names& names,
       continue;
     }
     if (type == "Button" && key == "arg") {
-      if (!value.is_number_integer() && !value.is_boolean()) check.fault(at, "expected an integer or true/false");
+      if (!value.is_number_integer() && !value.is_boolean() && !value.is_string())
+        check.fault(at, "expected an integer, true/false or a text");
       continue;
     }
     const Field* field = info->field(key);
@@ -201,7 +202,10 @@ void build(World& world, const std::shared_ptr<json>& doc, const std::vector<Fla
           continue;
         }
         if (key == "arg") {
-          static_cast<Button*>(comp)->arg = value.is_boolean() ? Arg(value.get<bool>()) : Arg(value.get<int>());
+          auto& arg = static_cast<Button*>(comp)->arg;
+          if (value.is_boolean()) arg = value.get<bool>();
+          else if (value.is_string()) arg = value.get<std::string>();
+          else arg = value.get<int>();
           continue;
         }
         const Field* field = info.field(key);

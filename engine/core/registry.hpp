@@ -20,9 +20,10 @@ namespace eng {
 class Component;
 class Object;
 
-// The argument of a call by name: none, an integer, a boolean or a float.
-using Arg = std::variant<std::monostate, int, bool, float>;
-enum class ArgKind { None, Int, Bool, Float };
+// The argument of a call by name: none, an integer, a boolean, a float or a
+// text (a reward id, say).
+using Arg = std::variant<std::monostate, int, bool, float, std::string>;
+enum class ArgKind { None, Int, Bool, Float, Text };
 
 struct Operation {
   std::string name;
@@ -113,6 +114,9 @@ class TypeBuilder {
   TypeBuilder& op(std::string name, void (T::*fn)(float)) {
     return add(std::move(name), ArgKind::Float, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asFloat(a)); });
   }
+  TypeBuilder& op(std::string name, void (T::*fn)(std::string)) {
+    return add(std::move(name), ArgKind::Text, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asText(a)); });
+  }
 
  private:
   static int asInt(const Arg& a) {
@@ -120,6 +124,10 @@ class TypeBuilder {
     if (auto* b = std::get_if<bool>(&a)) return *b ? 1 : 0;
     if (auto* f = std::get_if<float>(&a)) return int(*f);
     return 0;
+  }
+  static std::string asText(const Arg& a) {
+    if (auto* t = std::get_if<std::string>(&a)) return *t;
+    return {};
   }
   static float asFloat(const Arg& a) {
     if (auto* f = std::get_if<float>(&a)) return *f;

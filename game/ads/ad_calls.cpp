@@ -23,8 +23,6 @@ constexpr int kCashReward = 1000;
 
 }  // namespace
 
-// ShowRewarded is not listed: it takes a reward id, and a call by name
-// carries no text.
 void AdCalls::describe(eng::TypeBuilder<AdCalls>& t) {
   t.field("RewardadUnitId", &AdCalls::RewardadUnitId)
       .field("InterstitialadUnitId", &AdCalls::InterstitialadUnitId)
@@ -32,6 +30,7 @@ void AdCalls::describe(eng::TypeBuilder<AdCalls>& t) {
       .op("ShowInterstitial", &AdCalls::ShowInterstitial)
       .op("ShowBanner", &AdCalls::ShowBanner)
       .op("HideBanner", &AdCalls::HideBanner)
+      .op("ShowRewarded", &AdCalls::ShowRewarded)
       .op("ShowMediationDebugger", &AdCalls::ShowMediationDebugger)
       .op("InitializeInterstitialAds", &AdCalls::InitializeInterstitialAds)
       .op("InitializeRewardedAds", &AdCalls::InitializeRewardedAds)

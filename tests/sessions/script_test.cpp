@@ -38,6 +38,7 @@ const GoodLine kGoodLines[] = {
     {"call Panel Show true", CallCommand{"Panel", "Show", true}},
     {"call Panel Show false", CallCommand{"Panel", "Show", false}},
     {"call Bar Fill 0.25", CallCommand{"Bar", "Fill", 0.25f}},
+    {"call AdCalls ShowRewarded \"cash\"", CallCommand{"AdCalls", "ShowRewarded", std::string("cash")}},
     {"pref Level2 1", PrefCommand{"Level2", 1}},
     {"pref Score -5", PrefCommand{"Score", -5}},
     {"print scene", PrintCommand{query(What::Scene)}},

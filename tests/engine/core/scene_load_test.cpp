@@ -92,6 +92,17 @@ TEST_F(Scenes, ObjectsKeptOnLoadSurviveWithTheirChildrenAndStayEnabled) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Old.onDestroy"), 1);
 }
 
+TEST_F(Scenes, AButtonArgumentMayBeANumberATruthOrAText) {
+  write("second", R"({"objects": [
+    {"name": "A", "components": [{"type": "Button", "operation": "Go", "arg": 3}]},
+    {"name": "B", "components": [{"type": "Button", "operation": "Go", "arg": false}]},
+    {"name": "C", "components": [{"type": "Button", "operation": "Go", "arg": "cash"}]} ]})");
+  ASSERT_TRUE(world.loadSceneNow("second"));
+  EXPECT_EQ(world.find("A")->get<eng::Button>()->arg, eng::Arg(3));
+  EXPECT_EQ(world.find("B")->get<eng::Button>()->arg, eng::Arg(false));
+  EXPECT_EQ(world.find("C")->get<eng::Button>()->arg, eng::Arg(std::string("cash")));
+}
+
 TEST_F(Scenes, AFileBuildsWhatItDescribes) {
   write("second", R"({"objects": [
     {"name": "Room", "tag": "Level", "position": [1, 2], "rotation": 90, "scale": [2, 2],

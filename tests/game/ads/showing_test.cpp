@@ -169,5 +169,16 @@ TEST_F(ShowingTest, ARewardRequestThatFindsNoAdStillDecidesWhatTheNextRewardIs) 
   EXPECT_FALSE(store.hasKey("coins"));
 }
 
+TEST_F(ShowingTest, ASceneButtonCanAskForARewardedAdByName) {
+  connect();
+  AdCalls& service = startService();
+  ASSERT_TRUE(runUntil([&] { return ready(AdFormat::Rewarded); }));
+  world.call(service, "ShowRewarded", std::string("cash"));
+  ASSERT_TRUE(runUntil([&] { return adOnScreen(); }));
+  network->closeShowingAd();
+  ASSERT_TRUE(runUntil([&] { return store.hasKey("coins"); }));
+  EXPECT_EQ(store.getInt("coins"), 1000);
+}
+
 }  // namespace
 }  // namespace game::testing

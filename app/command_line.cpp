@@ -19,6 +19,7 @@ std::filesystem::path defaultAssets() {
 std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Spotless, a one-finger cleaning game.\n"
                "Plays in a window by default; --headless --script FILE runs a session script, "
+               "--autoplay lets the bot play, "
                "--lint checks the scene files."};
   std::string settings = eng::prefs::Store::defaultFile().string();
   std::string assets = defaultAssets().string();
@@ -30,6 +31,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator (default: 1 headless, else the clock)")
                          ->option_text("N");
   cli.add_flag("--headless", options.headless, "run without a window");
+  cli.add_flag("--autoplay", options.autoplay,
+               "let the bot play; with --headless as fast as it can, exiting 0 at its goal and 1 when stuck");
+  cli.add_option("--levels", options.autoplayLevels, "autoplay: the levels to complete (default: 1)")
+      ->option_text("N")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--script", script, "run this session script headless, then quit")
       ->check(CLI::ExistingFile)
       ->option_text("FILE");

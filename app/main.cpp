@@ -1,5 +1,5 @@
-// spotless: plays the game in a window, runs a session script headless, or
-// checks the scene files. See `spotless --help`.
+// spotless: plays the game in a window, runs a session script headless, lets
+// the autoplay bot play, or checks the scene files. See `spotless --help`.
 #include <cstdio>
 
 #include "app/bootstrap.hpp"
@@ -7,6 +7,13 @@
 #include "app/lint_mode.hpp"
 #include "app/session/runner.hpp"
 #include "app/windowed.hpp"
+#include "game/autoplay/autoplay.hpp"
+
+namespace {
+
+void say(std::string_view line) { std::printf("%.*s\n", int(line.size()), line.data()); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::AppOptions options;
@@ -17,11 +24,14 @@ int main(int argc, char** argv) {
   app::Bootstrap boot(options);
   if (!options.script.empty())
     return app::session::runScriptFile(boot.world(), options.script, [&boot] { return boot.loadStartScene(); });
-  if (options.headless) {
-    std::fprintf(stderr, "spotless: --headless needs a --script to play\n");
+  if (options.headless && !options.autoplay) {
+    std::fprintf(stderr, "spotless: --headless needs a --script or --autoplay to play\n");
     return 2;
   }
   if (!boot.loadStartScene()) return 2;
+  if (options.autoplay && options.headless)
+    return game::autoplay::playHeadless(boot.world(), {.levels = options.autoplayLevels}, say).reachedGoal ? 0 : 1;
+  if (options.autoplay) game::autoplay::startPlaying(boot.world(), say);
   boot.world().log().addSink([](std::string_view line) { std::printf("log: %.*s\n", int(line.size()), line.data()); });
   return app::runWindowed(boot.world(), options);
 }

@@ -13,6 +13,8 @@ struct AppOptions {
   std::optional<uint64_t> seed;         // none: 1 headless, the clock otherwise
   bool headless = false;
   std::filesystem::path script;         // a session script to run headless
+  bool autoplay = false;                // the autoplay bot plays
+  int autoplayLevels = 1;               // ...until it has completed this many levels
   bool lint = false;
   std::string lintScene;                // empty: every scene
   std::filesystem::path assets;         // the assets folder

@@ -43,6 +43,11 @@ void Player::look() {
   motion_.look(world_);
   progress_.look(world_);
   if (!seenScene_ || world_.sceneName() != scene_) {
+    if (nextPressed_) {  // a level is complete when its Next button leads out of it
+      nextPressed_ = false;
+      ++levelsCompleted_;
+      if (onLevelCompleted) onLevelCompleted(scene_, world_.time().time - sceneStartedAt_);
+    }
     seenScene_ = true;
     scene_ = world_.sceneName();
     sceneStartedAt_ = world_.time().time;
@@ -53,14 +58,7 @@ void Player::look() {
     holding_ = Holding::Nothing;
     held_ = {};
   }
-  if (!finger_.busy()) {
-    if (nextPressed_) {
-      nextPressed_ = false;
-      ++levelsCompleted_;
-      if (onLevelCompleted) onLevelCompleted(scene_, world_.time().time - sceneStartedAt_);
-    }
-    decide();
-  }
+  if (!finger_.busy()) decide();
   finger_.step(world_);
 }
 
@@ -145,10 +143,8 @@ bool Player::makeAChoice() {
 void Player::tap(eng::Object& button, eng::Vec2 at) {
   finger_.tap(at);
   pressedAt_[scene_ + "/" + button.name()] = world_.time().time;
-  if (Screen::isNextButton(button))
-    nextPressed_ = true;
-  else
-    finger_.wait(kTapSettleFrames);
+  if (Screen::isNextButton(button)) nextPressed_ = true;
+  finger_.wait(kTapSettleFrames);
 }
 
 void Player::hold(eng::Object& o, eng::Vec2 at, Holding what) {

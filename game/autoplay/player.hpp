@@ -30,7 +30,7 @@ class Player {
 
   int levelsCompleted() const { return levelsCompleted_; }
   double secondsWithoutProgress() const { return progress_.secondsStill(world_); }
-  // A Next button was pressed: the scene and the game seconds spent in it.
+  // A Next button led out of a scene: its name and the game seconds spent in it.
   std::function<void(const std::string& scene, double seconds)> onLevelCompleted;
 
   static constexpr const char* kHintArrow = "Arrow";

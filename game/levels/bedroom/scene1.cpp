@@ -147,10 +147,6 @@ void scene1::basketIn(const Basket& basket, eng::Ref<eng::Object> collider) {
   });
 }
 
-void scene1::basketOut(const Basket& basket, eng::Ref<eng::Object> collider, const char* next) {
-  startSequence(sendBasketAway(basket, collider, next));
-}
-
 // Every item goes with the basket, collected or not. They go aboard as the
 // basket sets off, a second after the call: by then the last item has
 // finished its drop, which is aimed in the room's space and would throw it
@@ -170,9 +166,9 @@ eng::Sequence scene1::sendBasketAway(const Basket& basket, eng::Ref<eng::Object>
 }
 
 void scene1::ToysBasketIn() { basketIn(kToys, ToysBasketCollider); }
-void scene1::ToysBasketOut() { basketOut(kToys, ToysBasketCollider, "TrashBasketIn"); }
+void scene1::ToysBasketOut() { startSequence(sendBasketAway(kToys, ToysBasketCollider, "TrashBasketIn")); }
 void scene1::TrashBasketIn() { basketIn(kTrash, TrashBasketCollider); }
-void scene1::TrashBasketOut() { basketOut(kTrash, TrashBasketCollider, "ButtonsIn"); }
+void scene1::TrashBasketOut() { startSequence(sendBasketAway(kTrash, TrashBasketCollider, "ButtonsIn")); }
 
 // --- the four tools ---
 

@@ -66,7 +66,6 @@ class scene1 : public LevelController {
   static const Basket kToys, kTrash;
 
   void basketIn(const Basket& basket, eng::Ref<eng::Object> collider);
-  void basketOut(const Basket& basket, eng::Ref<eng::Object> collider, const char* next);
   eng::Sequence sendBasketAway(const Basket& basket, eng::Ref<eng::Object> collider, const char* next);
   void toolIn(eng::Ref<eng::Object> tool, std::string_view caller);
   eng::Object* offeredButton(std::string_view caller);

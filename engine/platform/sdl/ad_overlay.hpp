@@ -1,0 +1,49 @@
+#pragma once
+// The simulated ad network's ads, drawn as clearly marked placeholders over
+// the game: banners where they were placed, an interstitial or rewarded ad
+// as a card over the whole game with a close control, and the mediation
+// debugger as a list of the ad units and their states. Other ad SDKs draw
+// their own ads, so with them this draws nothing.
+#include <string>
+
+#include "engine/platform/sdl/letterbox.hpp"
+
+struct SDL_Renderer;
+
+namespace eng {
+class World;
+}
+namespace eng::ads {
+class SimulatedNetwork;
+}
+
+namespace eng::sdl {
+
+class TextPainter;
+
+class AdOverlay {
+ public:
+  AdOverlay(SDL_Renderer* renderer, TextPainter& text);
+
+  // An ad or the debugger covers the game: its time and sound should wait.
+  bool covers(const World& world) const;
+  // A press at this logical point, taken when something covers the game:
+  // the close control closes the ad, the card clicks it, and anywhere
+  // closes the debugger.
+  bool press(const World& world, Vec2 logical);
+  void draw(const World& world, const ViewMapping& view);
+
+ private:
+  void drawBanners(const ads::SimulatedNetwork& network);
+  void drawCard(const ads::SimulatedNetwork& network);
+  void drawDebugger(const ads::SimulatedNetwork& network);
+  void fill(const Rect& logical, Color color);
+  void frame(const Rect& logical, Color color, float thickness);
+  void label(const std::string& text, Vec2 logicalCentre, float logicalHeight, Color color);
+
+  SDL_Renderer* renderer_;
+  TextPainter& text_;
+  ViewMapping view_;
+};
+
+}  // namespace eng::sdl

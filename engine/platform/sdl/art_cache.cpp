@@ -1,0 +1,162 @@
+#include "engine/platform/sdl/art_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL_render.h>
+
+#include "engine/platform/sdl/parallel_for.hpp"
+#include "engine/platform/sdl/svg_raster.hpp"
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr int kPlaceholderPixels = 100;
+
+int largestTexture(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  int largest = 4096;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
+    largest = std::min({largest, info.max_texture_width, info.max_texture_height});
+  return largest;
+}
+
+bool sameVariant(int w, int h, int tw, int th, const ArtRequest& r) {
+  return w == r.width && h == r.height && tw == r.tileWidth && th == r.tileHeight;
+}
+
+}  // namespace
+
+int ladderPixels(float pixels, int largest) {
+  int wanted = int(std::ceil(std::max(pixels, 1.0f)));
+  if (wanted > 16) {
+    int step = 1 << (int(std::floor(std::log2(float(wanted)))) - 4);
+    wanted = (wanted + step - 1) / step * step;
+  }
+  return std::min(wanted, largest);
+}
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path spritesRoot, Log& log, size_t budgetBytes)
+    : renderer_(renderer), root_(std::move(spritesRoot)), log_(log), budget_(budgetBytes),
+      largest_(largestTexture(renderer)) {}
+
+ArtCache::~ArtCache() {
+  for (auto& [name, art] : arts_)
+    for (Variant& v : art.variants) SDL_DestroyTexture(v.art.texture);
+}
+
+// Parsing runs on worker threads; the map and the log are touched only here.
+void ArtCache::read(const std::vector<const std::string*>& resources) {
+  std::vector<const std::string*> unread;
+  for (const std::string* r : resources)
+    if (!isRead(*r) && std::find_if(unread.begin(), unread.end(), [&](auto* u) { return *u == *r; }) == unread.end())
+      unread.push_back(r);
+  std::vector<std::unique_ptr<SvgDocument>> documents(unread.size());
+  std::vector<std::string> errors(unread.size());
+  parallelFor(unread.size(), [&](size_t i) {
+    documents[i] = SvgDocument::load(root_ / (*unread[i] + ".svg"), errors[i]);
+  });
+  for (size_t i = 0; i < unread.size(); ++i) {
+    if (!documents[i])
+      log_.error("sprite art \"" + *unread[i] + "\" is missing (" + (root_ / (*unread[i] + ".svg")).string() +
+                 ": " + errors[i] + ")");
+    arts_[*unread[i]].document = std::move(documents[i]);
+  }
+}
+
+ArtCache::Art& ArtCache::art(const std::string& resource) {
+  if (auto found = arts_.find(resource); found != arts_.end()) return found->second;
+  read({&resource});
+  return arts_.at(resource);
+}
+
+Vec2 ArtCache::unitSize(const std::string& resource) {
+  Art& a = art(resource);
+  Vec2 pixels = a.document ? a.document->size() : Vec2{kPlaceholderPixels, kPlaceholderPixels};
+  return pixels * (1 / kPixelsPerUnit);
+}
+
+ArtRequest ArtCache::request(const std::string& resource, Vec2 pixels, Vec2 tilePixels) const {
+  ArtRequest r{&resource, ladderPixels(pixels.x, largest_), ladderPixels(pixels.y, largest_), 0, 0};
+  if (tilePixels.x > 0 && tilePixels.y > 0) {
+    r.tileWidth = ladderPixels(tilePixels.x, largest_);
+    r.tileHeight = ladderPixels(tilePixels.y, largest_);
+  }
+  return r;
+}
+
+ArtCache::Variant* ArtCache::find(Art& art, const ArtRequest& request) {
+  for (Variant& v : art.variants)
+    if (sameVariant(v.width, v.height, v.tileWidth, v.tileHeight, request)) {
+      v.lastDrawn = frame_;
+      return &v;
+    }
+  return nullptr;
+}
+
+Raster ArtCache::rasterise(const Art& art, const ArtRequest& r) const {
+  if (!art.document) return placeholderRaster(r.width, r.height);
+  if (r.tileWidth) return art.document->renderTiled(r.tileWidth, r.tileHeight, r.width, r.height);
+  return art.document->render(r.width, r.height);
+}
+
+void ArtCache::prepare(const std::vector<ArtRequest>& requests) {
+  std::vector<const ArtRequest*> missing;
+  for (const ArtRequest& r : requests) {
+    Art& a = art(*r.resource);
+    bool listed = std::any_of(missing.begin(), missing.end(), [&](const ArtRequest* m) {
+      return *m->resource == *r.resource && sameVariant(m->width, m->height, m->tileWidth, m->tileHeight, r);
+    });
+    if (!listed && !find(a, r)) missing.push_back(&r);
+  }
+  std::vector<Raster> rasters(missing.size());
+  parallelFor(missing.size(), [&](size_t i) { rasters[i] = rasterise(arts_.at(*missing[i]->resource), *missing[i]); });
+  for (size_t i = 0; i < missing.size(); ++i) keep(art(*missing[i]->resource), *missing[i], rasters[i]);
+}
+
+ArtTexture ArtCache::texture(const ArtRequest& request) {
+  Art& a = art(*request.resource);
+  if (Variant* v = find(a, request)) return v->art;
+  return keep(a, request, rasterise(a, request));
+}
+
+ArtTexture ArtCache::keep(Art& art, const ArtRequest& request, const Raster& raster) {
+  ++rasterisations_;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
+  if (!texture) {
+    log_.error(std::string("a texture could not be made: ") + SDL_GetError());
+    return {};
+  }
+  SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  ArtTexture made{texture, raster.opaque};
+  art.variants.push_back({request.width, request.height, request.tileWidth, request.tileHeight, made, frame_});
+  bytes_ += size_t(raster.width) * size_t(raster.height) * 4;
+  evictOverBudget();
+  return made;
+}
+
+// Textures drawn in this frame stay, so a scene larger than the budget
+// still draws; it only stops caching what it no longer shows.
+void ArtCache::evictOverBudget() {
+  while (bytes_ > budget_) {
+    Art* oldestArt = nullptr;
+    size_t oldest = 0;
+    for (auto& [name, art] : arts_)
+      for (size_t i = 0; i < art.variants.size(); ++i)
+        if (art.variants[i].lastDrawn < frame_ &&
+            (!oldestArt || art.variants[i].lastDrawn < oldestArt->variants[oldest].lastDrawn)) {
+          oldestArt = &art;
+          oldest = i;
+        }
+    if (!oldestArt) return;
+    Variant v = oldestArt->variants[oldest];
+    SDL_DestroyTexture(v.art.texture);
+    bytes_ -= size_t(v.width) * size_t(v.height) * 4;
+    oldestArt->variants.erase(oldestArt->variants.begin() + long(oldest));
+  }
+}
+
+}  // namespace eng::sdl

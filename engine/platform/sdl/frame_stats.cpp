@@ -1,0 +1,34 @@
+#include "engine/platform/sdl/frame_stats.hpp"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace eng::sdl {
+
+double FrameStats::medianDraw() const {
+  if (draws_.empty()) return 0;
+  std::vector<double> sorted = draws_;
+  auto middle = sorted.begin() + long(sorted.size() / 2);
+  std::nth_element(sorted.begin(), middle, sorted.end());
+  return *middle;
+}
+
+double FrameStats::slowestDraw() const { return draws_.empty() ? 0 : *std::max_element(draws_.begin(), draws_.end()); }
+
+std::string FrameStats::summary() const {
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "first frame %.1f ms, draw median %.2f ms (slowest %.2f ms) over %zu frames, peak memory %.1f MiB",
+                firstFrame_ * 1e3, medianDraw() * 1e3, slowestDraw() * 1e3, frames(), peakMemoryMiB());
+  return line;
+}
+
+double peakMemoryMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;  // Linux reports KiB
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,105 @@
+#include "engine/platform/sdl/pointer_input.hpp"
+
+#include <SDL2/SDL_touch.h>
+
+namespace eng::sdl {
+
+AppEvent PointerInput::handle(const SDL_Event& event, const ViewMapping& view, bool multiTouch) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+      handleMouse(event, view);
+      return AppEvent::None;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      handleFinger(event, view, multiTouch);
+      return AppEvent::None;
+    case SDL_KEYUP:
+      handleKey(event.key);
+      return AppEvent::None;
+    case SDL_WINDOWEVENT:
+      return handleWindow(event.window);
+    case SDL_APP_WILLENTERBACKGROUND:
+      cancelHold();
+      return AppEvent::Background;
+    case SDL_APP_DIDENTERFOREGROUND:
+      return AppEvent::Foreground;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      return AppEvent::Quit;
+    default:
+      return AppEvent::None;
+  }
+}
+
+void PointerInput::handleMouse(const SDL_Event& event, const ViewMapping& view) {
+  if (event.type == SDL_MOUSEMOTION) {
+    if (event.motion.which == SDL_TOUCH_MOUSEID || holder_ != Source::Mouse) return;
+    last_ = view.windowToLogical({float(event.motion.x), float(event.motion.y)});
+    input_->move(last_);
+    return;
+  }
+  const SDL_MouseButtonEvent& b = event.button;
+  if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+  Vec2 at = view.windowToLogical({float(b.x), float(b.y)});
+  if (event.type == SDL_MOUSEBUTTONDOWN && holder_ == Source::None)
+    press(Source::Mouse, at);
+  else if (event.type == SDL_MOUSEBUTTONUP && holder_ == Source::Mouse)
+    release(at);
+}
+
+void PointerInput::handleFinger(const SDL_Event& event, const ViewMapping& view, bool multiTouch) {
+  const SDL_TouchFingerEvent& f = event.tfinger;
+  Vec2 at = view.fingerToLogical({f.x, f.y});
+  bool ours = holder_ == Source::Finger && f.fingerId == finger_;
+  if (event.type == SDL_FINGERDOWN) {
+    if (holder_ != Source::None && !multiTouch) return;
+    cancelHold();
+    press(Source::Finger, at, f.fingerId);
+  } else if (!ours) {
+    return;
+  } else if (event.type == SDL_FINGERUP) {
+    release(at);
+  } else {
+    last_ = at;
+    input_->move(at);
+  }
+}
+
+void PointerInput::handleKey(const SDL_KeyboardEvent& key) {
+  SDL_Scancode code = key.keysym.scancode;
+  if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) input_->releaseBack();
+}
+
+AppEvent PointerInput::handleWindow(const SDL_WindowEvent& window) {
+  if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    cancelHold();
+    return AppEvent::Background;
+  }
+  if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return AppEvent::Foreground;
+  if (window.event == SDL_WINDOWEVENT_CLOSE) return AppEvent::Quit;
+  return AppEvent::None;
+}
+
+// A press that an overlay takes never becomes a hold, so its release and
+// moves are dropped as well.
+void PointerInput::press(Source source, Vec2 at, SDL_FingerID finger) {
+  if (filter_ && filter_(at)) return;
+  holder_ = source;
+  finger_ = finger;
+  last_ = at;
+  input_->press(at);
+}
+
+void PointerInput::release(Vec2 at) {
+  holder_ = Source::None;
+  input_->release(at);
+}
+
+void PointerInput::cancelHold() {
+  if (holder_ != Source::None) release(last_);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,146 @@
+#include "engine/platform/sdl/scene_drawer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL_render.h>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/sdl/particle_painter.hpp"
+#include "engine/platform/sdl/text_painter.hpp"
+#include "engine/render/particle_effect.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace eng::sdl {
+
+namespace {
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+Pose poseOf(const Object& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
+
+// Whether a turned rectangle may reach into the viewport: its circle about
+// the pivot against the viewport, cheap and never wrong the other way.
+bool mayShow(const Placement& p, const Rect& viewport) {
+  float reach = std::hypot(p.target.w, p.target.h);
+  float cx = p.target.x + p.centre.x, cy = p.target.y + p.centre.y;
+  return cx + reach >= viewport.x && cx - reach <= viewport.x + viewport.w && cy + reach >= viewport.y &&
+         cy - reach <= viewport.y + viewport.h;
+}
+
+bool upright(float degrees) { return std::fmod(degrees, 360.0f) == 0; }
+
+void copy(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Color color) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(art.texture, nullptr, nullptr, &w, &h);
+  SDL_Rect source{0, 0, std::max(1, int(std::lround(w * p.sourceWidth))), h};
+  SDL_FRect target{p.target.x, p.target.y, p.target.w, p.target.h};
+  SDL_FPoint centre{p.centre.x, p.centre.y};
+  int flip = (p.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (p.mirrorY ? SDL_FLIP_VERTICAL : 0);
+  bool unblended = art.opaque && color.a >= 1 && upright(p.angle);
+  SDL_SetTextureBlendMode(art.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(art.texture, byte(color.r), byte(color.g), byte(color.b));
+  SDL_SetTextureAlphaMod(art.texture, byte(color.a));
+  SDL_RenderCopyExF(renderer, art.texture, &source, &target, p.angle, &centre, SDL_RendererFlip(flip));
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextPainter& text, ParticlePainter& particles)
+    : renderer_(renderer), art_(art), text_(text), particles_(particles) {}
+
+void SceneDrawer::gather(const World& world) {
+  drawables_.clear();
+  for (const Component* c : world.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* sprite = dynamic_cast<const Sprite*>(c)) {
+      auto* image = dynamic_cast<const Image*>(c);
+      drawables_.push_back({sprite->order, Kind::Sprite, c, image ? image->fillAmount : 1});
+    } else if (auto* text = dynamic_cast<const Text*>(c)) {
+      drawables_.push_back({text->order, Kind::Text, c});
+    } else if (auto* effect = dynamic_cast<const ParticleEffect*>(c); effect && effect->isPlaying()) {
+      drawables_.push_back({effect->order, Kind::Particles, c});
+    }
+  }
+  std::stable_sort(drawables_.begin(), drawables_.end(),
+                   [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
+}
+
+void SceneDrawer::readArt() {
+  unread_.clear();
+  for (const Drawable& d : drawables_)
+    if (d.kind == Kind::Sprite) {
+      const std::string& resource = static_cast<const Sprite*>(d.component)->resource;
+      if (!resource.empty() && !art_.isRead(resource)) unread_.push_back(&resource);
+    }
+  art_.read(unread_);
+}
+
+void SceneDrawer::placeSprites(const Camera& camera, const ViewMapping& view) {
+  requests_.clear();
+  for (Drawable& d : drawables_)
+    if (d.kind == Kind::Sprite) {
+      placeSprite(d, camera, view);
+      if (d.shown) requests_.push_back(d.art);
+    }
+  art_.prepare(requests_);
+}
+
+// A size with a zero side takes the art's own size.
+void SceneDrawer::placeSprite(Drawable& d, const Camera& camera, const ViewMapping& view) {
+  const Sprite& sprite = *static_cast<const Sprite*>(d.component);
+  d.shown = false;
+  if (sprite.color.a <= 0 || d.fill <= 0 || sprite.resource.empty()) return;
+  Vec2 own = art_.unitSize(sprite.resource);
+  Vec2 units = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : own;
+  Pose pose = poseOf(sprite.object());
+  d.placement = placePicture(pose, units, sprite.pivot, sprite.flipX, d.fill, camera, view);
+  if (!mayShow(d.placement, view.viewport())) return;
+  Vec2 scale{std::abs(pose.scale.x) * outputPerUnit(camera, view), std::abs(pose.scale.y) * outputPerUnit(camera, view)};
+  Vec2 pixels{units.x * scale.x, units.y * scale.y};
+  Vec2 tile = sprite.tiled ? Vec2{own.x * scale.x, own.y * scale.y} : Vec2{};
+  d.art = art_.request(sprite.resource, pixels, tile);
+  d.shown = true;
+}
+
+void SceneDrawer::draw(const World& world, const ViewMapping& view) {
+  const Camera& camera = world.camera();
+  art_.beginFrame();
+  text_.beginFrame();
+  gather(world);
+  readArt();
+  placeSprites(camera, view);
+  Rect v = view.viewport();
+  SDL_Rect clip{int(v.x), int(v.y), int(v.w), int(v.h)};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (const Drawable& d : drawables_) {
+    switch (d.kind) {
+      case Kind::Sprite: drawSprite(d); break;
+      case Kind::Text: drawText(*static_cast<const Text*>(d.component), camera, view); break;
+      case Kind::Particles:
+        particles_.draw(*static_cast<const ParticleEffect*>(d.component), camera, view);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneDrawer::drawSprite(const Drawable& d) {
+  if (!d.shown) return;
+  ArtTexture art = art_.texture(d.art);
+  if (art.texture) copy(renderer_, art, d.placement, static_cast<const Sprite*>(d.component)->color);
+}
+
+void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {
+  if (text.color.a <= 0 || text.size <= 0) return;
+  Pose pose = poseOf(text.object());
+  float letters = text.size * std::abs(pose.scale.y) * outputPerUnit(camera, view);
+  const TextPainter::Line* line = text_.line(text.text, letters);
+  if (!line) return;
+  float unitsPerPixel = text.size / float(line->letterPixels);
+  Vec2 units{line->width * unitsPerPixel, line->height * unitsPerPixel};
+  Placement p = placePicture(pose, units, {0.5f, 0.5f}, false, 1, camera, view);
+  if (mayShow(p, view.viewport())) copy(renderer_, {line->texture, false}, p, text.color);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,140 @@
+#include "engine/platform/sdl/sdl_app.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/sdl/frame_painter.hpp"
+#include "engine/platform/sdl/frame_stats.hpp"
+#include "engine/platform/sdl/mixer_audio.hpp"
+#include "engine/platform/sdl/pointer_input.hpp"
+#include "engine/platform/sdl/screenshot.hpp"
+#include "engine/platform/sdl/sdl_platform.hpp"
+
+namespace eng::sdl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// The game may change the camera's aspect at any time; the engine's screen
+// keeps its height and follows the aspect.
+Vec2 followAspect(Camera& camera) {
+  camera.screen = logicalSizeFor(camera.aspect, camera.screen.y);
+  return camera.screen;
+}
+
+class Session {
+ public:
+  Session(World& world, const RunOptions& options, SdlWindow& window)
+      : world_(world), options_(options), window_(window),
+        platform_(window.window(), [&world](std::string_view m) { world.log().warn(m); }),
+        audio_(options.assets / "sounds", world.log()),
+        painter_(window.renderer(), options.assets / "sprites", world.log()),
+        pointer_(world.input()) {
+    world_.setPlatform(&platform_);
+    audio_.attach(world_);
+    pointer_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
+    if (options.fullScreen) platform_.setFullScreen(true);
+  }
+  ~Session() { world_.setPlatform(nullptr); }
+
+  int run();
+
+ private:
+  void pollEvents();
+  void suspendWhileAway();
+  bool saveScreenshot(const ViewMapping& view);
+  void pace(Clock::time_point frameStart);
+
+  World& world_;
+  const RunOptions& options_;
+  SdlWindow& window_;
+  SdlPlatform platform_;
+  MixerAudio audio_;
+  FramePainter painter_;
+  PointerInput pointer_;
+  FrameStats stats_;
+  double period_ = window_.refreshPeriod();
+  bool background_ = false;
+};
+
+int Session::run() {
+  Clock::time_point last = Clock::now();
+  while (true) {
+    Clock::time_point frameStart = Clock::now();
+    pollEvents();
+    if (platform_.quitRequested()) break;
+    suspendWhileAway();
+    world_.frame(std::min(std::chrono::duration<double>(frameStart - last).count(), 0.1));
+    last = frameStart;
+    audio_.sync(world_);
+    ViewMapping view = window_.view(followAspect(world_.camera()));
+    Clock::time_point drawStart = Clock::now();
+    painter_.draw(world_, view);
+    stats_.addDraw(secondsSince(drawStart));
+    if (stats_.frames() == 1) stats_.setFirstFrame(secondsSince(options_.startedAt));
+    if (options_.screenshot && world_.time().time >= options_.screenshotAfter) return saveScreenshot(view) ? 0 : 1;
+    SDL_RenderPresent(window_.renderer());
+    pace(frameStart);
+  }
+  if (options_.drawStats) std::printf("draw-stats: %s\n", stats_.summary().c_str());
+  return 0;
+}
+
+void Session::pollEvents() {
+  ViewMapping view = window_.view(followAspect(world_.camera()));
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (pointer_.handle(event, view, platform_.multiTouch())) {
+      case AppEvent::Quit: platform_.quit(); break;
+      case AppEvent::Background: background_ = true; break;
+      case AppEvent::Foreground: background_ = false; break;
+      case AppEvent::None: break;
+    }
+  }
+}
+
+void Session::suspendWhileAway() {
+  bool away = background_ || painter_.overlay().covers(world_);
+  world_.setSuspended(away);
+  world_.audio().paused = away;
+}
+
+bool Session::saveScreenshot(const ViewMapping& view) {
+  std::string error;
+  bool saved = writePng(readPixels(window_.renderer(), view.viewport()), *options_.screenshot, error);
+  if (!saved)
+    std::fprintf(stderr, "spotless: the screenshot %s was not saved: %s\n", options_.screenshot->c_str(),
+                 error.c_str());
+  if (options_.drawStats) std::printf("draw-stats: %s\n", stats_.summary().c_str());
+  return saved;
+}
+
+// Vsync paces the loop where the driver honours it; where it does not (a
+// virtual display), waiting out the rest of the refresh keeps the loop from
+// spinning a core.
+void Session::pace(Clock::time_point frameStart) {
+  double rest = period_ - secondsSince(frameStart);
+  if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
+}
+
+}  // namespace
+
+int runSdl(World& world, const RunOptions& options) {
+  try {
+    SdlWindow window(options.window);
+    Session session(world, options, window);
+    return session.run();
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "spotless: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace eng::sdl

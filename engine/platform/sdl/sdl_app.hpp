@@ -1,0 +1,35 @@
+#pragma once
+// The desktop game loop: poll events, run a frame of the world (real time,
+// at most 0.1 s, so a stall does not fling things across the room), play
+// its sounds, draw, present. The game's time and sound stop while the
+// window is in the background or an ad covers the game.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "engine/platform/sdl/sdl_window.hpp"
+
+namespace eng {
+class World;
+}
+
+namespace eng::sdl {
+
+struct RunOptions {
+  std::filesystem::path assets = "assets";  // sprites/ and sounds/ inside
+  WindowOptions window;
+  bool fullScreen = false;
+  // Save the drawn frame here once this many seconds of game time have
+  // passed, then end the run.
+  std::optional<std::filesystem::path> screenshot;
+  double screenshotAfter = 0;
+  // Print the start-up time, the median draw time and the peak memory at the end.
+  bool drawStats = false;
+  std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+};
+
+// Plays `world` until the player or the game quits. Returns the process's
+// exit code: 0, or 1 when there is no display or the screenshot fails.
+int runSdl(World& world, const RunOptions& options);
+
+}  // namespace eng::sdl

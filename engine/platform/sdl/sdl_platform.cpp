@@ -1,0 +1,49 @@
+#include "engine/platform/sdl/sdl_platform.hpp"
+
+#include <SDL2/SDL.h>
+
+namespace eng::sdl {
+
+namespace {
+
+const char* orientationHint(Orientation o) {
+  switch (o) {
+    case Orientation::Portrait: return "Portrait";
+    case Orientation::LandscapeLeft: return "LandscapeLeft";
+    case Orientation::LandscapeRight: return "LandscapeRight";
+    case Orientation::Auto: break;
+  }
+  return "LandscapeLeft LandscapeRight";
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(SDL_Window* window, Warn warn) : window_(window), warn_(std::move(warn)) {}
+
+void SdlPlatform::setOrientation(Orientation o) {
+  orientation_ = o;
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, orientationHint(o));
+}
+
+void SdlPlatform::setFullScreen(bool on) {
+  fullScreen_ = on;
+  if (window_ && SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    warn_(std::string("full screen could not be switched: ") + SDL_GetError());
+}
+
+void SdlPlatform::setSleepTimeout(int seconds) {
+  if (seconds == kNeverSleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+void SdlPlatform::setCursorVisible(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
+
+// SDL hands the address to the desktop's opener directly, never to a shell,
+// so an address with quotes or semicolons cannot run anything.
+void SdlPlatform::openUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) warn_("could not open " + url + ": " + SDL_GetError());
+}
+
+}  // namespace eng::sdl

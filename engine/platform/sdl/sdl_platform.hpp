@@ -1,0 +1,44 @@
+#pragma once
+// The desktop's answers to what the game asks of the device. On the
+// desktop the window's own shape is the orientation, so an orientation is
+// recorded (and passed on to SDL for phones) but changes nothing here.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/platform.hpp"
+
+struct SDL_Window;
+
+namespace eng::sdl {
+
+class SdlPlatform final : public Platform {
+ public:
+  using Warn = std::function<void(std::string_view)>;
+
+  SdlPlatform(SDL_Window* window, Warn warn);
+
+  void setOrientation(Orientation o) override;
+  void setFullScreen(bool on) override;
+  void setSleepTimeout(int seconds) override;
+  void setMultiTouch(bool on) override { multiTouch_ = on; }
+  void setCursorVisible(bool on) override;
+  void quit() override { quitRequested_ = true; }
+  void openUrl(const std::string& url) override;
+  std::string applicationId() const override { return "com.spotless.cleaning"; }
+
+  Orientation orientation() const { return orientation_; }
+  bool fullScreen() const { return fullScreen_; }
+  bool multiTouch() const { return multiTouch_; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  SDL_Window* window_;
+  Warn warn_;
+  Orientation orientation_ = Orientation::Auto;
+  bool fullScreen_ = false;
+  bool multiTouch_ = true;
+  bool quitRequested_ = false;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,89 @@
+#include "engine/platform/sdl/sdl_window.hpp"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL2/SDL.h>
+
+namespace eng::sdl {
+
+namespace {
+
+void setHints() {
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+std::runtime_error sdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+// SDL's offscreen and dummy video drivers have no OpenGL.
+bool withoutOpenGl() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window, bool software) {
+  if (!software && !withoutOpenGl())
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+      return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// A display that is still starting up (a virtual one, or a session being
+// logged in) may turn the first connection away; a few tries get past it.
+bool startVideo() {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+    SDL_Delay(100);
+  }
+  return false;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+  setHints();
+  if (!startVideo()) throw sdlFailure("SDL could not start");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, flags);
+  if (!window_) {
+    auto failure = sdlFailure("no window");
+    SDL_Quit();
+    throw failure;
+  }
+  SDL_SetWindowMinimumSize(window_, 480, 320);
+  renderer_ = makeRenderer(window_, options.softwareRenderer);
+  if (!renderer_) {
+    auto failure = sdlFailure("no renderer");
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw failure;
+  }
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+ViewMapping SdlWindow::view(Vec2 logical) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  return {{float(ww), float(wh)}, {float(ow), float(oh)}, logical};
+}
+
+double SdlWindow::refreshPeriod() const {
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60;
+}
+
+}  // namespace eng::sdl

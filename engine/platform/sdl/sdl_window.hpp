@@ -1,0 +1,41 @@
+#pragma once
+// SDL itself, one resizable high-DPI window and its renderer (vsync on).
+// The software renderer serves machines without OpenGL and SDL's offscreen
+// video driver.
+#include <string>
+
+#include "engine/platform/sdl/letterbox.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng::sdl {
+
+struct WindowOptions {
+  std::string title = "Spotless";
+  int width = 1200, height = 800;
+  bool softwareRenderer = false;
+  bool hidden = false;
+};
+
+class SdlWindow {
+ public:
+  // Throws std::runtime_error with SDL's reason when there is no display.
+  explicit SdlWindow(const WindowOptions& options);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The window's sizes now, for an engine screen of `logical` pixels.
+  ViewMapping view(Vec2 logical) const;
+  // Seconds per refresh of the window's display (1/60 when unknown).
+  double refreshPeriod() const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace eng::sdl

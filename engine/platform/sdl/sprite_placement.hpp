@@ -1,0 +1,33 @@
+#pragma once
+// Where a picture lands on the output: from an object's world pose, the
+// picture's size in units and its pivot, through the camera and the
+// letterbox, to a rectangle in output pixels that SDL turns about `centre`.
+#include "engine/core/math.hpp"
+#include "engine/platform/sdl/letterbox.hpp"
+#include "engine/render/camera.hpp"
+
+namespace eng::sdl {
+
+struct Pose {
+  Vec3 position;
+  float rotation = 0;  // degrees, counter-clockwise
+  Vec3 scale{1, 1, 1};
+};
+
+struct Placement {
+  Rect target;            // output pixels, before turning
+  Vec2 centre;            // the pivot, from target's top left
+  float angle = 0;        // degrees clockwise on screen, as SDL turns
+  bool mirrorX = false, mirrorY = false;
+  float sourceWidth = 1;  // the share of the picture shown, from its left edge
+};
+
+// Output pixels per world unit.
+float outputPerUnit(const Camera& camera, const ViewMapping& view);
+
+// `units` is the picture's size in world units before the pose's scale;
+// `fill` crops it from the picture's left edge, as a loading bar fills.
+Placement placePicture(const Pose& pose, Vec2 units, Vec2 pivot, bool flipX, float fill, const Camera& camera,
+                       const ViewMapping& view);
+
+}  // namespace eng::sdl

@@ -1,0 +1,151 @@
+// The desktop loop end to end, in a window of SDL's offscreen driver: it
+// runs frames in real time (at most 0.1 s each), stops the game's time and
+// sound while the window is away or an ad covers the game, follows the
+// camera's aspect, ends when the game quits, and saves a screenshot.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <cairo.h>
+
+#include <functional>
+#include <thread>
+
+#include "engine/ads/simulated_network.hpp"
+#include "engine/platform/sdl/sdl_app.hpp"
+#include "tests/engine/sdl/sdl_fixture.hpp"
+
+namespace {
+
+using sdl_test::Rgb;
+
+// Runs `step` in every update with the frame's number, from 1.
+class Script : public eng::Component {
+ public:
+  std::function<void(eng::World&, int)> step;
+
+ protected:
+  void update() override { step(world(), ++frame_); }
+
+ private:
+  int frame_ = 0;
+};
+
+void pushWindowEvent(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = Uint8(id);
+  SDL_PushEvent(&e);
+}
+
+class RunLoop : public sdl_test::WorldTest {
+ protected:
+  RunLoop() {
+    assets.write("sprites/T/Red.svg", sdl_test::rectSvg(100, 100, "#ff0000"));
+    std::filesystem::create_directories(assets.path() / "sounds");
+    options.assets = assets.path();
+    options.window = sdl_test::testWindow(480, 320);
+  }
+  void script(std::function<void(eng::World&, int)> step) { world.create("Script").add<Script>()->step = std::move(step); }
+  int run() { return eng::sdl::runSdl(world, options); }
+
+  sdl_test::ScratchFolder assets;
+  eng::sdl::RunOptions options;
+};
+
+TEST_F(RunLoop, SavesTheDrawnFrameOnceEnoughGameTimeHasPassed) {
+  spriteObject("Box", "T/Red", {0, 0, 0}, 0, {4, 4});
+  options.screenshot = assets.path() / "shot.png";
+  options.screenshotAfter = 0.3;
+  ASSERT_EQ(run(), 0);
+  EXPECT_GE(world.time().time, 0.3);
+  EXPECT_LT(world.time().time, 0.45);
+  cairo_surface_t* png = cairo_image_surface_create_from_png(options.screenshot->c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 480);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 320);
+  auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png) +
+                                                160 * cairo_image_surface_get_stride(png));
+  EXPECT_EQ(sdl_test::rgbOf(row[240]), (Rgb{255, 0, 0}));
+  EXPECT_EQ(sdl_test::rgbOf(row[10]), (Rgb{40, 34, 52}));
+  cairo_surface_destroy(png);
+}
+
+TEST_F(RunLoop, EndsWhenTheGameQuitsAndHandsThePlatformBack) {
+  std::string appId;
+  script([&](eng::World& w, int frame) {
+    appId = w.platform().applicationId();
+    if (frame == 3) w.platform().quit();
+  });
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(world.time().frame, 3u);
+  EXPECT_EQ(appId, "com.spotless.cleaning");
+  world.platform().quit();  // the world's own headless platform again, not the finished window's
+}
+
+TEST_F(RunLoop, AwayFromTheWindowTheGamesTimeAndSoundWait) {
+  std::vector<bool> suspended, paused;
+  std::vector<double> delta;
+  script([&](eng::World& w, int frame) {
+    suspended.push_back(w.suspended());
+    paused.push_back(w.audio().paused);
+    delta.push_back(w.time().delta);
+    if (frame == 2) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (frame == 5) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (frame == 7) w.platform().quit();
+  });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(suspended, (std::vector<bool>{false, false, true, true, true, false, false}));
+  EXPECT_EQ(paused, suspended);
+  for (int i : {2, 3, 4}) EXPECT_EQ(delta[size_t(i)], 0) << "frame " << i + 1;
+  EXPECT_GT(delta[5], 0);
+}
+
+TEST_F(RunLoop, AnAdOnScreenHoldsTheGame) {
+  eng::ads::SimulatedNetwork network;
+  world.setAds(&network);
+  network.initialize();
+  network.loadInterstitial("inter");
+  network.pump(1);
+  std::vector<bool> suspended;
+  script([&](eng::World& w, int frame) {
+    suspended.push_back(w.suspended());
+    if (frame == 2) network.showInterstitial("inter", "", "");
+    if (frame == 4) network.closeShowingAd();
+    network.pump(2 + frame);
+    if (frame == 6) w.platform().quit();
+  });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(suspended, (std::vector<bool>{false, false, true, true, false, false}));
+}
+
+TEST_F(RunLoop, AStallCountsAsATenthOfASecondAtMost) {
+  std::vector<double> delta;
+  script([&](eng::World& w, int frame) {
+    delta.push_back(w.time().realDelta);
+    if (frame == 2) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (frame == 3) w.platform().quit();
+  });
+  ASSERT_EQ(run(), 0);
+  ASSERT_EQ(delta.size(), 3u);
+  EXPECT_DOUBLE_EQ(delta[2], 0.1);
+}
+
+TEST_F(RunLoop, TheEnginesScreenFollowsTheCamerasAspect) {
+  eng::Vec2 screen;
+  script([&](eng::World& w, int frame) {
+    if (frame == 2) w.camera().aspect = 16.0f / 9;
+    if (frame == 3) {
+      screen = w.camera().screen;
+      w.platform().quit();
+    }
+  });
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(screen, (eng::Vec2{1778, 1000}));
+}
+
+TEST_F(RunLoop, WithoutADisplayItSaysSoAndFails) {
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  EXPECT_EQ(run(), 1);
+}
+
+}  // namespace

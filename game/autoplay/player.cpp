@@ -42,24 +42,26 @@ Player::Player(eng::World& world) : world_(world), screen_(world) {}
 void Player::look() {
   motion_.look(world_);
   progress_.look(world_);
-  if (!seenScene_ || world_.sceneName() != scene_) {
-    if (nextPressed_) {  // a level is complete when its Next button leads out of it
-      nextPressed_ = false;
-      ++levelsCompleted_;
-      if (onLevelCompleted) onLevelCompleted(scene_, world_.time().time - sceneStartedAt_);
-    }
-    seenScene_ = true;
-    scene_ = world_.sceneName();
-    sceneStartedAt_ = world_.time().time;
-    bool down = finger_.down();
-    finger_.clear();
-    if (down) finger_.release();
-    finger_.wait(kLookAroundFrames);  // what moves shows only over a few frames
-    holding_ = Holding::Nothing;
-    held_ = {};
-  }
+  if (!seenScene_ || world_.sceneName() != scene_) enterScene();
   if (!finger_.busy()) decide();
   finger_.step(world_);
+}
+
+void Player::enterScene() {
+  if (nextPressed_) {  // a level is complete when its Next button leads out of it
+    nextPressed_ = false;
+    ++levelsCompleted_;
+    if (onLevelCompleted) onLevelCompleted(scene_, world_.time().time - sceneStartedAt_);
+  }
+  seenScene_ = true;
+  scene_ = world_.sceneName();
+  sceneStartedAt_ = world_.time().time;
+  bool down = finger_.down();
+  finger_.clear();
+  if (down) finger_.release();
+  finger_.wait(kLookAroundFrames);  // what moves shows only over a few frames
+  holding_ = Holding::Nothing;
+  held_ = {};
 }
 
 void Player::decide() {

@@ -39,6 +39,7 @@ class Player {
  private:
   enum class Holding { Nothing, Item, Tool };
 
+  void enterScene();
   void decide();
   bool useSomethingThatMoves();
   bool pickUpThePointedTool();

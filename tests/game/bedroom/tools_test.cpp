@@ -61,6 +61,7 @@ TEST_F(BedroomTools, HoldingAToolShowsTheArrowsOfItsOwnSpots) {
   panelIn();
   chooseTool("ToolButton1");
   object("BedDust2").get<eng::Sprite>()->color.a = -0.1f;  // already clean
+  object("BedDust3").get<eng::Sprite>()->color.a = 0.0f;   // done, yet still pointed at
   eng::Vec2 grip = object("DustCleaner").get<eng::BoxCollider>()->worldBox().center;
   press({grip.x, grip.y, 0});
   EXPECT_EQ(alpha("Arrow21"), 0.0f);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "game/common/scene_objects.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
@@ -22,17 +22,13 @@ Vec3 DragBase::pointerWorld() const {
   return world().camera().screenToWorld(world().input().pointer(), screenPoint.z);
 }
 
-void DragBase::hideHintArrow() {
-  if (eng::Object* arrow = need("Arrow", "hide the hint arrow"))
-    if (auto* sprite = arrow->get<eng::Sprite>()) sprite->color = eng::Color::white(0);
-}
+void DragBase::hideHintArrow() { showSprite(*this, "Arrow", 0, "release"); }
 
 void DragBase::onPointerDown() {
   offset = object().position() - pointerWorld();
   if (auto* sprite = object().get<eng::Sprite>()) sprite->order = kHeldOrder;
   reactToPress();
-  if (eng::Object* click = need("ClickSound", "press"))
-    if (auto* sound = click->get<eng::AudioSource>()) sound->play();
+  playSound(*this, "ClickSound", "press");
   for (auto& f : ActionDownEvent) f();
 }
 

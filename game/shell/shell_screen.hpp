@@ -1,13 +1,13 @@
 #pragma once
 // What the shell screens have in common: the windowed 3:2 screen they ask
-// for, the build indices they load by number, and scene buttons switched on
-// and off as a whole (the button and the collider that receives the press).
+// for, the build indices they load by number, and their fill bars.
 #include <string_view>
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite.hpp"
+#include "game/common/scene_objects.hpp"
 
 namespace game {
 
@@ -16,14 +16,6 @@ constexpr float kShellAspect = 1.5f;
 
 // Full-screen mode off and the main camera at the 3:2 aspect.
 void useWindowedScreen(eng::World& world);
-
-// Switches the Button and the BoxCollider of the object `name`; a missing
-// object is reported as a fault of `caller`'s `operation`.
-void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation);
-
-// Plays the AudioSource or the ParticleEffect on the object `name`.
-void playSound(const eng::Component& caller, std::string_view name, std::string_view operation);
-void playEffect(const eng::Component& caller, std::string_view name, std::string_view operation);
 
 // The Image on the object that a screen's `fillBar` field names; reported
 // as a fault of `caller` when there is none.

@@ -5,6 +5,7 @@
 #include "engine/prefs/store.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
+#include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/interaction/numbered.hpp"
@@ -33,20 +34,6 @@ constexpr Curtain kCurtains[] = {
     {1, "ArrangementButton1", "Arrow18", -30},
     {2, "ArrangementButton2", "Arrow19", 50},
 };
-
-void setColliderOn(eng::Object& o, bool on) {
-  if (auto* c = o.get<eng::BoxCollider>()) c->setEnabled(on);
-}
-
-void setButtonOn(eng::Object& o, bool on) {
-  if (auto* b = o.get<eng::Button>()) b->setEnabled(on);
-  setColliderOn(o, on);
-}
-
-void showArrow(eng::World& world, std::string_view name, float alpha, std::string_view caller) {
-  if (eng::Object* arrow = world.need(name, caller))
-    if (auto* sprite = arrow->get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
-}
 
 }  // namespace
 
@@ -141,7 +128,7 @@ void scene1::basketIn(const Basket& basket, eng::Ref<eng::Object> collider) {
       eng::Object* item = level->find(numbered(prefix, n));
       if (!item) continue;
       item->add<Drag>();
-      setColliderOn(*item, true);
+      switchCollider(*item, true);
       item->add<ButtonEffect>();
     }
   });
@@ -195,7 +182,7 @@ void scene1::ButtonsIn() {
     scene1* level = self.get();
     if (!level) return;
     if (eng::Object* button = level->offeredButton("ButtonsIn")) {
-      setButtonOn(*button, true);
+      switchButton(*button, true);
       button->add<ButtonEffect>();
     }
   });
@@ -203,7 +190,7 @@ void scene1::ButtonsIn() {
 
 void scene1::CleanButton(int num) {
   if (eng::Object* button = offeredButton("CleanButton")) {
-    setButtonOn(*button, false);
+    switchButton(*button, false);
     world().tweens().pauseAll(button->id());
     button->setLocalRotation(0);
   }
@@ -223,12 +210,12 @@ void scene1::toolIn(eng::Ref<eng::Object> toolRef, std::string_view caller) {
     eng::Object* t = toolRef.get();
     if (!level || !t) return;
     t->add<s1_Drag1>();
-    setColliderOn(*t, true);
+    switchCollider(*t, true);
     if (eng::Object* rules = t->child(t->name() + "Collider"))
-      setColliderOn(*rules, true);
+      switchCollider(*rules, true);
     else
       level->world().log().error("scene1.tool in: \"" + t->name() + "\" has no child \"" + t->name() + "Collider\"");
-    showArrow(level->world(), "Arrow21", 1, "tool in");
+    showSprite(*level, "Arrow21", 1, "tool in");
   });
 }
 
@@ -241,8 +228,8 @@ void scene1::VaccumeCleanerIn() { toolIn(VaccumeCleaner, "VaccumeCleanerIn"); }
 
 void scene1::ArrangementButtonTrue() {
   for (const Curtain& c : kCurtains) {
-    if (eng::Object* button = need(c.button, "ArrangementButtonTrue")) setButtonOn(*button, true);
-    showArrow(world(), c.arrow, 1, "ArrangementButtonTrue");
+    if (eng::Object* button = need(c.button, "ArrangementButtonTrue")) switchButton(*button, true);
+    showSprite(*this, c.arrow, 1, "ArrangementButtonTrue");
   }
 }
 
@@ -251,8 +238,8 @@ void scene1::ArrangementButton(int num) {
     if (c.num != num) continue;
     eng::Object* button = need(c.button, "ArrangementButton");
     if (!button) continue;
-    setButtonOn(*button, false);
-    showArrow(world(), c.arrow, 0, "ArrangementButton");
+    switchButton(*button, false);
+    showSprite(*this, c.arrow, 0, "ArrangementButton");
     world().tweens().rotate(button->id(), c.openAngle, 0.3f);
   }
   ArrNum += 1;

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite.hpp"
+#include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/levels/frame/level_controller.hpp"
@@ -62,7 +63,7 @@ void completeCountedStep(LevelController& level, eng::Object& rulesObject, std::
   GameManager::Instance().Counter = 0;
   if (eng::Object* tool = rulesObject.parent()) {
     tool->remove<DragBase>();
-    if (auto* collider = tool->get<eng::BoxCollider>()) collider->setEnabled(false);
+    switchCollider(*tool, false);
   }
   level.SoundParticles1();
   level.world().call(level, nextOperation);
@@ -74,13 +75,12 @@ void collectIntoBasket(eng::Component& rules, eng::Object& basket, eng::Object& 
   if (!rule.log.empty()) world.log().write(rule.log);
   item.setTag("Untagged");
   item.remove<Drag>();
-  if (auto* collider = item.get<eng::BoxCollider>()) collider->setEnabled(false);
+  switchCollider(item, false);
   level.SoundParticles2();
   item.remove<ButtonEffect>();
   world.tweens().pauseAll(item.id());
   if (auto* sprite = item.get<eng::Sprite>()) sprite->order = Drag::DragInstance.sort;
-  if (eng::Object* arrow = world.need("Arrow", "basket collect"))
-    if (auto* sprite = arrow->get<eng::Sprite>()) sprite->color = eng::Color::white(0);
+  showSprite(rules, "Arrow", 0, "basket collect");
   eng::Vec3 at = basket.localPosition();
   item.setLocalPosition({at.x, at.y + 1, 0});
   world.tweens().rotate(item.id(), 2160, 1.5f, true).via(Ease::Linear);

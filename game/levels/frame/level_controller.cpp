@@ -1,12 +1,9 @@
 #include "game/levels/frame/level_controller.hpp"
 
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/box_collider.hpp"
 #include "engine/prefs/store.hpp"
-#include "engine/render/particle_effect.hpp"
-#include "engine/ui/button.hpp"
 #include "game/ads/ad_calls.hpp"
+#include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/shell/app_constants.hpp"
@@ -58,10 +55,9 @@ void LevelController::NextCome() {
     LevelController* level = self.get();
     eng::Object* b = button.get();
     if (!level || !b) return;
-    level->play("EndSound", "NextCome");
-    level->playEffect(level->frameValues().completionEffect, "NextCome");
-    if (auto* c = b->get<eng::BoxCollider>()) c->setEnabled(true);
-    if (auto* c = b->get<eng::Button>()) c->setEnabled(true);
+    playSound(*level, "EndSound", "NextCome");
+    playEffect(*level, level->frameValues().completionEffect, "NextCome");
+    switchButton(*b, true);
     if (auto* c = b->get<ButtonEffect>()) c->setEnabled(true);
   });
 }
@@ -73,29 +69,19 @@ void LevelController::goThroughLoading(const std::string& scene) {
   world().loadScene(kLoadingBuildIndex);
 }
 
-void LevelController::play(std::string_view sound, std::string_view caller) {
-  if (eng::Object* o = need(sound, caller))
-    if (auto* s = o->get<eng::AudioSource>()) s->play();
-}
-
-void LevelController::playEffect(std::string_view effect, std::string_view caller) {
-  if (eng::Object* o = need(effect, caller))
-    if (auto* p = o->get<eng::ParticleEffect>()) p->play();
-}
-
-void LevelController::SoundParticlesStart() { playEffect("EndP1", "SoundParticlesStart"); }
+void LevelController::SoundParticlesStart() { playEffect(*this, "EndP1", "SoundParticlesStart"); }
 
 void LevelController::SoundParticles1() {
   int task = world().random().range(2, 13);
   int hit = world().random().range(1, 5);
-  playEffect(numbered("Hit", hit), "SoundParticles1");
-  play(numbered("TaskSound", task), "SoundParticles1");
+  playEffect(*this, numbered("Hit", hit), "SoundParticles1");
+  playSound(*this, numbered("TaskSound", task), "SoundParticles1");
 }
 
 void LevelController::SoundParticles2() {
   int hit = world().random().range(1, 5);
-  playEffect(numbered("Hit", hit), "SoundParticles2");
-  play("TaskSound1", "SoundParticles2");
+  playEffect(*this, numbered("Hit", hit), "SoundParticles2");
+  playSound(*this, "TaskSound1", "SoundParticles2");
 }
 
 void LevelController::Sound() { quickSoundWithSprite(world(), type().name); }

@@ -50,8 +50,6 @@ class LevelController : public eng::Component {
 
   // Sets SceneToLoad and opens the loading screen.
   void goThroughLoading(const std::string& scene);
-  void play(std::string_view sound, std::string_view caller);
-  void playEffect(std::string_view effect, std::string_view caller);
 };
 
 // The frame's rows for a level type's describe().

@@ -1,9 +1,7 @@
 #include "game/levels/frame/room_steps.hpp"
 
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "game/common/scene_objects.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/frame/contact_rules.hpp"
 #include "game/levels/frame/level_controller.hpp"
@@ -20,16 +18,6 @@ const RoomStep* roomStepOf(std::string_view toolName) {
 
 namespace {
 
-void showSprite(eng::World& world, std::string_view name, float alpha, std::string_view caller) {
-  if (eng::Object* o = world.need(name, caller))
-    if (auto* sprite = o->get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
-}
-
-void stopSound(eng::World& world, std::string_view name, std::string_view caller) {
-  if (eng::Object* o = world.need(name, caller))
-    if (auto* s = o->get<eng::AudioSource>()) s->stop();
-}
-
 // True when every spot of the step is at or below 0; a missing spot stops
 // the check (and is reported), so the step cannot finish by accident.
 bool allSpotsDone(eng::World& world, const RoomStep& step) {
@@ -42,19 +30,19 @@ bool allSpotsDone(eng::World& world, const RoomStep& step) {
 
 void finishStep(LevelController& level, const RoomStep& step, double exitDelay, float exitX) {
   eng::World& world = level.world();
-  if (step.vacuum) stopSound(world, "MachineSound", "room step done");
-  stopSound(world, "soapsound", "room step done");
+  if (step.vacuum) stopSound(level, "MachineSound", "room step done");
+  stopSound(level, "soapsound", "room step done");
   eng::Object* tool = world.need(step.tool, "room step done");
   if (tool) {
     tool->remove<DragBase>();
-    if (auto* collider = tool->get<eng::BoxCollider>()) collider->setEnabled(false);
+    switchCollider(*tool, false);
   }
-  showSprite(world, "Arrow21", 0, "room step done");
+  showSprite(level, "Arrow21", 0, "room step done");
   for (int n = step.firstSpot; n <= step.lastSpot; ++n) {
     if (eng::Object* spot = world.find(numbered(step.spotPrefix, n))) setOpacity(*spot, 0);
     // The tool loses its drag while still held, so no release will put its
     // spot arrows out; one left on would point at a clean spot for good.
-    showSprite(world, numbered("Arrow", n), 0, "room step done");
+    showSprite(level, numbered("Arrow", n), 0, "room step done");
   }
   level.SoundParticles1();
   if (!tool) return;
@@ -82,18 +70,16 @@ void RoomToolDrag::refreshSpotArrows(const RoomStep& step) {
   for (int n = step.firstSpot; n <= step.lastSpot; ++n) {
     eng::Object* spot = world().need(numbered(step.spotPrefix, n), "spot arrows");
     float alpha = spot && opacityOf(*spot) >= 0 ? 1.0f : 0.0f;
-    showSprite(world(), numbered("Arrow", n), alpha, "spot arrows");
+    showSprite(*this, numbered("Arrow", n), alpha, "spot arrows");
   }
 }
 
 void RoomToolDrag::reactToPress() {
   const RoomStep* step = roomStepOf(object().name());
   if (!step) return;
-  showSprite(world(), "Arrow21", 0, "tool pressed");
+  showSprite(*this, "Arrow21", 0, "tool pressed");
   refreshSpotArrows(*step);
-  if (step->vacuum)
-    if (eng::Object* o = need("MachineSound", "tool pressed"))
-      if (auto* s = o->get<eng::AudioSource>()) s->play();
+  if (step->vacuum) playSound(*this, "MachineSound", "tool pressed");
 }
 
 void RoomToolDrag::reactToMove() {
@@ -103,9 +89,9 @@ void RoomToolDrag::reactToMove() {
 void RoomToolDrag::reactToRelease() {
   const RoomStep* step = roomStepOf(object().name());
   if (!step) return;
-  showSprite(world(), "Arrow21", 1, "tool released");
-  for (int n = step->firstSpot; n <= step->lastSpot; ++n) showSprite(world(), numbered("Arrow", n), 0, "tool released");
-  if (step->vacuum) stopSound(world(), "MachineSound", "tool released");
+  showSprite(*this, "Arrow21", 1, "tool released");
+  for (int n = step->firstSpot; n <= step->lastSpot; ++n) showSprite(*this, numbered("Arrow", n), 0, "tool released");
+  if (step->vacuum) stopSound(*this, "MachineSound", "tool released");
 }
 
 }  // namespace game

@@ -1,0 +1,44 @@
+#include "game/common/scene_objects.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/particle_effect.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/button.hpp"
+
+namespace game {
+
+void playSound(const eng::Component& caller, std::string_view name, std::string_view operation) {
+  if (eng::Object* o = caller.need(name, operation))
+    if (auto* source = o->get<eng::AudioSource>()) source->play();
+}
+
+void stopSound(const eng::Component& caller, std::string_view name, std::string_view operation) {
+  if (eng::Object* o = caller.need(name, operation))
+    if (auto* source = o->get<eng::AudioSource>()) source->stop();
+}
+
+void playEffect(const eng::Component& caller, std::string_view name, std::string_view operation) {
+  if (eng::Object* o = caller.need(name, operation))
+    if (auto* effect = o->get<eng::ParticleEffect>()) effect->play();
+}
+
+void showSprite(const eng::Component& caller, std::string_view name, float alpha, std::string_view operation) {
+  if (eng::Object* o = caller.need(name, operation))
+    if (auto* sprite = o->get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
+}
+
+void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation) {
+  if (eng::Object* o = caller.need(name, operation)) switchButton(*o, on);
+}
+
+void switchButton(eng::Object& button, bool on) {
+  if (auto* b = button.get<eng::Button>()) b->setEnabled(on);
+  switchCollider(button, on);
+}
+
+void switchCollider(eng::Object& object, bool on) {
+  if (auto* c = object.get<eng::BoxCollider>()) c->setEnabled(on);
+}
+
+}  // namespace game

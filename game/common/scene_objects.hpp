@@ -1,0 +1,22 @@
+#pragma once
+// Acting on a scene's objects by name, as every screen and level does. A
+// missing object is reported (once) as a fault of the caller's operation,
+// and the action is skipped: the game goes on.
+#include <string_view>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+
+namespace game {
+
+void playSound(const eng::Component& caller, std::string_view name, std::string_view operation);
+void stopSound(const eng::Component& caller, std::string_view name, std::string_view operation);
+void playEffect(const eng::Component& caller, std::string_view name, std::string_view operation);
+// Shows or hides a sprite the way the game always does: white with an opacity.
+void showSprite(const eng::Component& caller, std::string_view name, float alpha, std::string_view operation);
+// A scene button as a whole: its Button and the BoxCollider that takes the press.
+void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation);
+void switchButton(eng::Object& button, bool on);
+void switchCollider(eng::Object& object, bool on);
+
+}  // namespace game

@@ -26,6 +26,10 @@ bool sameVariant(int w, int h, int tw, int th, const ArtRequest& r) {
   return w == r.width && h == r.height && tw == r.tileWidth && th == r.tileHeight;
 }
 
+bool sameRequest(const ArtRequest& a, const ArtRequest& b) {
+  return sameVariant(a.width, a.height, a.tileWidth, a.tileHeight, b);
+}
+
 }  // namespace
 
 int ladderPixels(float pixels, int largest) {
@@ -101,18 +105,31 @@ Raster ArtCache::rasterise(const Art& art, const ArtRequest& r) const {
   return art.document->render(r.width, r.height);
 }
 
+// A document may be rendered by one thread at a time only, so each job
+// takes every missing size of one picture. Jobs run a few at a time, so
+// that a scene's first frame never holds all its pictures twice over (as
+// pixels here and as textures).
 void ArtCache::prepare(const std::vector<ArtRequest>& requests) {
-  std::vector<const ArtRequest*> missing;
+  std::vector<std::vector<const ArtRequest*>> jobs;
   for (const ArtRequest& r : requests) {
-    Art& a = art(*r.resource);
-    bool listed = std::any_of(missing.begin(), missing.end(), [&](const ArtRequest* m) {
-      return *m->resource == *r.resource && sameVariant(m->width, m->height, m->tileWidth, m->tileHeight, r);
-    });
-    if (!listed && !find(a, r)) missing.push_back(&r);
+    if (find(art(*r.resource), r)) continue;
+    auto job = std::find_if(jobs.begin(), jobs.end(), [&](auto& j) { return *j[0]->resource == *r.resource; });
+    if (job == jobs.end()) {
+      jobs.push_back({&r});
+    } else if (std::none_of(job->begin(), job->end(), [&](const ArtRequest* m) { return sameRequest(*m, r); })) {
+      job->push_back(&r);
+    }
   }
-  std::vector<Raster> rasters(missing.size());
-  parallelFor(missing.size(), [&](size_t i) { rasters[i] = rasterise(arts_.at(*missing[i]->resource), *missing[i]); });
-  for (size_t i = 0; i < missing.size(); ++i) keep(art(*missing[i]->resource), *missing[i], rasters[i]);
+  constexpr size_t kBatch = 8;
+  for (size_t first = 0; first < jobs.size(); first += kBatch) {
+    size_t count = std::min(kBatch, jobs.size() - first);
+    std::vector<std::vector<Raster>> rasters(count);
+    parallelFor(count, [&](size_t i) {
+      for (const ArtRequest* r : jobs[first + i]) rasters[i].push_back(rasterise(arts_.at(*r->resource), *r));
+    });
+    for (size_t i = 0; i < count; ++i)
+      for (size_t k = 0; k < rasters[i].size(); ++k) keep(art(*jobs[first + i][k]->resource), *jobs[first + i][k], rasters[i][k]);
+  }
 }
 
 ArtTexture ArtCache::texture(const ArtRequest& request) {

@@ -7,21 +7,22 @@
 
 namespace eng::sdl {
 
-double FrameStats::medianDraw() const {
-  if (draws_.empty()) return 0;
-  std::vector<double> sorted = draws_;
-  auto middle = sorted.begin() + long(sorted.size() / 2);
-  std::nth_element(sorted.begin(), middle, sorted.end());
+double FrameStats::median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  auto middle = values.begin() + long(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
   return *middle;
 }
 
 double FrameStats::slowestDraw() const { return draws_.empty() ? 0 : *std::max_element(draws_.begin(), draws_.end()); }
 
 std::string FrameStats::summary() const {
-  char line[200];
+  char line[240];
   std::snprintf(line, sizeof line,
-                "first frame %.1f ms, draw median %.2f ms (slowest %.2f ms) over %zu frames, peak memory %.1f MiB",
-                firstFrame_ * 1e3, medianDraw() * 1e3, slowestDraw() * 1e3, frames(), peakMemoryMiB());
+                "first frame %.1f ms, draw median %.2f ms (slowest %.2f ms), with present %.2f ms, over %zu frames, "
+                "peak memory %.1f MiB",
+                firstFrame_ * 1e3, medianDraw() * 1e3, slowestDraw() * 1e3, medianPresented() * 1e3, frames(),
+                peakMemoryMiB());
   return line;
 }
 

@@ -9,18 +9,28 @@ namespace eng::sdl {
 
 class FrameStats {
  public:
-  void addDraw(double seconds) { draws_.push_back(seconds); }
+  // Drawing is the time to issue the frame's drawing; presenting adds the
+  // time the renderer takes to finish it (and to wait for the display's
+  // refresh, where vsync holds it).
+  void addFrame(double drawSeconds, double presentSeconds) {
+    draws_.push_back(drawSeconds);
+    presented_.push_back(drawSeconds + presentSeconds);
+  }
   void setFirstFrame(double secondsSinceStart) { firstFrame_ = secondsSinceStart; }
 
   double firstFrame() const { return firstFrame_; }
-  double medianDraw() const;
+  double medianDraw() const { return median(draws_); }
+  double medianPresented() const { return median(presented_); }
   double slowestDraw() const;
   size_t frames() const { return draws_.size(); }
-  // One line: "first frame 142.1 ms, draw median 1.93 ms (slowest 9.80 ms) over 600 frames, peak memory 88.2 MiB".
+  // One line: "first frame 142.1 ms, draw median 0.12 ms (slowest 9.80 ms),
+  // with present 4.31 ms, over 600 frames, peak memory 88.2 MiB".
   std::string summary() const;
 
  private:
-  std::vector<double> draws_;
+  static double median(std::vector<double> values);
+
+  std::vector<double> draws_, presented_;
   double firstFrame_ = 0;
 };
 

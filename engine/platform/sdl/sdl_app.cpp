@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
@@ -42,12 +44,20 @@ class Session {
     pointer_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
     if (options.fullScreen) platform_.setFullScreen(true);
   }
-  ~Session() { world_.setPlatform(nullptr); }
+  // The world outlives the window: it gets back what it had.
+  ~Session() {
+    world_.setPlatform(nullptr);
+    world_.audio().clipLength = std::move(clipLengths_);
+    world_.setSuspended(false);
+    world_.audio().paused = false;
+  }
 
   int run();
 
  private:
   void pollEvents();
+  void step(double realSeconds);
+  std::optional<int> drawAndPresent();
   void suspendWhileAway();
   bool saveScreenshot(const ViewMapping& view);
   void pace(Clock::time_point frameStart);
@@ -55,6 +65,7 @@ class Session {
   World& world_;
   const RunOptions& options_;
   SdlWindow& window_;
+  std::function<double(std::string_view)> clipLengths_ = world_.audio().clipLength;
   SdlPlatform platform_;
   MixerAudio audio_;
   FramePainter painter_;
@@ -70,21 +81,34 @@ int Session::run() {
     Clock::time_point frameStart = Clock::now();
     pollEvents();
     if (platform_.quitRequested()) break;
-    suspendWhileAway();
-    world_.frame(std::min(std::chrono::duration<double>(frameStart - last).count(), 0.1));
+    step(std::chrono::duration<double>(frameStart - last).count());
     last = frameStart;
-    audio_.sync(world_);
-    ViewMapping view = window_.view(followAspect(world_.camera()));
-    Clock::time_point drawStart = Clock::now();
-    painter_.draw(world_, view);
-    stats_.addDraw(secondsSince(drawStart));
-    if (stats_.frames() == 1) stats_.setFirstFrame(secondsSince(options_.startedAt));
-    if (options_.screenshot && world_.time().time >= options_.screenshotAfter) return saveScreenshot(view) ? 0 : 1;
-    SDL_RenderPresent(window_.renderer());
+    if (std::optional<int> exit = drawAndPresent()) return *exit;
     pace(frameStart);
   }
   if (options_.drawStats) std::printf("draw-stats: %s\n", stats_.summary().c_str());
   return 0;
+}
+
+void Session::step(double realSeconds) {
+  suspendWhileAway();
+  world_.frame(std::min(realSeconds, 0.1));
+  audio_.sync(world_);
+}
+
+// Ends the run with the screenshot's result once it is due.
+std::optional<int> Session::drawAndPresent() {
+  ViewMapping view = window_.view(followAspect(world_.camera()));
+  Clock::time_point drawStart = Clock::now();
+  painter_.draw(world_, view);
+  double drawn = secondsSince(drawStart);
+  bool shoot = options_.screenshot && world_.time().time >= options_.screenshotAfter;
+  Clock::time_point presentStart = Clock::now();
+  if (!shoot) SDL_RenderPresent(window_.renderer());
+  stats_.addFrame(drawn, secondsSince(presentStart));
+  if (stats_.frames() == 1) stats_.setFirstFrame(secondsSince(options_.startedAt));
+  if (shoot) return saveScreenshot(view) ? 0 : 1;
+  return std::nullopt;
 }
 
 void Session::pollEvents() {

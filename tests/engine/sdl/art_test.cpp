@@ -108,6 +108,22 @@ TEST_F(ArtCacheTest, EachSizeIsRasterisedOnce) {
   EXPECT_EQ(art.rasterisations(), 2) << "97 and 100 pixels share a rung of the ladder";
 }
 
+// librsvg lets one thread at a time render a document; a frame that wants
+// one picture at many sizes (a row of arrows, a pulsing button) must not
+// hand it to several threads at once.
+TEST_F(ArtCacheTest, ManySizesOfOnePictureInOneFrame) {
+  std::string logo = "Shell/Logo";
+  for (int round = 0; round < 6; ++round) {
+    ArtCache art(window.renderer(), "assets/sprites", log);
+    std::vector<eng::sdl::ArtRequest> requests;
+    for (int i = 0; i < 24; ++i) requests.push_back(art.request(logo, {float(60 + 23 * i), float(40 + 15 * i)}));
+    art.beginFrame();
+    art.prepare(requests);
+    EXPECT_EQ(art.rasterisations(), 24);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(ArtCacheTest, TheLeastRecentlyDrawnGoWhenOverBudget) {
   const size_t budget = (64 * 64 + 48 * 48) * 4;  // the first two, not all three
   ArtCache art(window.renderer(), folder.path(), log, budget);

@@ -5,6 +5,11 @@
 
 #include <cairo.h>
 
+#include <SDL2/SDL_render.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/platform/sdl/frame_painter.hpp"
@@ -266,7 +271,7 @@ TEST_F(LetterboxedRender, BarsAreBlackAndThePictureKeepsItsShape) {
 // test writes it out as a PNG (SPOTLESS_FIXTURE_SHOT names a file to keep).
 class RealArt : public sdl_test::WorldTest {
  protected:
-  RealArt() : window(sdl_test::testWindow(750, 500)) {}
+  explicit RealArt(int width = 750, int height = 500) : window(sdl_test::testWindow(width, height)) {}
   void bedroom();
   eng::Object& place(const std::string& resource, Vec3 at, Vec2 size, int order, float turn = 0) {
     eng::Object& o = spriteObject(resource, resource, at, order, size);
@@ -295,7 +300,7 @@ void RealArt::bedroom() {
   for (int i = 0; i < 5; ++i) place(toys[i], {-2.9f + 1.3f * i, -3.6f + 0.3f * (i % 2), 0}, {0.95f, 0.95f}, 8, 12.0f * (i - 2));
   place("Scene1/Trash1", {-6.1f, -3.75f, 0}, {0.77f, 0.77f}, 8);
   place("Scene1/ToysBasket", {5.6f, -3.6f, 0}, {2.52f, 1.98f}, 9);
-  place("Scene1/Vacuum", {3.2f, 0.9f, 0}, {1.45f, 1.98f}, 20, -15);
+  place("Scene1/Vacuum", {2.9f, -2.2f, 0}, {1.45f, 1.98f}, 20, -10);
   place("Shell/SettingsButton", {6.6f, 4.1f, 0}, {1.2f, 1.2f}, 30);
   place("Shell/BarBack", {0, 4.35f, 0}, {5, 0.6f}, 30);
   eng::Object& fill = world.create("Progress");
@@ -340,6 +345,86 @@ TEST_F(RealArt, ABedroomDrawsAFullFrameThatSavesAsPng) {
   EXPECT_EQ(cairo_image_surface_get_width(png), 750);
   EXPECT_EQ(cairo_image_surface_get_height(png), 500);
   cairo_surface_destroy(png);
+}
+
+}  // namespace
+
+namespace {
+
+// The bedroom at the window's own size, with a crowd of toys on the move,
+// every particle style going and a line of text each: the frame a player
+// draws most. Steady play draws from the cache alone; the median time of
+// a drawn frame (drawing and finishing it) goes to the test log.
+class BusyBedroom : public RealArt {
+ protected:
+  BusyBedroom() : RealArt(1200, 800) {}
+  struct Mover {
+    eng::Object* object;
+    Vec3 home;
+  };
+  void crowd() {
+    const char* toys[] = {"Scene1/Toy6", "Scene1/Toy7", "Scene1/Toy8", "Scene1/Toy9", "Scene1/Trash2", "Scene1/Trash3"};
+    for (int i = 0; i < 120; ++i) {
+      Vec3 home{-7 + 14.0f * float(i % 12) / 11, -4.5f + 7.0f * float(i / 12) / 9, 0};
+      movers.push_back({&place(toys[i % 6], home, {0.8f, 0.8f}, 10 + i % 5), home});
+    }
+    const char* styles[] = {"burst", "sparkle", "spray", "sparks", "smoke"};
+    for (int i = 0; i < 5; ++i) {
+      eng::Object& o = world.create(styles[i]);
+      o.setPosition({-6 + 3.0f * float(i), 1, 0});
+      auto* effect = o.add<eng::ParticleEffect>();
+      effect->style = styles[i];
+      effect->loop = true;
+      effect->count = 40;
+      effect->play();
+    }
+  }
+  // One second of motion repeats, so every size a mover takes is met in the first second.
+  void move(int frame) {
+    float phase = float(frame % 60) / 60 * 6.2831853f;
+    for (size_t i = 0; i < movers.size(); ++i) {
+      eng::Object& o = *movers[i].object;
+      o.setPosition(movers[i].home + Vec3{0.4f * std::sin(phase + float(i)), 0.3f * std::cos(phase), 0});
+      o.setLocalRotation(float(frame % 60) * 6);
+      float pulse = 1 + 0.12f * std::sin(phase * 2);
+      o.setLocalScale({pulse, pulse, 1});
+    }
+  }
+  double drawFinished() {
+    auto start = std::chrono::steady_clock::now();
+    eng::sdl::ViewMapping view = window.view(world.camera().screen);
+    painter.draw(world, view);
+    uint32_t pixel;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(window.renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);  // waits for the drawing
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    SDL_RenderPresent(window.renderer());  // outside the timing: it may wait for the display
+    return seconds;
+  }
+  std::vector<Mover> movers;
+};
+
+TEST_F(BusyBedroom, SteadyPlayDrawsFromTheCache) {
+  bedroom();
+  crowd();
+  for (int frame = 0; frame < 60; ++frame) {
+    move(frame);
+    world.frame(1.0 / 60);
+    drawFinished();
+  }
+  int warm = painter.art().rasterisations();
+  std::vector<double> times;
+  for (int frame = 60; frame < 240; ++frame) {
+    move(frame);
+    world.frame(1.0 / 60);
+    times.push_back(drawFinished());
+  }
+  EXPECT_EQ(painter.art().rasterisations(), warm) << "steady play made new textures";
+  std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
+  double median = times[times.size() / 2];
+  std::printf("busy bedroom, %zu objects: median drawn frame %.2f ms, %zu MiB of art textures\n",
+              world.objects().size(), median * 1e3, painter.art().textureBytes() >> 20);
+  RecordProperty("median_draw_ms", std::to_string(median * 1e3));
 }
 
 }  // namespace

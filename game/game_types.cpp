@@ -9,6 +9,11 @@
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "game/levels/bedroom/scene1_collider.hpp"
+#include "game/levels/garage/s3_drag1.hpp"
+#include "game/levels/kitchen/s2_drag1.hpp"
+#include "game/levels/scene5/s5_drag1.hpp"
+#include "game/levels/scene6/s6_drag1.hpp"
+#include "game/levels/workshop/s4_drag1.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/bg_sound_controller.hpp"
 #include "game/shell/load_scene.hpp"
@@ -38,6 +43,11 @@ void registerGameTypes() {
   r.add<ScaleBtnEffect>("ScaleBtnEffect");
   r.add<DownArrowEffect>("DownArrowEffect");
   r.add<LeftArrowEffect>("LeftArrowEffect");
+  r.add<s2_Drag1>("s2_Drag1");
+  r.add<s3_Drag1>("s3_Drag1");
+  r.add<s4_Drag1>("s4_Drag1");
+  r.add<s5_Drag1>("s5_Drag1");
+  r.add<s6_Drag1>("s6_Drag1");
 
   // the bedroom
   r.add<scene1>("scene1");

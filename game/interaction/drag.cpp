@@ -67,10 +67,12 @@ LastStartedDrag Drag::DragInstance;
 
 void Drag::describe(eng::TypeBuilder<Drag>& t) { describeDrag(t); }
 
-void Drag::rememberAsLatest() {
-  DragInstance.component = this;
-  if (auto* sprite = object().get<eng::Sprite>()) DragInstance.sort = sprite->order;
+void DragBase::rememberIn(LastStartedDrag& latest) {
+  latest.component = this;
+  if (auto* sprite = object().get<eng::Sprite>()) latest.sort = sprite->order;
 }
+
+void Drag::rememberAsLatest() { rememberIn(DragInstance); }
 
 void Drag::reactToPress() {
   const std::string& name = object().name();

@@ -51,6 +51,8 @@ class DragBase : public eng::Component {
 
   eng::Vec3 pointerWorld() const;
   void hideHintArrow();
+  // Makes this component its kind's most recently started one.
+  void rememberIn(LastStartedDrag& latest);
 };
 
 // Common describe() rows of every drag component.

@@ -3,6 +3,11 @@
 
 #include "engine/tween/tweener.hpp"
 #include "game/interaction/attention_effects.hpp"
+#include "game/levels/garage/s3_drag1.hpp"
+#include "game/levels/kitchen/s2_drag1.hpp"
+#include "game/levels/scene5/s5_drag1.hpp"
+#include "game/levels/scene6/s6_drag1.hpp"
+#include "game/levels/workshop/s4_drag1.hpp"
 #include "level_fixture.hpp"
 
 namespace game::testing {
@@ -92,6 +97,33 @@ TEST_F(DragMechanics, AComponentRemovedWhileHeldGetsNoRelease) {
   item.remove<Drag>();
   release();
   EXPECT_NEAR(item.position().x, 1.0f, 1e-4) << "stays where it was let go";
+}
+
+// Each kind of drag keeps its own latest-started record, whose sort stays
+// readable after the component is gone (the contact rules read it then).
+template <class D>
+void expectRemembered(eng::World& world, LastStartedDrag& latest, int order) {
+  eng::Object& o = world.create("Probe");
+  auto& sprite = *o.add<eng::Sprite>();
+  sprite.order = order;
+  o.add<D>();
+  world.frame(1.0 / 60);
+  EXPECT_EQ(latest.sort, order);
+  EXPECT_NE(latest.component.get(), nullptr);
+  o.remove<D>();
+  world.frame(1.0 / 60);
+  EXPECT_EQ(latest.component.get(), nullptr);
+  EXPECT_EQ(latest.sort, order);
+}
+
+TEST_F(DragMechanics, EveryKindRemembersItsLatestStartedDragAndItsSort) {
+  expectRemembered<Drag>(world, Drag::DragInstance, 7);
+  expectRemembered<s2_Drag1>(world, s2_Drag1::S2DragInstance, 12);
+  expectRemembered<s3_Drag1>(world, s3_Drag1::S3DragInstance, 13);
+  expectRemembered<s4_Drag1>(world, s4_Drag1::S4DragInstance, 14);
+  expectRemembered<s5_Drag1>(world, s5_Drag1::S5DragInstance, 15);
+  expectRemembered<s6_Drag1>(world, s6_Drag1::S6DragInstance, 16);
+  EXPECT_EQ(Drag::DragInstance.sort, 7) << "the kinds do not share one record";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/prefs/store.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ads/simulated_network.hpp"
+#include "game/ads/ad_calls.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "level_fixture.hpp"
 
@@ -110,11 +112,26 @@ TEST_F(LevelFrame, TheBasketCountsItsNthItemWhileEarlierOnesStillSpin) {
   EXPECT_NEAR(object("Item1").localPosition().y, -3.0f, 1e-4);
 }
 
-TEST_F(LevelFrame, BackRequestsAnInterstitialAndOpensTheSelection) {
-  world.scenes().set({"splash", "mainmenu", "loading", "selection", "testlevel"});
-  frames(1);
-  object("testlevel").get<TestLevel>()->BackBtnClick();
-  EXPECT_EQ(world.prefs().getInt("showADs"), 5);
+TEST_F(LevelFrame, BackLeavesAnInterstitialRequestAndOpensTheSelectionWithOrWithoutAds) {
+  for (bool withAds : {false, true}) {
+    eng::ads::SimulatedNetwork network;
+    ASSERT_TRUE(world.loadSceneNow("testlevel"));
+    if (withAds) {
+      world.setAds(&network);
+      AdCalls::configFile = FRAME_TEST_AD_CONFIG;
+      world.create("AdCalls").add<AdCalls>();
+    }
+    world.prefs().setInt("showADs", 1);
+    frames(2);
+    ASSERT_EQ(AdCalls::instance.get() != nullptr, withAds);
+    object("testlevel").get<TestLevel>()->BackBtnClick();
+    frames(1);
+    EXPECT_EQ(world.prefs().getInt("showADs"), 5) << (withAds ? "with" : "without") << " an ad service";
+    EXPECT_EQ(world.sceneName(), "selection");
+    if (eng::Object* service = world.findAny("AdCalls")) service->destroy();
+    world.setAds(nullptr);
+    frames(1);
+  }
 }
 
 TEST_F(LevelFrame, StartAppliesTheStoredSwitchesVolumeLast) {

@@ -90,9 +90,15 @@ int Session::run() {
   return 0;
 }
 
+// Presses that reach the engine by other ways than this window's events
+// (the autoplay bot's finger) work the ad's controls as well.
 void Session::step(double realSeconds) {
   suspendWhileAway();
+  bool covered = painter_.overlay().covers(world_);
   world_.frame(std::min(realSeconds, 0.1));
+  if (covered)
+    for (const PointerEvent& e : world_.input().events())
+      if (e.kind == PointerEvent::Kind::Press) painter_.overlay().press(world_, e.screen);
   audio_.sync(world_);
 }
 

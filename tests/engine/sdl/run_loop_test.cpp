@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/ads/simulated_network.hpp"
+#include "engine/platform/sdl/ad_layout.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
@@ -116,6 +117,26 @@ TEST_F(RunLoop, AnAdOnScreenHoldsTheGame) {
   });
   ASSERT_EQ(run(), 0);
   EXPECT_EQ(suspended, (std::vector<bool>{false, false, true, true, false, false}));
+}
+
+TEST_F(RunLoop, APressFromInsideTheGameWorksTheAdsCloseControl) {
+  eng::ads::SimulatedNetwork network;
+  world.setAds(&network);
+  network.initialize();
+  network.loadInterstitial("inter");
+  network.pump(1);
+  network.pump(2);
+  network.showInterstitial("inter", "", "");
+  network.pump(3);
+  ASSERT_TRUE(network.showingAd());
+  script([&](eng::World& w, int frame) {
+    eng::sdl::Rect close = eng::sdl::adCardLayout(w.camera().screen).close;
+    if (frame == 2) w.input().press({close.x + close.w / 2, close.y + close.h / 2});
+    network.pump(3 + frame);
+    if (frame == 4) w.platform().quit();
+  });
+  ASSERT_EQ(run(), 0);
+  EXPECT_FALSE(network.showingAd());
 }
 
 TEST_F(RunLoop, AStallCountsAsATenthOfASecondAtMost) {

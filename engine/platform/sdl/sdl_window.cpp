@@ -25,10 +25,14 @@ bool withoutOpenGl() {
   return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 
+// The software renderer draws into the window's own pixels; left to
+// itself SDL would show those through an OpenGL texture, loading the very
+// driver that the software renderer is there to do without.
 SDL_Renderer* makeRenderer(SDL_Window* window, bool software) {
   if (!software && !withoutOpenGl())
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
       return r;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 

@@ -18,7 +18,6 @@ class FrameStats {
   }
   void setFirstFrame(double secondsSinceStart) { firstFrame_ = secondsSinceStart; }
 
-  double firstFrame() const { return firstFrame_; }
   double medianDraw() const { return median(draws_); }
   double medianPresented() const { return median(presented_); }
   double slowestDraw() const;

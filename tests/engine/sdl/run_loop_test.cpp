@@ -13,6 +13,7 @@
 #include "engine/ads/simulated_network.hpp"
 #include "engine/platform/sdl/ad_layout.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
+#include "engine/platform/sdl/sdl_platform.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {
@@ -162,6 +163,28 @@ TEST_F(RunLoop, TheEnginesScreenFollowsTheCamerasAspect) {
   });
   ASSERT_EQ(run(), 0);
   EXPECT_EQ(screen, (eng::Vec2{1778, 1000}));
+}
+
+TEST(SdlPlatform, RecordsWhatTheGameAskedFor) {
+  eng::sdl::SdlWindow window(sdl_test::testWindow(480, 320));
+  std::vector<std::string> warnings;
+  eng::sdl::SdlPlatform platform(window.window(), [&](std::string_view w) { warnings.emplace_back(w); });
+  EXPECT_TRUE(platform.multiTouch());
+  platform.setOrientation(eng::Orientation::LandscapeLeft);
+  platform.setMultiTouch(false);
+  platform.setFullScreen(false);
+  platform.setSleepTimeout(eng::Platform::kNeverSleep);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  platform.setSleepTimeout(30);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  EXPECT_EQ(platform.orientation(), eng::Orientation::LandscapeLeft);
+  EXPECT_FALSE(platform.multiTouch());
+  EXPECT_FALSE(platform.fullScreen());
+  EXPECT_FALSE(platform.quitRequested());
+  platform.quit();
+  EXPECT_TRUE(platform.quitRequested());
+  EXPECT_EQ(platform.applicationId(), "com.spotless.cleaning");
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(RunLoop, WithoutADisplayItSaysSoAndFails) {

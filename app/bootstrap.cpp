@@ -37,13 +37,13 @@ uint64_t seedOf(const AppOptions& options) {
   return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// Headless, nobody presses an ad's close control, so a shown ad closes by
-// itself and scripted sessions never hang on one.
+// Headless, and when the bot plays, nobody presses an ad's close control, so
+// a shown ad closes by itself and sessions and autoplay never hang on one.
 eng::ads::SimulatedNetworkConfig adNetworkOf(const AppOptions& options) {
   eng::ads::SimulatedNetworkConfig config;
   config.fillRate = options.adFill;
   config.seed = seedOf(options);
-  if (options.headless) config.autoCloseAfter = 3.0;
+  if (options.headless || options.autoplay) config.autoCloseAfter = 3.0;
   return config;
 }
 

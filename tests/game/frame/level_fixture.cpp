@@ -1,7 +1,5 @@
 #include "level_fixture.hpp"
 
-#include <unistd.h>
-
 #include "engine/tween/tweener.hpp"
 #include "game/interaction/attention_effects.hpp"
 
@@ -55,54 +53,12 @@ std::span<const ContactPair> TestRules::pairs() const {
   return table;
 }
 
-LevelFixture::LevelFixture()
-    : settingsFile_(std::filesystem::temp_directory_path() /
-                    ("frame-test-" + std::to_string(getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json")),
-      store_((std::filesystem::remove(settingsFile_), settingsFile_)) {
-  eng::registerEngineTypes();
-  registerGameTypes();
+LevelFixture::LevelFixture() {
   eng::Registry::global().add<TestLevel>("TestLevel");
   eng::Registry::global().add<TestRules>("TestRules");
-  GameManager::resetForNewRun();
-  world.setPrefs(&store_);
   world.scenes().set({"splash", "mainmenu", "loading", "selection", "testlevel"});
   world.setSceneSource(eng::assets::sceneFolder(FRAME_TEST_SCENES));
-  world.log().addErrorSink([](std::string_view line) { ADD_FAILURE() << line; });
   EXPECT_TRUE(world.loadSceneNow("testlevel"));
 }
-
-LevelFixture::~LevelFixture() { std::filesystem::remove(settingsFile_); }
-
-void LevelFixture::frames(int n) {
-  for (int i = 0; i < n; ++i) world.frame(1.0 / 60);
-}
-
-void LevelFixture::press(eng::Vec3 at) {
-  world.input().press(world.camera().worldToScreen(at));
-  frames(1);
-}
-
-void LevelFixture::dragTo(eng::Vec3 at, int steps) {
-  eng::Vec3 from = world.camera().screenToWorld(world.input().pointer());
-  for (int i = 1; i <= steps; ++i) {
-    float k = float(i) / float(steps);
-    world.input().move(world.camera().worldToScreen(from + (at - from) * k));
-    frames(1);
-  }
-}
-
-void LevelFixture::release() {
-  world.input().release(world.input().pointer());
-  frames(1);
-}
-
-eng::Object& LevelFixture::object(std::string_view name) {
-  eng::Object* o = world.findAny(name);
-  if (!o) throw std::runtime_error("no object " + std::string(name));
-  return *o;
-}
-
-float LevelFixture::alpha(std::string_view name) { return object(name).get<eng::Sprite>()->color.a; }
 
 }  // namespace game::testing

@@ -5,17 +5,16 @@
 
 #include <filesystem>
 
-#include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/store.hpp"
 #include "engine/render/sprite.hpp"
-#include "game/game_types.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/levels/frame/contact_rules.hpp"
 #include "game/levels/frame/level_controller.hpp"
 #include "game/shell/game_manager.hpp"
+#include "tests/game/support/played_world.hpp"
 
 namespace game::testing {
 
@@ -43,22 +42,9 @@ class TestRules : public ContactRules {
   LevelController* level() override { return levelNamed(world(), "testlevel", "TestRules"); }
 };
 
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public PlayedWorld {
  protected:
   LevelFixture();
-  ~LevelFixture() override;
-
-  void frames(int n);
-  void seconds(double s) { frames(int(s * 60 + 0.5)); }
-  void press(eng::Vec3 at);
-  void dragTo(eng::Vec3 at, int steps = 1);
-  void release();
-  eng::Object& object(std::string_view name);
-  float alpha(std::string_view name);
-
-  std::filesystem::path settingsFile_;
-  eng::prefs::Store store_;
-  eng::World world;
 };
 
 }  // namespace game::testing

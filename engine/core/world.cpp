@@ -74,7 +74,7 @@ void World::onObjectRenamed(Object& o, const std::string& oldName) {
 }
 
 Object* World::find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   for (Object* o : it->second)
     if (o->active() && !o->destroyed()) return o;
@@ -82,7 +82,7 @@ Object* World::find(std::string_view name) const {
 }
 
 Object* World::findAny(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   for (Object* o : it->second)
     if (!o->destroyed()) return o;

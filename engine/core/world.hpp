@@ -169,7 +169,12 @@ class World {
   std::vector<Component*> slots_;  // by component id; null once freed
   std::vector<BoxCollider*> colliders_;
   std::unordered_map<uint32_t, Object*> byId_;
-  std::unordered_map<std::string, std::vector<Object*>> byName_;
+  // Looked up by string_view without making a string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> byName_;
   std::vector<Component*> pendingStart_;
   bool destroyPending_ = false;
   uint32_t nextObjectId_ = 1;

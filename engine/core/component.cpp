@@ -45,6 +45,7 @@ void Component::startSequence(Sequence sequence) { world().startSequence(*this, 
 Object* Component::find(std::string_view name) const { return world().find(name); }
 
 Object* Component::need(std::string_view name, std::string_view operation) const {
+  if (Object* o = world().find(name)) return o;  // the usual case: no message to build
   return world().need(name, std::string(type_->name) + "." + std::string(operation));
 }
 

@@ -13,31 +13,24 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
       .op("Stop", &AudioSource::stop);
 }
 
-void AudioSource::play() {
-  playing_ = true;
-  startedAt_ = world().time().time;
-  ++playCount_;
-}
+void AudioSource::play() { playback_.start(world().time().time); }
 
-void AudioSource::stop() { playing_ = false; }
+void AudioSource::stop() { playback_.playing = false; }
 
-double AudioSource::playedSeconds() const { return world().time().time - startedAt_; }
+double AudioSource::playedSeconds() const { return playback_.elapsed(world().time().time); }
 
 // A one-shot clip stops by itself once it has played through, in game time,
 // so that a paused game (time scale 0) also holds its sounds.
 bool AudioSource::isPlaying() const {
-  if (!playing_ || !isActiveAndEnabled()) return false;
+  if (!playback_.playing || !isActiveAndEnabled()) return false;
   if (loop) return true;
   return playedSeconds() < world().audio().lengthOf(clip);
 }
 
 void AudioSource::onEnable() {
-  if (playOnAwake && !playedOnAwake_) {
-    playedOnAwake_ = true;
-    play();
-  }
+  if (playback_.takeAwakePlay(playOnAwake)) play();
 }
 
-void AudioSource::onDisable() { playing_ = false; }
+void AudioSource::onDisable() { playback_.playing = false; }
 
 }  // namespace eng

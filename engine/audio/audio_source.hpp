@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/playback.hpp"
 
 namespace eng {
 
@@ -18,7 +19,7 @@ class AudioSource : public Component {
   void stop();
   bool isPlaying() const;
   // Bumped at every play(), so a backend can tell a restart from a long play.
-  uint32_t playCount() const { return playCount_; }
+  uint32_t playCount() const { return playback_.count; }
   double playedSeconds() const;
 
   static void describe(TypeBuilder<AudioSource>& t);
@@ -28,10 +29,7 @@ class AudioSource : public Component {
   void onDisable() override;
 
  private:
-  bool playing_ = false;
-  bool playedOnAwake_ = false;
-  double startedAt_ = 0;
-  uint32_t playCount_ = 0;
+  Playback playback_;
 };
 
 }  // namespace eng

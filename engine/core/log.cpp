@@ -11,29 +11,20 @@ void Log::write(std::string_view line) {
 
 void Log::error(std::string_view message) {
   ++errors_;
-  if (!reported_.emplace(message).second) return;
-  if (errorSinks_.empty()) {
-    std::fprintf(stderr, "error: %.*s\n", int(message.size()), message.data());
-    return;
-  }
-  std::string line = "error: ";
-  line += message;
-  for (auto& sink : errorSinks_) sink(line);
+  if (reported_.emplace(message).second) report("error: ", message);
 }
 
-void Log::warn(std::string_view message) {
+void Log::warn(std::string_view message) { report("warning: ", message); }
+
+// To the error sinks, or to standard error when there are none.
+void Log::report(std::string_view prefix, std::string_view message) {
+  std::string line(prefix);
+  line += message;
   if (errorSinks_.empty()) {
-    std::fprintf(stderr, "warning: %.*s\n", int(message.size()), message.data());
+    std::fprintf(stderr, "%s\n", line.c_str());
     return;
   }
-  std::string line = "warning: ";
-  line += message;
   for (auto& sink : errorSinks_) sink(line);
-}
-
-void Log::clearSinks() {
-  sinks_.clear();
-  errorSinks_.clear();
 }
 
 }  // namespace eng

@@ -19,7 +19,6 @@ class Log {
 
   void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
   void addErrorSink(Sink sink) { errorSinks_.push_back(std::move(sink)); }
-  void clearSinks();
   void forgetReported() { reported_.clear(); }
 
   const std::string& lastLine() const { return last_; }
@@ -28,6 +27,8 @@ class Log {
   int errorCount() const { return errors_; }
 
  private:
+  void report(std::string_view prefix, std::string_view message);
+
   std::vector<Sink> sinks_;
   std::vector<Sink> errorSinks_;
   std::string last_;

@@ -20,29 +20,22 @@ void ParticleEffect::describe(TypeBuilder<ParticleEffect>& t) {
       .op("Stop", &ParticleEffect::stop);
 }
 
-void ParticleEffect::play() {
-  playing_ = true;
-  startedAt_ = world().time().time;
-  ++playCount_;
-}
+void ParticleEffect::play() { playback_.start(world().time().time); }
 
-void ParticleEffect::stop() { playing_ = false; }
+void ParticleEffect::stop() { playback_.playing = false; }
 
-double ParticleEffect::elapsed() const { return world().time().time - startedAt_; }
+double ParticleEffect::elapsed() const { return playback_.elapsed(world().time().time); }
 
-bool ParticleEffect::emitting() const { return playing_ && (loop || elapsed() < duration); }
+bool ParticleEffect::emitting() const { return playback_.playing && (loop || elapsed() < duration); }
 
 // Playing while it emits and until its last particles have faded.
 bool ParticleEffect::isPlaying() const {
-  if (!playing_ || !isActiveAndEnabled()) return false;
+  if (!playback_.playing || !isActiveAndEnabled()) return false;
   return loop || elapsed() < double(duration) + lifetime;
 }
 
 void ParticleEffect::onEnable() {
-  if (playOnAwake && !playedOnAwake_) {
-    playedOnAwake_ = true;
-    play();
-  }
+  if (playback_.takeAwakePlay(playOnAwake)) play();
 }
 
 void Animator::describe(TypeBuilder<Animator>& t) {

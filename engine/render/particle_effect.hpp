@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/playback.hpp"
 
 namespace eng {
 
@@ -24,7 +25,7 @@ class ParticleEffect : public Component {
   void play();
   void stop();
   bool isPlaying() const;
-  uint32_t playCount() const { return playCount_; }
+  uint32_t playCount() const { return playback_.count; }
   double elapsed() const;   // seconds since play()
   bool emitting() const;    // still emitting new particles
 
@@ -34,10 +35,7 @@ class ParticleEffect : public Component {
   void onEnable() override;
 
  private:
-  bool playing_ = false;
-  bool playedOnAwake_ = false;
-  double startedAt_ = 0;
-  uint32_t playCount_ = 0;
+  Playback playback_;
 };
 
 // Switches a simple looping motion of its object on and off ("bob", "spin",

@@ -244,6 +244,8 @@ void World::runSequences() {
 // --- destruction ---
 
 void World::flushDestroyed() {
+  // Most frames destroy nothing: then there is nothing to look through.
+  if (!destroyPending_) return;
   // Teardown hooks may destroy more; repeat until nothing new is marked.
   while (destroyPending_) {
     destroyPending_ = false;

@@ -140,9 +140,11 @@ void World::frame(double realSeconds) {
 
   input_.beginFrame();
   tweener_->beginFrame();
+  // What was added last frame starts before this frame's contacts and
+  // pointer events can reach it.
+  startPending();
   triggers_->advance(time_.delta);
   pointer_->dispatch();
-  startPending();
   updateAll();
   for (auto& pump : pumps_) pump(*this);
   runDelayedCalls();

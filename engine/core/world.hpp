@@ -4,8 +4,9 @@
 // settings, the platform). One thread; nothing here blocks.
 //
 // Frame order:
-//   1 gather input   2 fixed physics steps that are due   3 pointer events
-//   4 start new components   5 update   6 delayed calls, sequences, tweens
+//   1 gather input   2 start components added before this frame
+//   3 fixed physics steps that are due   4 pointer events   5 update
+//   6 delayed calls, sequences, tweens
 //   7 deferred destruction and a pending scene load   (8 the backend draws)
 #include <cstdint>
 #include <functional>

@@ -151,6 +151,61 @@ TEST_P(Lifecycle, HooksRunInOrder) {
 INSTANTIATE_TEST_SUITE_P(Core, Lifecycle, ::testing::ValuesIn(kLifeCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
+// A component added late in frame N (by an update, by a tween's completion)
+// has started before frame N+1's contacts and pointer events reach it, so
+// whatever it records in start() is there when the player first touches it.
+struct FirstReachCase {
+  const char* name;
+  bool addedByTween;  // else by another component's update
+  bool press;         // the pointer goes down on it at the start of frame N+1
+  bool overlapping;   // another collider already lies over it
+  Lines expected;     // frame N+1's journal for "P"
+};
+void PrintTo(const FirstReachCase& c, std::ostream* os) { *os << c.name; }
+
+const FirstReachCase kFirstReachCases[] = {
+    {"a press in the next frame", false, true, false, {"P.awake", "P.onEnable", "|", "P.start", "P.down"}},
+    {"a contact in the next frame", false, false, true, {"P.awake", "P.onEnable", "|", "P.start", "P.enter Other"}},
+    {"a contact and a press in the next frame", false, true, true,
+     {"P.awake", "P.onEnable", "|", "P.start", "P.enter Other", "P.down"}},
+    {"added by a tween's completion, then pressed", true, true, false,
+     {"P.awake", "P.onEnable", "|", "P.start", "P.down"}},
+};
+
+class FirstReach : public CoreTest, public ::testing::WithParamInterface<FirstReachCase> {};
+
+TEST_P(FirstReach, StartComesBeforeAnythingOfTheNextFrame) {
+  const FirstReachCase& c = GetParam();
+  // "Other" comes first in scene order, so a press on the two reaches "P".
+  if (c.overlapping) world.create("Other").add<eng::BoxCollider>();
+  eng::Object& target = world.create("P");
+  target.add<eng::BoxCollider>();
+  auto addProbeNow = [&target] { target.add<Probe>(); };
+  if (c.addedByTween) {
+    world.tweens().moveX(target.id(), 0, 0.01f).onComplete(addProbeNow);
+  } else {
+    Probe* adder = world.create("Adder").add<Probe>();
+    adder->whenUpdated = [addProbeNow](Probe& self) {
+      if (self.updates == 1) addProbeNow();
+    };
+  }
+  // Run frames until the probe arrives; that frame is N.
+  for (int i = 0; i < 10 && !target.get<Probe>(); ++i) frames(1);
+  ASSERT_NE(target.get<Probe>(), nullptr);
+  if (c.press) world.input().press(world.camera().worldToScreen({0, 0, 0}));
+  note("|");
+  frames(1);
+  Lines ofP;
+  for (auto& line : take())
+    if (line == "|" || line.starts_with("P.")) ofP.push_back(line);
+  // Updates are not the point here.
+  std::erase(ofP, "P.update");
+  EXPECT_EQ(ofP, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, FirstReach, ::testing::ValuesIn(kFirstReachCases),
+                         [](const auto& info) { return caseName(info.param.name); });
+
 TEST_F(CoreTest, UpdateRunsOnlyWhileActiveAndEnabled) {
   Probe* p = probeOn("P");
   frames(3);

@@ -40,6 +40,10 @@ void Component::invoke(std::string_view operation, double delay, Arg arg) {
   world().invoke(*this, operation, delay, arg);
 }
 
+void Component::schedule(double delay, std::function<void()> call) { world().schedule(*this, delay, std::move(call)); }
+
+OwnedTweens Component::tweens() const { return OwnedTweens(world().tweens(), life_); }
+
 void Component::startSequence(Sequence sequence) { world().startSequence(*this, std::move(sequence)); }
 
 Object* Component::find(std::string_view name) const { return world().find(name); }

@@ -6,9 +6,12 @@
 // but a destroyed component gets no further callbacks and its handles read
 // empty at once.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/core/owned_tweens.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/sequence.hpp"
@@ -41,7 +44,20 @@ class Component {
   // Calls one of this component's public operations by name after `delay`
   // seconds of game time. Dropped if the component is destroyed first.
   void invoke(std::string_view operation, double delay, Arg arg = {});
+  // The same, naming the operation by member, so a misspelt step does not
+  // compile: invoke(&scene1::ButtonsIn, 1).
+  template <class T, class... P>
+    requires std::is_base_of_v<Component, T>
+  void invoke(void (T::*operation)(P...), double delay, std::type_identity_t<P>... args) {
+    T* self = static_cast<T*>(this);
+    schedule(delay, [self, operation, args...] { (self->*operation)(args...); });
+  }
+  // Runs `call` after `delay` seconds of game time, unless this component
+  // is destroyed first.
+  void schedule(double delay, std::function<void()> call);
   void startSequence(Sequence sequence);
+  // The world's tweens, with completions that run only while this lives.
+  OwnedTweens tweens() const;
 
   // Lookups with an error naming what was looked for and who asked.
   Object* find(std::string_view name) const;

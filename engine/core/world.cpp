@@ -181,8 +181,13 @@ bool World::invoke(Component& target, std::string_view operation, double delay, 
                "\" has no operation \"" + std::string(operation) + "\"");
     return false;
   }
-  delayed_.push_back({time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&target), op, arg});
+  delayed_.push_back({time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&target), op, arg, {}});
   return true;
+}
+
+void World::schedule(Component& owner, double delay, std::function<void()> call) {
+  delayed_.push_back(
+      {time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&owner), nullptr, {}, std::move(call)});
 }
 
 bool World::call(Component& target, std::string_view operation, Arg arg) {
@@ -210,7 +215,12 @@ void World::runDelayedCalls() {
   std::sort(dueCalls_.begin(), dueCalls_.end(),
             [](const DelayedCall& a, const DelayedCall& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (auto& c : dueCalls_)
-    if (Component* target = c.target.get()) c.operation->call(*target, c.arg);
+    if (Component* target = c.target.get()) {
+      if (c.operation)
+        c.operation->call(*target, c.arg);
+      else
+        c.code();
+    }
   dueCalls_.clear();
 }
 

@@ -72,6 +72,9 @@ class World {
   bool invoke(Component& target, std::string_view operation, double delay, Arg arg = {});
   // Calls at once; logs an error and returns false when the operation is unknown.
   bool call(Component& target, std::string_view operation, Arg arg = {});
+  // A delayed call of code rather than of a named operation; dropped, like
+  // one by name, if its owner is destroyed first.
+  void schedule(Component& owner, double delay, std::function<void()> call);
   void startSequence(Component& owner, Sequence sequence);
 
   // --- scenes ---
@@ -137,8 +140,9 @@ class World {
     double due;
     uint64_t order;
     Ref<Component> target;
-    const Operation* operation;
+    const Operation* operation;  // or, when null, `code`
     Arg arg;
+    std::function<void()> code;
   };
   struct RunningSequence {
     Ref<Component> owner;

@@ -23,9 +23,23 @@ void playEffect(const eng::Component& caller, std::string_view name, std::string
     if (auto* effect = o->get<eng::ParticleEffect>()) effect->play();
 }
 
+void stopEffect(const eng::Component& caller, std::string_view name, std::string_view operation) {
+  if (eng::Object* o = caller.need(name, operation))
+    if (auto* effect = o->get<eng::ParticleEffect>()) effect->stop();
+}
+
 void showSprite(const eng::Component& caller, std::string_view name, float alpha, std::string_view operation) {
   if (eng::Object* o = caller.need(name, operation))
     if (auto* sprite = o->get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
+}
+
+float opacityOf(const eng::Object& spot) {
+  auto* sprite = spot.get<eng::Sprite>();
+  return sprite ? sprite->color.a : 0.0f;
+}
+
+void setOpacity(eng::Object& spot, float alpha) {
+  if (auto* sprite = spot.get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
 }
 
 void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation) {

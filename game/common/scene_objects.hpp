@@ -12,8 +12,13 @@ namespace game {
 void playSound(const eng::Component& caller, std::string_view name, std::string_view operation);
 void stopSound(const eng::Component& caller, std::string_view name, std::string_view operation);
 void playEffect(const eng::Component& caller, std::string_view name, std::string_view operation);
+void stopEffect(const eng::Component& caller, std::string_view name, std::string_view operation);
 // Shows or hides a sprite the way the game always does: white with an opacity.
 void showSprite(const eng::Component& caller, std::string_view name, float alpha, std::string_view operation);
+// The opacity of an object's sprite (0 when it has none): a spot's whole
+// cleaning state.
+float opacityOf(const eng::Object& spot);
+void setOpacity(eng::Object& spot, float alpha);  // writes white with that opacity
 // A scene button as a whole: its Button and the BoxCollider that takes the press.
 void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation);
 void switchButton(eng::Object& button, bool on);

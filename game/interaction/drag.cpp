@@ -1,12 +1,9 @@
 #include "game/interaction/drag.hpp"
 
-#include <algorithm>
-
 #include "engine/core/world.hpp"
-#include "game/common/scene_objects.hpp"
 #include "engine/render/sprite.hpp"
+#include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
-#include "game/interaction/numbered.hpp"
 
 namespace game {
 
@@ -27,7 +24,7 @@ void DragBase::hideHintArrow() { showSprite(*this, "Arrow", 0, "release"); }
 void DragBase::onPointerDown() {
   offset = object().position() - pointerWorld();
   if (auto* sprite = object().get<eng::Sprite>()) sprite->order = kHeldOrder;
-  reactToPress();
+  reactTo(DragReaction::When::Press);
   playSound(*this, "ClickSound", "press");
   for (auto& f : ActionDownEvent) f();
 }
@@ -35,7 +32,7 @@ void DragBase::onPointerDown() {
 void DragBase::onPointerDrag() {
   Vec3 p = pointerWorld();
   object().setPosition({p.x + offset.x, p.y + offset.y, 0});
-  reactToMove();
+  reactTo(DragReaction::When::Move);
   for (auto& f : ActionMoveEvent) f();
 }
 
@@ -44,8 +41,15 @@ void DragBase::onPointerUp() {
   object().setPosition(Pos);
   if (auto* sprite = object().get<eng::Sprite>()) sprite->order = sort;
   hideHintArrow();
-  reactToRelease();
+  reactTo(DragReaction::When::Release);
   for (auto& f : ActionUpEvent) f();
+}
+
+void DragBase::reactTo(DragReaction::When when) {
+  for (const Reactions& table : reactions()) {
+    react(*this, table, when);
+    if (destroyed()) return;
+  }
 }
 
 void DragBase::downArrow(float pX, float pY) {
@@ -74,30 +78,23 @@ void DragBase::rememberIn(LastStartedDrag& latest) {
 
 void Drag::rememberAsLatest() { rememberIn(DragInstance); }
 
-void Drag::reactToPress() {
-  const std::string& name = object().name();
-  if (numberedIn(name, "CarpetItem", 1, 11)) {
-    if (eng::Object* basket = need("ToysBasketCollider", "point at the toy basket")) {
-      Vec3 at = basket->localPosition();
-      downArrow(at.x, at.y + 0.75f);
-    }
-  } else if (numberedIn(name, "Trash", 1, 11)) {
-    if (eng::Object* bin = need("TrashBasketCollider", "point at the rubbish bin")) {
-      Vec3 at = bin->localPosition();
-      downArrow(at.x, at.y + 0.75f);
-    }
-  } else if (numberedIn(name, "StoveTrash", 1, 4)) {
-    // x from the world position, y from the local one, as the kitchen's stove
-    // basket sits inside its pop-up.
-    if (eng::Object* stove = need("StoveBasketCollider", "point at the stove basket"))
-      downArrow(stove->position().x, stove->localPosition().y + 0.75f);
-  }
-}
-
-void Drag::reactToMove() {
-  if (object().name() != "Basket") return;
-  Vec3 p = object().position();
-  object().setPosition({std::clamp(p.x, kBasketMinX, kBasketMaxX), kBasketY, 0});
+std::span<const DragBase::Reactions> Drag::reactions() const {
+  using enum DragReaction::When;
+  using Does = DragReaction::Does;
+  using Axis = DragReaction::Axis;
+  static constexpr DragReaction kRows[] = {
+      {.who = {.prefix = "CarpetItem", .from = 1, .to = 11},
+       .does = Does::HintOver, .object = "ToysBasketCollider", .dy = 0.75f},
+      {.who = {.prefix = "Trash", .from = 1, .to = 11},
+       .does = Does::HintOver, .object = "TrashBasketCollider", .dy = 0.75f},
+      // x from the world position, y from the local one, as the kitchen's
+      // stove basket sits inside its pop-up.
+      {.who = {.prefix = "StoveTrash", .from = 1, .to = 4},
+       .does = Does::HintOver, .object = "StoveBasketCollider", .dy = 0.75f, .xFrom = Axis::World},
+      {.who = {.prefix = "Basket"}, .when = Move, .does = Does::KeepOnLine, .y = -2.1f, .minX = -4, .maxX = 4},
+  };
+  static constexpr Reactions kTables[] = {kRows};
+  return kTables;
 }
 
 }  // namespace game

@@ -5,13 +5,16 @@
 // happens on the way, through the level's contact rules.
 //
 // The mechanics are written once here. The seven drag components differ only
-// in what they add by the name of the object they sit on.
+// in what they add by the name of the object they sit on: their tables of
+// reactions (drag_reactions.hpp).
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
+#include "game/interaction/drag_reactions.hpp"
 
 namespace game {
 
@@ -43,14 +46,14 @@ class DragBase : public eng::Component {
   void onPointerDrag() override;
   void onPointerUp() override;
 
-  // The variant's own reactions, by the name of its object.
+  using Reactions = std::span<const DragReaction>;
+  // The variant's reaction tables, run in order at each press, move and release.
+  virtual std::span<const Reactions> reactions() const { return {}; }
   virtual void rememberAsLatest() {}
-  virtual void reactToPress() {}
-  virtual void reactToMove() {}
-  virtual void reactToRelease() {}
 
   eng::Vec3 pointerWorld() const;
   void hideHintArrow();
+  void reactTo(DragReaction::When when);
   // Makes this component its kind's most recently started one.
   void rememberIn(LastStartedDrag& latest);
 };
@@ -61,19 +64,16 @@ void describeDrag(eng::TypeBuilder<T>& t) {
   t.field("Pos", &T::Pos).field("sort", &T::sort).needs({"Arrow", "ClickSound"});
 }
 
-// The generic drag of the clutter items and the basket.
+// The generic drag of the clutter items and the basket: an item points the
+// hint arrow at its basket; the "Basket" slides along a line.
 class Drag : public DragBase {
  public:
   static LastStartedDrag DragInstance;
   static void describe(eng::TypeBuilder<Drag>& t);
 
-  // The basket slides along this line.
-  static constexpr float kBasketMinX = -4, kBasketMaxX = 4, kBasketY = -2.1f;
-
  protected:
   void rememberAsLatest() override;
-  void reactToPress() override;
-  void reactToMove() override;
+  std::span<const Reactions> reactions() const override;
 };
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #pragma once
 // Numbered families of scene objects: "Hit" 3 is "Hit3", "CarpetItem" 11 is
 // "CarpetItem11" (decimal, no leading zeros).
+#include <charconv>
 #include <string>
 #include <string_view>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
 
 namespace game {
 
@@ -10,10 +14,30 @@ inline std::string numbered(std::string_view prefix, int n) { return std::string
 
 // True when `name` is `prefix` followed by one of the numbers from..to.
 inline bool numberedIn(std::string_view name, std::string_view prefix, int from, int to) {
-  if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+  if (name.size() <= prefix.size() || !name.starts_with(prefix)) return false;
+  std::string_view digits = name.substr(prefix.size());
+  if (digits.size() > 1 && digits.front() == '0') return false;
+  int n = 0;
+  auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  return fault == std::errc() && end == digits.data() + digits.size() && n >= from && n <= to;
+}
+
+// Walks the active members of a family in number order, skipping the ones a
+// scene leaves out: for families a scene fills as it likes ("CarpetItem" 1
+// to 11, of which a room holds eight).
+template <class F>
+void forEachPresent(const eng::Component& caller, std::string_view prefix, int from, int to, F&& f) {
   for (int n = from; n <= to; ++n)
-    if (name.substr(prefix.size()) == std::to_string(n)) return true;
-  return false;
+    if (eng::Object* member = caller.find(numbered(prefix, n))) f(*member, n);
+}
+
+// The same for a family whose every member the code expects: a missing one
+// is reported (once) as a fault of `operation`, skipped, and the walk goes on.
+template <class F>
+void forEachMember(const eng::Component& caller, std::string_view prefix, int from, int to,
+                   std::string_view operation, F&& f) {
+  for (int n = from; n <= to; ++n)
+    if (eng::Object* member = caller.need(numbered(prefix, n), operation)) f(*member, n);
 }
 
 }  // namespace game

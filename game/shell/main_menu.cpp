@@ -39,7 +39,7 @@ void mainmenu::start() {
   world().platform().setMultiTouch(false);
   playSound(*this, "bgsound", "start");
   switchMenuButtons(false, "start");
-  invoke("TextIn", 0.5);
+  invoke(&mainmenu::TextIn, 0.5);
   if (AdCalls* ads = AdCalls::instance.get()) ads->ShowBanner();
 }
 
@@ -65,15 +65,12 @@ void mainmenu::pulse(std::string_view name) {
 void mainmenu::TextIn() {
   eng::Object* title = need("text", "TextIn");
   if (!title) return;
-  eng::Ref<mainmenu> self(this);
-  world().tweens().jump(title->id(), kTitleAt, 1.5f, 1, 1).onComplete([self] {
-    mainmenu* menu = self.get();
-    if (!menu) return;
-    menu->pulse("play");
-    eng::Object* rate = menu->need("rate", "TextIn");
+  tweens().jump(title->id(), kTitleAt, 1.5f, 1, 1).onComplete([this] {
+    pulse("play");
+    eng::Object* rate = need("rate", "TextIn");
     if (!rate) return;
-    menu->world().tweens().jump(rate->id(), kRateAt, 2, 1, 2).onComplete([self] {
-      if (mainmenu* m = self.get()) m->rateLanded();
+    tweens().jump(rate->id(), kRateAt, 2, 1, 2).onComplete([this] {
+      rateLanded();
     });
   });
 }
@@ -81,19 +78,16 @@ void mainmenu::TextIn() {
 void mainmenu::rateLanded() {
   if (eng::Object* o = playBtn.get())
     if (auto* sprite = o->get<eng::Sprite>()) sprite->setEnabled(true);
-  invoke("ButtonTrue", 0);
+  invoke(&mainmenu::ButtonTrue, 0);
   pulse("rate");
   eng::Object* privacy = need("Privacy", "TextIn");
   if (!privacy) return;
-  eng::Ref<mainmenu> self(this);
-  world().tweens().jump(privacy->id(), kPrivacyAt, 2, 1, 2).onComplete([self] {
-    if (mainmenu* m = self.get()) m->pulse("Privacy");
-  });
+  tweens().jump(privacy->id(), kPrivacyAt, 2, 1, 2).onComplete([this] { pulse("Privacy"); });
 }
 
 void mainmenu::ButtonTrue() {
   switchMenuButtons(true, "ButtonTrue");
-  invoke("exit1", 1);
+  invoke(&mainmenu::exit1, 1);
 }
 
 void mainmenu::exit1() { GameManager::Instance().exit = true; }
@@ -118,9 +112,8 @@ void mainmenu::yes() { world().platform().quit(); }
 void mainmenu::no() {
   eng::Object* pop = need("pop", "no");
   if (!pop) return;
-  eng::Ref<mainmenu> self(this);
-  world().tweens().move(pop->id(), kPopUpParked, 1).via(Ease::Linear).onComplete([self] {
-    if (mainmenu* m = self.get()) m->switchMenuButtons(true, "no");
+  tweens().move(pop->id(), kPopUpParked, 1).via(Ease::Linear).onComplete([this] {
+    switchMenuButtons(true, "no");
   });
 }
 

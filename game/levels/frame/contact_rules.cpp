@@ -13,15 +13,6 @@ namespace game {
 
 using eng::tween::Ease;
 
-float opacityOf(const eng::Object& spot) {
-  auto* sprite = spot.get<eng::Sprite>();
-  return sprite ? sprite->color.a : 0.0f;
-}
-
-void setOpacity(eng::Object& spot, float alpha) {
-  if (auto* sprite = spot.get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
-}
-
 namespace {
 
 eng::AudioSource* soapSound(eng::World& world) {
@@ -72,27 +63,44 @@ void completeCountedStep(LevelController& level, eng::Object& rulesObject, std::
 void collectIntoBasket(eng::Component& rules, eng::Object& basket, eng::Object& item, const BasketRule& rule,
                        LevelController& level) {
   eng::World& world = rules.world();
+  eng::Random& random = world.random();
   if (!rule.log.empty()) world.log().write(rule.log);
   item.setTag("Untagged");
-  item.remove<Drag>();
+  item.remove<DragBase>();
   switchCollider(item, false);
-  level.SoundParticles2();
+  if (rule.stepFeedback)
+    level.SoundParticles1();
+  else
+    level.SoundParticles2();
   item.remove<ButtonEffect>();
   world.tweens().pauseAll(item.id());
-  if (auto* sprite = item.get<eng::Sprite>()) sprite->order = Drag::DragInstance.sort;
+  if (rule.resetScale) item.setLocalScale({1, 1, 1});
+  if (auto* sprite = item.get<eng::Sprite>()) sprite->order = rule.sortOf->sort;
+  // The place the item lands on: the collider's own spot, or its origin
+  // for an item that becomes its child.
+  eng::Vec3 at{};
+  if (rule.intoBasket) {
+    item.setParent(&basket);
+    item.setLocalScale({1, 1, 1});
+  } else {
+    at = basket.localPosition();
+  }
   showSprite(rules, "Arrow", 0, "basket collect");
-  eng::Vec3 at = basket.localPosition();
-  item.setLocalPosition({at.x, at.y + 1, 0});
+  item.setLocalPosition({at.x, at.y + rule.raise, 0});
   world.tweens().rotate(item.id(), 2160, 1.5f, true).via(Ease::Linear);
-  float dropX = at.x + world.random().range(-0.15f, 0.15f);
-  world.tweens().move(item.id(), {dropX, at.y + rule.dropOffsetY, 0}, 1, true).via(Ease::Linear);
+  auto spread = [&random](eng::Vec2 range) { return range.x < range.y ? random.range(range.x, range.y) : range.x; };
+  float dropX = at.x + spread(rule.dropX);
+  float dropY = at.y + rule.dropOffsetY + spread(rule.dropY);
+  world.tweens().move(item.id(), {dropX, dropY, 0}, 1, true).via(Ease::Linear);
   int& counter = GameManager::Instance().Counter;
   counter += 1;
-  if (counter == rule.count) {
-    counter = 0;
-    rules.invoke(rule.outOperation, 1);
-    level.SoundParticles1();
-  }
+  if (counter != rule.count) return;
+  counter = 0;
+  if (rule.outDelay > 0)
+    rules.invoke(rule.outOperation, rule.outDelay);
+  else
+    world.call(rules, rule.outOperation);
+  level.SoundParticles1();
 }
 
 LevelController* levelNamed(eng::World& world, std::string_view name, std::string_view caller) {

@@ -8,16 +8,14 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "game/interaction/drag.hpp"
+#include "game/common/scene_objects.hpp"
 
 namespace game {
 
 class LevelController;
 
 enum class SpotState { Cleaning, Done };
-
-// The opacity of a spot's sprite (0 when it has none).
-float opacityOf(const eng::Object& spot);
-void setOpacity(eng::Object& spot, float alpha);  // writes white with that opacity
 
 // One contact with a fading spot: while a > 0, "soapsound" plays and a drops
 // by `step`; at a <= 0 the spot's collider goes off and "soapsound" stops.
@@ -32,13 +30,22 @@ SpotState buildUpOnContact(eng::Object& layer, float step);
 // step-finished feedback plays and the level moves the tool out.
 void completeCountedStep(LevelController& level, eng::Object& rulesObject, std::string_view nextOperation);
 
-// Carrying an item into a basket.
+// Carrying an item into a basket. One rule for every basket of the game;
+// the options say where each one differs.
 struct BasketRule {
-  std::string_view itemTag;
-  float dropOffsetY;
-  int count;                  // items that end the step
-  std::string_view outOperation;  // of the rules component, called 1 s after the last item
-  std::string_view log;
+  std::string_view itemTag{};
+  float dropOffsetY = 0;          // the drop ends this far below the basket's place
+  int count = 0;                  // items that end the step
+  std::string_view outOperation{};  // of the rules component, `outDelay` after the last item
+  std::string_view log{};
+  double outDelay = 1;            // 0: at once
+  float raise = 1;                // the item is first put this far above the basket's place
+  bool intoBasket = false;        // the item becomes the collider's child, placed and dropped in its space
+  bool resetScale = false;        // the item's local scale back to 1 as it lands
+  eng::Vec2 dropX{-0.15f, 0.15f}; // the drop's random spread about the place
+  eng::Vec2 dropY{0, 0};
+  bool stepFeedback = false;      // each item plays the step's feedback, not the item's
+  const LastStartedDrag* sortOf = &Drag::DragInstance;  // whose `sort` the landed item takes
 };
 void collectIntoBasket(eng::Component& rules, eng::Object& basketCollider, eng::Object& item, const BasketRule& rule,
                        LevelController& level);
@@ -51,15 +58,15 @@ LevelController* levelNamed(eng::World& world, std::string_view name, std::strin
 // collider must be (a tag, or a name), and the rule.
 struct ContactPair {
   enum class Form { Fade, Count, BuildUp, Basket };
-  std::string_view own;
-  std::string_view otherTag;   // empty: match by name instead
-  std::string_view otherName;
+  std::string_view own{};
+  std::string_view otherTag{};   // empty: match by name instead
+  std::string_view otherName{};
   Form form;
   float step = 0;
   float perSecond = 0;         // fade while touching; 0 for none
-  std::string_view log;        // written first at each contact; empty for none
+  std::string_view log{};        // written first at each contact; empty for none
   int count = 0;               // Count: finished spots that complete the step
-  std::string_view next;       // Count, BuildUp: the controller's operation that moves on
+  std::string_view next{};       // Count, BuildUp: the controller's operation that moves on
   BasketRule basket{};
 };
 

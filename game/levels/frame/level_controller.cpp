@@ -50,13 +50,11 @@ void LevelController::NextCome() {
     return;
   }
   eng::Ref<eng::Object> button(next);
-  eng::Ref<LevelController> self(this);
-  world().tweens().scale(next->id(), {1, 1, 1}, 1).delay(0.5f).onComplete([self, button] {
-    LevelController* level = self.get();
+  tweens().scale(next->id(), {1, 1, 1}, 1).delay(0.5f).onComplete([this, button] {
     eng::Object* b = button.get();
-    if (!level || !b) return;
-    playSound(*level, "EndSound", "NextCome");
-    playEffect(*level, level->frameValues().completionEffect, "NextCome");
+    if (!b) return;
+    playSound(*this, "EndSound", "NextCome");
+    playEffect(*this, frameValues().completionEffect, "NextCome");
     switchButton(*b, true);
     if (auto* c = b->get<ButtonEffect>()) c->setEnabled(true);
   });

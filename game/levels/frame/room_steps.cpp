@@ -1,34 +1,29 @@
 #include "game/levels/frame/room_steps.hpp"
 
+#include <vector>
+
 #include "engine/core/world.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/frame/contact_rules.hpp"
-#include "game/levels/frame/level_controller.hpp"
+#include "game/levels/frame/room_level.hpp"
 
 namespace game {
 
 using eng::tween::Ease;
 
-const RoomStep* roomStepOf(std::string_view toolName) {
-  for (const RoomStep& s : kRoomSteps)
-    if (s.tool == toolName) return &s;
-  return nullptr;
-}
-
 namespace {
 
-// True when every spot of the step is at or below 0; a missing spot stops
-// the check (and is reported), so the step cannot finish by accident.
-bool allSpotsDone(eng::World& world, const RoomStep& step) {
-  for (int n = step.firstSpot; n <= step.lastSpot; ++n) {
-    eng::Object* spot = world.need(numbered(step.spotPrefix, n), "room step polling");
-    if (!spot || opacityOf(*spot) > 0) return false;
-  }
-  return true;
+// True when every spot of the step is at or below 0. A missing spot is
+// reported once and skipped, so a broken scene cannot hold the level up.
+bool allSpotsDone(RoomLevel& level, const RoomStep& step) {
+  bool done = true;
+  forEachMember(level, step.spotPrefix, step.firstSpot, step.lastSpot, "room step polling",
+                [&done](eng::Object& spot, int) { done = done && opacityOf(spot) <= 0; });
+  return done;
 }
 
-void finishStep(LevelController& level, const RoomStep& step, double exitDelay, float exitX) {
+void finishStep(RoomLevel& level, const RoomStep& step, double exitDelay, float exitX) {
   eng::World& world = level.world();
   if (step.vacuum) stopSound(level, "MachineSound", "room step done");
   stopSound(level, "soapsound", "room step done");
@@ -46,18 +41,15 @@ void finishStep(LevelController& level, const RoomStep& step, double exitDelay, 
   }
   level.SoundParticles1();
   if (!tool) return;
-  eng::Ref<LevelController> owner(&level);
-  world.tweens().moveX(tool->id(), exitX, 1).delay(float(exitDelay)).via(Ease::InBounce).onComplete([owner] {
-    if (LevelController* l = owner.get()) l->world().call(*l, "ButtonsIn");
-  });
+  level.tweens().moveX(tool->id(), exitX, 1).delay(float(exitDelay)).via(Ease::InBounce).onComplete([&level] { level.ButtonsIn(); });
 }
 
 }  // namespace
 
-void pollRoomSteps(LevelController& level, RoomStepFlags& flags, int& buttonNum, const RoomExit& exit) {
+void pollRoomSteps(RoomLevel& level, RoomStepFlags& flags, int& buttonNum, const RoomExit& exit) {
   for (size_t i = 0; i < kRoomSteps.size(); ++i) {
     bool& waiting = flags.of(i);
-    if (!waiting || !allSpotsDone(level.world(), kRoomSteps[i])) continue;
+    if (!waiting || !allSpotsDone(level, kRoomSteps[i])) continue;
     waiting = false;
     finishStep(level, kRoomSteps[i], exit.delays[i], exit.x);
     buttonNum += 1;
@@ -66,32 +58,33 @@ void pollRoomSteps(LevelController& level, RoomStepFlags& flags, int& buttonNum,
 
 // --- the room tools' drag ---
 
-void RoomToolDrag::refreshSpotArrows(const RoomStep& step) {
-  for (int n = step.firstSpot; n <= step.lastSpot; ++n) {
-    eng::Object* spot = world().need(numbered(step.spotPrefix, n), "spot arrows");
-    float alpha = spot && opacityOf(*spot) >= 0 ? 1.0f : 0.0f;
-    showSprite(*this, numbered("Arrow", n), alpha, "spot arrows");
-  }
+std::span<const DragReaction> roomToolReactions() {
+  using enum DragReaction::When;
+  using Does = DragReaction::Does;
+  static const std::vector<DragReaction> rows = [] {
+    std::vector<DragReaction> r;
+    for (const RoomStep& s : kRoomSteps) {
+      DragWho tool{.prefix = s.tool};
+      auto spots = [&](DragReaction::When when, Does does) {
+        return DragReaction{
+            .who = tool, .when = when, .does = does, .object = s.spotPrefix, .first = s.firstSpot, .last = s.lastSpot};
+      };
+      r.push_back({.who = tool, .when = Press, .does = Does::Hide, .object = "Arrow21"});
+      r.push_back(spots(Press, Does::SpotArrows));
+      if (s.vacuum) r.push_back({.who = tool, .when = Press, .does = Does::PlaySound, .object = "MachineSound"});
+      r.push_back(spots(Move, Does::SpotArrows));
+      r.push_back({.who = tool, .when = Release, .does = Does::Show, .object = "Arrow21"});
+      r.push_back(spots(Release, Does::HideSpotArrows));
+      if (s.vacuum) r.push_back({.who = tool, .when = Release, .does = Does::StopSound, .object = "MachineSound"});
+    }
+    return r;
+  }();
+  return rows;
 }
 
-void RoomToolDrag::reactToPress() {
-  const RoomStep* step = roomStepOf(object().name());
-  if (!step) return;
-  showSprite(*this, "Arrow21", 0, "tool pressed");
-  refreshSpotArrows(*step);
-  if (step->vacuum) playSound(*this, "MachineSound", "tool pressed");
-}
-
-void RoomToolDrag::reactToMove() {
-  if (const RoomStep* step = roomStepOf(object().name())) refreshSpotArrows(*step);
-}
-
-void RoomToolDrag::reactToRelease() {
-  const RoomStep* step = roomStepOf(object().name());
-  if (!step) return;
-  showSprite(*this, "Arrow21", 1, "tool released");
-  for (int n = step->firstSpot; n <= step->lastSpot; ++n) showSprite(*this, numbered("Arrow", n), 0, "tool released");
-  if (step->vacuum) stopSound(*this, "MachineSound", "tool released");
+std::span<const DragBase::Reactions> RoomToolDrag::reactions() const {
+  static const Reactions tables[] = {roomToolReactions()};
+  return tables;
 }
 
 }  // namespace game

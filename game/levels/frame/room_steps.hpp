@@ -3,13 +3,14 @@
 // numbered spots, how the controller polls them to completion, and the tool
 // and spot arrows of their drag components.
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "game/interaction/drag.hpp"
 
 namespace game {
 
-class LevelController;
+class RoomLevel;
 
 struct RoomStep {
   std::string_view tool;        // "DustCleaner"
@@ -25,8 +26,6 @@ inline constexpr std::array<RoomStep, 4> kRoomSteps{{
     {"VaccumeCleaner", "FloorDust", 14, 17, true},
 }};
 
-const RoomStep* roomStepOf(std::string_view toolName);
-
 // The controller's per-step state: one flag per step, set while it waits to be done.
 struct RoomStepFlags {
   bool DustB = true, WebB = true, WaterB = true, VaccumeB = true;
@@ -40,21 +39,20 @@ struct RoomExit {
 
 // One frame of polling: every step still flagged whose spots are all at or
 // below 0 finishes (sounds off, tool released, arrows off, spots cleared,
-// feedback, `buttonNum` + 1, the tool exits and then the controller's
-// ButtonsIn() runs). Spots are read in order, stopping at the first above 0.
-void pollRoomSteps(LevelController& level, RoomStepFlags& flags, int& buttonNum, const RoomExit& exit);
+// feedback, `buttonNum` + 1, the tool exits and then the level's ButtonsIn()
+// runs). Spots are read in order.
+void pollRoomSteps(RoomLevel& level, RoomStepFlags& flags, int& buttonNum, const RoomExit& exit);
 
-// The drag of the room tools: on press the tool arrow "Arrow21" hides and the
-// spot arrows of the tool's spots show for spots at 0 or more; they follow
-// every move; on release the tool arrow comes back and the spot arrows go.
+// The reactions of the room tools' drag: on press the tool arrow "Arrow21"
+// hides and the spot arrows of the tool's spots show for spots at 0 or more;
+// they follow every move; on release the tool arrow comes back and the spot
+// arrows go. The vacuum cleaner's motor runs while it is held.
+std::span<const DragReaction> roomToolReactions();
+
+// The drag of a room level's tools.
 class RoomToolDrag : public DragBase {
  protected:
-  void reactToPress() override;
-  void reactToMove() override;
-  void reactToRelease() override;
-
- private:
-  void refreshSpotArrows(const RoomStep& step);
+  std::span<const Reactions> reactions() const override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // Delayed calls by name: never inside their caller, due by game time, in
 // order of due time, and dropped with their component.
+#include <functional>
+
 #include "tests/engine/core/core_fixture.hpp"
 
 namespace core_test {
@@ -108,6 +110,58 @@ TEST_F(CoreTest, CallByNamePassesItsArgumentAndRunsAtOnce) {
   EXPECT_TRUE(world.call(*p, "Take", 7));
   EXPECT_EQ(take(), (Lines{"P.Take 7"}));
 }
+
+}  // namespace
+}  // namespace core_test
+
+namespace core_test {
+namespace {
+
+// What a component leaves behind when it goes: a call by name, a call by
+// member, a tween completion, each with the owner alive or destroyed first.
+struct OwnedCase {
+  const char* name;
+  std::function<void(Probe&)> schedule;  // leaves something due in 0.1 s
+  bool destroyOwner;
+  Lines expected;
+};
+void PrintTo(const OwnedCase& c, std::ostream* os) { *os << c.name; }
+
+void byName(Probe& p) { p.invoke("Take", 0.1, 7); }
+void byMember(Probe& p) { p.invoke(&Probe::Take, 0.1, 7); }
+void byTween(Probe& p) {
+  p.tweens().moveX(p.object().id(), 1, 0.1f).onComplete([&p] { p.Take(7); });
+}
+
+const OwnedCase kOwnedCases[] = {
+    {"a call by name runs", byName, false, {"P.Take 7"}},
+    {"a call by name is dropped with its owner", byName, true, {}},
+    {"a call by member runs", byMember, false, {"P.Take 7"}},
+    {"a call by member is dropped with its owner", byMember, true, {}},
+    {"a tween completion runs", byTween, false, {"P.Take 7"}},
+    {"a tween completion is dropped with its owner", byTween, true, {}},
+};
+
+class OwnedWork : public CoreTest, public ::testing::WithParamInterface<OwnedCase> {};
+
+TEST_P(OwnedWork, RunsOnlyWhileItsOwnerLives) {
+  // The tween moves the owner's object, which outlives the component: only
+  // the component's own end can keep the completion from running.
+  eng::Object& owner = world.create("P");
+  Probe* p = owner.add<Probe>();
+  frames(1);
+  GetParam().schedule(*p);
+  if (GetParam().destroyOwner) p->destroy();
+  take();
+  frames(12);
+  Lines takes;
+  for (auto& line : take())
+    if (line.starts_with("P.Take")) takes.push_back(line);
+  EXPECT_EQ(takes, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, OwnedWork, ::testing::ValuesIn(kOwnedCases),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace
 }  // namespace core_test

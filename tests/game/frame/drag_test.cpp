@@ -128,3 +128,39 @@ TEST_F(DragMechanics, EveryKindRemembersItsLatestStartedDragAndItsSort) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Which held objects a reaction row is for.
+struct WhoCase {
+  DragWho who;
+  const char* name;
+  const char* tag;
+  int counter;
+  bool matches;
+};
+
+TEST(DragWhoTest, MatchesByNameFamilyTagOrTheCurrentNumber) {
+  const WhoCase cases[] = {
+      {{.prefix = "Basket"}, "Basket", "Untagged", 0, true},
+      {{.prefix = "Basket"}, "Basket2", "Untagged", 0, false},
+      {{.prefix = "CarpetItem", .from = 1, .to = 11}, "CarpetItem11", "Untagged", 0, true},
+      {{.prefix = "CarpetItem", .from = 1, .to = 11}, "CarpetItem12", "Untagged", 0, false},
+      {{.prefix = "CarpetItem", .from = 1, .to = 11}, "CarpetItem07", "Untagged", 0, false},
+      {{.prefix = "CarpetItem", .from = 1, .to = 11}, "CarpetItem", "Untagged", 0, false},
+      {{.prefix = "CarpetItem", .from = 1, .to = 11}, "CarpetItem3x", "Untagged", 0, false},
+      {{.tag = "GarageTrash"}, "Anything", "GarageTrash", 0, true},
+      {{.tag = "GarageTrash"}, "Anything", "Untagged", 0, false},
+      {{.prefix = "Plate", .current = true}, "Plate3", "Untagged", 3, true},
+      {{.prefix = "Plate", .current = true}, "Plate2", "Untagged", 3, false},
+  };
+  for (const WhoCase& c : cases) {
+    GameManager::Instance().Counter = c.counter;
+    EXPECT_EQ(c.who.matches(c.name, c.tag), c.matches) << c.name << " (counter " << c.counter << ")";
+  }
+  GameManager::Instance().Counter = 0;
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,94 @@
+#include "game/interaction/drag_reactions.hpp"
+
+#include <algorithm>
+
+#include "engine/core/world.hpp"
+#include "engine/render/sprite.hpp"
+#include "game/common/scene_objects.hpp"
+#include "game/interaction/drag.hpp"
+#include "game/interaction/numbered.hpp"
+#include "game/shell/game_manager.hpp"
+
+namespace game {
+
+using Does = DragReaction::Does;
+using Axis = DragReaction::Axis;
+
+bool DragWho::matches(std::string_view name, std::string_view objectTag) const {
+  if (!tag.empty()) return objectTag == tag;
+  if (current) return name == numbered(prefix, GameManager::Instance().Counter);
+  if (to > 0) return numberedIn(name, prefix, from, to);
+  return name == prefix;
+}
+
+namespace {
+
+constexpr std::string_view kWhy = "drag reaction";
+
+std::string objectName(const DragReaction& r) {
+  return r.objectByCounter ? numbered(r.object, GameManager::Instance().Counter) : std::string(r.object);
+}
+
+void spotArrows(DragBase& drag, const DragReaction& r, bool refresh) {
+  for (int n = r.first; n <= r.last; ++n) {
+    float alpha = 0;
+    if (refresh) {
+      eng::Object* spot = drag.need(numbered(r.object, n), kWhy);
+      alpha = spot && opacityOf(*spot) >= 0 ? 1.0f : 0.0f;
+    }
+    showSprite(drag, numbered("Arrow", n + r.arrowOffset), alpha, kWhy);
+  }
+}
+
+void childOrder(DragBase& drag, const DragReaction& r) {
+  eng::Object& held = drag.object();
+  int order = r.fromSort ? drag.sort + r.order : r.order;
+  for (int i = r.first; i <= r.last; ++i) {
+    eng::Object* child = i < int(held.children().size()) ? held.children()[size_t(i)] : nullptr;
+    if (!child) {
+      drag.world().log().error("drag reaction: \"" + held.name() + "\" has no child " + std::to_string(i));
+      continue;
+    }
+    if (auto* sprite = child->get<eng::Sprite>()) sprite->order = order;
+  }
+}
+
+void run(DragBase& drag, const DragReaction& r) {
+  switch (r.does) {
+    case Does::HintAt: drag.downArrow(r.x, r.y); break;
+    case Does::HintOver:
+      if (eng::Object* anchor = drag.need(objectName(r), kWhy)) {
+        eng::Vec3 world = anchor->position(), local = anchor->localPosition();
+        drag.downArrow(r.xFrom == Axis::World ? world.x : local.x, (r.yFrom == Axis::World ? world.y : local.y) + r.dy);
+      }
+      break;
+    case Does::SpotArrows: spotArrows(drag, r, true); break;
+    case Does::HideSpotArrows: spotArrows(drag, r, false); break;
+    case Does::Show: showSprite(drag, objectName(r), 1, kWhy); break;
+    case Does::Hide: showSprite(drag, objectName(r), 0, kWhy); break;
+    case Does::PlaySound: playSound(drag, objectName(r), kWhy); break;
+    case Does::StopSound: stopSound(drag, objectName(r), kWhy); break;
+    case Does::PlayEffect: playEffect(drag, objectName(r), kWhy); break;
+    case Does::StopEffect: stopEffect(drag, objectName(r), kWhy); break;
+    case Does::KeepOnLine: {
+      eng::Vec3 p = drag.object().position();
+      drag.object().setPosition({std::clamp(p.x, r.minX, r.maxX), r.y, 0});
+      break;
+    }
+    case Does::ChildOrder: childOrder(drag, r); break;
+  }
+}
+
+}  // namespace
+
+void react(DragBase& drag, std::span<const DragReaction> rows, DragReaction::When when) {
+  const eng::Object& held = drag.object();
+  for (const DragReaction& r : rows) {
+    if (r.when != when || !r.who.matches(held.name(), held.tag())) continue;
+    run(drag, r);
+    // A row may take the drag off its object (a tool used up); the rest wait.
+    if (drag.destroyed()) return;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#pragma once
+// The room tidy-up that the bedroom and the kitchen share: the toys into
+// their basket, the rubbish into its basket, then the four room tools offered
+// one button at a time from the "LeftSideButton" panel, each sliding in,
+// cleaning its spots (polled to completion) and leaving. A room level gives
+// its values and says what follows the fourth tool.
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/tween/ease.hpp"
+#include "game/levels/frame/level_controller.hpp"
+#include "game/levels/frame/room_steps.hpp"
+
+namespace game {
+
+struct RoomBasket {
+  std::string_view name;        // "ToysBasket"
+  std::string_view itemPrefix;  // "CarpetItem": those of items 1 to 11 that the room holds
+  eng::Vec3 in, out;            // where it stands to take items, where it leaves to
+  eng::tween::Ease outEase;
+  std::optional<float> panBefore;  // the camera's x before the basket comes in
+  std::optional<float> panAfter;   // ... and after it has left
+};
+
+struct RoomValues {
+  RoomBasket toys, trash;
+  std::string_view camera;   // the object carrying the camera, when the room pans
+  float panelInX, panelOutX;  // "LeftSideButton"
+  double toolCallDelay;       // from a tool button's tap to its tool setting off
+  float toolX;                // where a tool stands to be used
+  std::array<eng::tween::Ease, 4> toolEase;  // cloth, web broom, water cleaner, vacuum
+  RoomExit exit;
+};
+
+class RoomLevel : public LevelController {
+ public:
+  eng::Ref<eng::Object> DustCleaner, WebCleaner, WaterCleaner, VaccumeCleaner;
+  eng::Ref<eng::Object> ToysBasketCollider, TrashBasketCollider;
+  std::vector<eng::Ref<eng::Object>> Buttons;  // the tool buttons, offered in this order
+  int ButtonNum = 0;                           // the tool button offered next
+  RoomStepFlags roomSteps;
+
+  void ToysBasketIn();
+  void ToysBasketOut();
+  void TrashBasketIn();
+  void TrashBasketOut();
+  void ButtonsIn();
+  void CleanButton(int num);
+  void ClothIn();
+  void WebBroomIn();
+  void WaterCleanerIn();
+  void VaccumeCleanerIn();
+
+  static constexpr int kLastItem = 11;  // CarpetItem1..11 and Trash1..11; any may be missing
+
+ protected:
+  virtual const RoomValues& room() const = 0;
+  virtual void giveToolDrag(eng::Object& tool) = 0;  // the level's drag kind
+  virtual void roomDone() = 0;                        // after the fourth tool and the panel have gone
+
+  void resetSteps() override;
+  void pollSteps() override;
+
+  // An object the code names by a field the scene sets.
+  eng::Object* fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName, std::string_view caller);
+
+ private:
+  void basketIn(const RoomBasket& basket, const eng::Ref<eng::Object>& collider);
+  eng::Sequence sendBasketAway(const RoomBasket& basket, eng::Ref<eng::Object> collider, void (RoomLevel::*next)());
+  void panCamera(float x, std::function<void()> then);
+  void toolIn(int tool);
+  eng::Object* offeredButton(std::string_view caller);
+};
+
+// The room's rows for a room level type's describe().
+template <class T>
+void describeRoomLevel(eng::TypeBuilder<T>& t) {
+  describeLevel(t);
+  t.field("DustCleaner", &T::DustCleaner)
+      .field("WebCleaner", &T::WebCleaner)
+      .field("WaterCleaner", &T::WaterCleaner)
+      .field("VaccumeCleaner", &T::VaccumeCleaner)
+      .field("ToysBasketCollider", &T::ToysBasketCollider)
+      .field("TrashBasketCollider", &T::TrashBasketCollider)
+      .field("Buttons", &T::Buttons)
+      .field("ButtonNum", &T::ButtonNum)
+      .op("ToysBasketIn", &T::ToysBasketIn)
+      .op("ToysBasketOut", &T::ToysBasketOut)
+      .op("TrashBasketIn", &T::TrashBasketIn)
+      .op("TrashBasketOut", &T::TrashBasketOut)
+      .op("ButtonsIn", &T::ButtonsIn)
+      .op("CleanButton", &T::CleanButton)
+      .op("ClothIn", &T::ClothIn)
+      .op("WebBroomIn", &T::WebBroomIn)
+      .op("WaterCleanerIn", &T::WaterCleanerIn)
+      .op("VaccumeCleanerIn", &T::VaccumeCleanerIn)
+      .needs({"ToysBasket", "TrashBasket", "LeftSideButton", "Arrow21", "soapsound", "MachineSound"})
+      .mayUseFamily("CarpetItem", 1, RoomLevel::kLastItem)
+      .mayUseFamily("Trash", 1, RoomLevel::kLastItem);
+  for (const RoomStep& step : kRoomSteps) t.needsFamily(std::string(step.spotPrefix), step.firstSpot, step.lastSpot);
+  t.needsFamily("Arrow", 1, kRoomSteps.back().lastSpot);
+}
+
+}  // namespace game

@@ -150,29 +150,34 @@ TEST_F(Selection, EscapeGoesBackToTheSplash) {
   EXPECT_EQ(world.sceneName(), "splash");
 }
 
-TEST_F(Selection, TheCrossToggleCountsSoundOnAtStartEvenWhenMuted) {
+// The screen's sound button marks silence with the cross over an unchanged
+// picture; it counts sound as on when the screen starts, whatever the volume.
+TEST_F(Selection, TheSoundButtonShowsTheCrossWhileSoundIsOffCountingOnAtStartEvenWhenMuted) {
   world.audio().volume = 0;
   load("selection");
   frames(1);
   EXPECT_EQ(component<eng::Sprite>("Cross").color.a, 0.0f);
-  screen().SoundButton();
+  tap("SoundBtn");
   EXPECT_EQ(world.log().lastLine(), "Sound Off ");
   EXPECT_EQ(world.audio().volume, 0.0f);
+  EXPECT_FALSE(GameManager::Instance().SoundOn);
   EXPECT_EQ(component<eng::Sprite>("Cross").color, eng::Color::white(1));
-  screen().SoundButton();
+  EXPECT_EQ(component<eng::Sprite>("SoundBtn").resource, "Sound/SoundOn");
+  tap("SoundBtn");
   EXPECT_EQ(world.log().lastLine(), "Sound On ");
   EXPECT_EQ(world.audio().volume, 1.0f);
   EXPECT_EQ(component<eng::Sprite>("Cross").color, eng::Color::white(0));
+  EXPECT_EQ(component<eng::Sprite>("SoundBtn").resource, "Sound/SoundOn");
 }
 
-TEST_F(Selection, TheSoundButtonSwapsItsPicture) {
+TEST_F(Selection, TheLevelStyleToggleSwapsThePictureAndLeavesTheCrossAlone) {
   load("selection");
   frames(1);
-  tap("SoundBtn");
+  screen().Sound();
   EXPECT_EQ(component<eng::Sprite>("SoundBtn").resource, "Sound/SoundOff");
   EXPECT_EQ(world.audio().volume, 0.0f);
-  EXPECT_FALSE(GameManager::Instance().SoundOn);
-  tap("SoundBtn");
+  EXPECT_EQ(component<eng::Sprite>("Cross").color.a, 0.0f);
+  screen().Sound();
   EXPECT_EQ(component<eng::Sprite>("SoundBtn").resource, "Sound/SoundOn");
   EXPECT_EQ(world.audio().volume, 1.0f);
 }

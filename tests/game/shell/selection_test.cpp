@@ -1,11 +1,18 @@
 // The level selection screen: locks from the stored keys, the interstitial
-// that a Back press left due, the level buttons and the quick sound toggles.
+// that a Back press left due, the level buttons, the quick sound toggles,
+// More Games, and where the buttons sit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics/box.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
@@ -185,10 +192,30 @@ TEST_F(Selection, TheLevelStyleToggleSwapsThePictureAndLeavesTheCrossAlone) {
 TEST_F(Selection, MoreGamesOnlyLogs) {
   load("selection");
   frames(1);
-  screen().MoreGamesButton();
+  tap("MoreGames");
   EXPECT_EQ(world.log().lastLine(), " More Games Link Here ");
   frames(2);
   EXPECT_EQ(world.sceneName(), "selection");
+}
+
+// Locked cards count too: they stay where a finger lands.
+TEST_F(Selection, EveryButtonLiesWholeOnTheScreenClearOfTheOthers) {
+  load("selection");
+  frames(1);
+  std::vector<std::pair<std::string, eng::physics::Box>> buttons;
+  for (eng::Object* o : world.objects())
+    if (o->get<eng::Button>()) buttons.emplace_back(o->name(), component<eng::BoxCollider>(o->name()).worldBox());
+  ASSERT_GE(buttons.size(), 6u) << "four cards, the sound button and More Games";
+  const eng::Camera& camera = world.camera();
+  float halfWidth = camera.viewWidth() / 2, halfHeight = camera.viewHeight() / 2;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const auto& [name, box] = buttons[i];
+    EXPECT_EQ(box.angleDegrees, 0.0f) << name;
+    EXPECT_LE(std::abs(box.center.x - camera.position.x) + box.halfSize.x, halfWidth) << name;
+    EXPECT_LE(std::abs(box.center.y - camera.position.y) + box.halfSize.y, halfHeight) << name;
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(eng::physics::overlaps(box, buttons[j].second)) << name << " and " << buttons[j].first;
+  }
 }
 
 }  // namespace

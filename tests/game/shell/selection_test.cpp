@@ -1,11 +1,18 @@
 // The level selection screen: locks from the stored keys, the interstitial
-// that a Back press left due, the level buttons and the quick sound toggles.
+// that a Back press left due, the level buttons, the quick sound toggles,
+// More Games, and where the buttons sit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics/box.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
@@ -150,29 +157,34 @@ TEST_F(Selection, EscapeGoesBackToTheSplash) {
   EXPECT_EQ(world.sceneName(), "splash");
 }
 
-TEST_F(Selection, TheCrossToggleCountsSoundOnAtStartEvenWhenMuted) {
+// The screen's sound button marks silence with the cross over an unchanged
+// picture; it counts sound as on when the screen starts, whatever the volume.
+TEST_F(Selection, TheSoundButtonShowsTheCrossWhileSoundIsOffCountingOnAtStartEvenWhenMuted) {
   world.audio().volume = 0;
   load("selection");
   frames(1);
   EXPECT_EQ(component<eng::Sprite>("Cross").color.a, 0.0f);
-  screen().SoundButton();
+  tap("SoundBtn");
   EXPECT_EQ(world.log().lastLine(), "Sound Off ");
   EXPECT_EQ(world.audio().volume, 0.0f);
+  EXPECT_FALSE(GameManager::Instance().SoundOn);
   EXPECT_EQ(component<eng::Sprite>("Cross").color, eng::Color::white(1));
-  screen().SoundButton();
+  EXPECT_EQ(component<eng::Sprite>("SoundBtn").resource, "Sound/SoundOn");
+  tap("SoundBtn");
   EXPECT_EQ(world.log().lastLine(), "Sound On ");
   EXPECT_EQ(world.audio().volume, 1.0f);
   EXPECT_EQ(component<eng::Sprite>("Cross").color, eng::Color::white(0));
+  EXPECT_EQ(component<eng::Sprite>("SoundBtn").resource, "Sound/SoundOn");
 }
 
-TEST_F(Selection, TheSoundButtonSwapsItsPicture) {
+TEST_F(Selection, TheLevelStyleToggleSwapsThePictureAndLeavesTheCrossAlone) {
   load("selection");
   frames(1);
-  tap("SoundBtn");
+  screen().Sound();
   EXPECT_EQ(component<eng::Sprite>("SoundBtn").resource, "Sound/SoundOff");
   EXPECT_EQ(world.audio().volume, 0.0f);
-  EXPECT_FALSE(GameManager::Instance().SoundOn);
-  tap("SoundBtn");
+  EXPECT_EQ(component<eng::Sprite>("Cross").color.a, 0.0f);
+  screen().Sound();
   EXPECT_EQ(component<eng::Sprite>("SoundBtn").resource, "Sound/SoundOn");
   EXPECT_EQ(world.audio().volume, 1.0f);
 }
@@ -180,10 +192,30 @@ TEST_F(Selection, TheSoundButtonSwapsItsPicture) {
 TEST_F(Selection, MoreGamesOnlyLogs) {
   load("selection");
   frames(1);
-  screen().MoreGamesButton();
+  tap("MoreGames");
   EXPECT_EQ(world.log().lastLine(), " More Games Link Here ");
   frames(2);
   EXPECT_EQ(world.sceneName(), "selection");
+}
+
+// Locked cards count too: they stay where a finger lands.
+TEST_F(Selection, EveryButtonLiesWholeOnTheScreenClearOfTheOthers) {
+  load("selection");
+  frames(1);
+  std::vector<std::pair<std::string, eng::physics::Box>> buttons;
+  for (eng::Object* o : world.objects())
+    if (o->get<eng::Button>()) buttons.emplace_back(o->name(), component<eng::BoxCollider>(o->name()).worldBox());
+  ASSERT_GE(buttons.size(), 6u) << "four cards, the sound button and More Games";
+  const eng::Camera& camera = world.camera();
+  float halfWidth = camera.viewWidth() / 2, halfHeight = camera.viewHeight() / 2;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const auto& [name, box] = buttons[i];
+    EXPECT_EQ(box.angleDegrees, 0.0f) << name;
+    EXPECT_LE(std::abs(box.center.x - camera.position.x) + box.halfSize.x, halfWidth) << name;
+    EXPECT_LE(std::abs(box.center.y - camera.position.y) + box.halfSize.y, halfHeight) << name;
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(eng::physics::overlaps(box, buttons[j].second)) << name << " and " << buttons[j].first;
+  }
 }
 
 }  // namespace

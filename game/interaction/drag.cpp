@@ -4,7 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/common/scene_objects.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
 

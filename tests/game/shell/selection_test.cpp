@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/render/particle_effect.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "game/shell/game_manager.hpp"
 #include "game/shell/selection.hpp"

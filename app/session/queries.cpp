@@ -1,10 +1,10 @@
 #include "app/session/queries.hpp"
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/prefs/store.hpp"
 #include "engine/render/particle_effect.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/shell/game_manager.hpp"
 
 namespace app::session {

@@ -13,7 +13,7 @@
 
 #include "app/session/value.hpp"
 #include "app/session/what.hpp"
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 #include "engine/core/registry.hpp"
 
 namespace app::session {

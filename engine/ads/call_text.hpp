@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 
 namespace eng::ads {
 

@@ -6,7 +6,7 @@
 
 #include "engine/ads/banner_position.hpp"
 #include "engine/ads/handlers.hpp"
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 
 namespace eng::ads {
 

@@ -1,9 +1,9 @@
 #include "engine/assets/engine_types.hpp"
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/render/particle_effect.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 
 namespace eng {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 #include "engine/core/ref.hpp"
 
 namespace eng {

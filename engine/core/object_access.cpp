@@ -1,7 +1,7 @@
 #include "engine/core/object_access.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace eng {
 

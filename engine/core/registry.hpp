@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 #include "engine/core/ref.hpp"
 
 namespace eng {

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "engine/core/object_access.hpp"
-#include "engine/input/pointer_router.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/physics/triggers.hpp"
+#include "engine/core/pointer_router.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/triggers.hpp"
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/prefs/store.hpp"
 

@@ -16,15 +16,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/audio_state.hpp"
+#include "engine/core/audio_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene_list.hpp"
 #include "engine/core/time.hpp"
-#include "engine/input/input.hpp"
+#include "engine/core/input.hpp"
 #include "engine/platform/platform.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/core/camera.hpp"
 #include "engine/tween/tweener.hpp"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // Trigger boxes as the physics sees them: world space, oriented.
 #include <cstdint>
 
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 
 namespace eng::physics {
 

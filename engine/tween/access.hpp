@@ -3,7 +3,7 @@
 // only by id; the engine supplies an Access that reads and writes them.
 #include <cstdint>
 
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 
 namespace eng::tween {
 

@@ -3,7 +3,7 @@
 // end value, independent of time keeping and of where the values live.
 #include <cstdint>
 
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 #include "engine/tween/access.hpp"
 #include "engine/tween/ease.hpp"
 

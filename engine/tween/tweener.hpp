@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 #include "engine/tween/access.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/timeline.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 
 namespace game::autoplay {
 

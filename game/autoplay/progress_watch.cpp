@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 
 namespace game::autoplay {

@@ -1,7 +1,7 @@
 #include "game/interaction/drag.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 

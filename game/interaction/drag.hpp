@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 #include "engine/core/object.hpp"
 #include "game/interaction/drag_reactions.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/interaction/numbered.hpp"

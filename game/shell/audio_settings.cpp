@@ -1,7 +1,7 @@
 #include "game/shell/audio_settings.hpp"
 
 #include "engine/prefs/store.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/game_manager.hpp"
 

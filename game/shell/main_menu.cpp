@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/tween/tweener.hpp"
 #include "game/ads/ad_calls.hpp"
 #include "game/shell/game_manager.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/ads/ad_calls.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/shell/app_constants.hpp"

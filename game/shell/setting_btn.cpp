@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/shell/audio_settings.hpp"
 
 namespace game {

@@ -9,9 +9,9 @@
 
 #include "app/session/runner.hpp"
 #include "engine/assets/engine_types.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/prefs/store.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace app::session {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -5,7 +5,7 @@
 //   window points   what the system reports for the mouse and the window size
 //   output pixels   the renderer's pixels (more than points on a high-DPI screen)
 //   logical pixels  the engine's screen (camera.screen), origin top left
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 
 namespace eng::sdl {
 

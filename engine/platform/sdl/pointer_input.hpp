@@ -11,7 +11,7 @@
 
 #include <SDL2/SDL_events.h>
 
-#include "engine/input/input.hpp"
+#include "engine/core/input.hpp"
 #include "engine/platform/sdl/letterbox.hpp"
 
 namespace eng::sdl {

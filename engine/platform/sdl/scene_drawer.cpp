@@ -9,7 +9,7 @@
 #include "engine/platform/sdl/particle_painter.hpp"
 #include "engine/platform/sdl/text_painter.hpp"
 #include "engine/render/particle_effect.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace eng::sdl {
 

@@ -2,9 +2,9 @@
 // Where a picture lands on the output: from an object's world pose, the
 // picture's size in units and its pivot, through the camera and the
 // letterbox, to a rectangle in output pixels that SDL turns about `centre`.
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 #include "engine/platform/sdl/letterbox.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/core/camera.hpp"
 
 namespace eng::sdl {
 

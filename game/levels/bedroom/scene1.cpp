@@ -1,9 +1,9 @@
 #include "game/levels/bedroom/scene1.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/prefs/store.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"

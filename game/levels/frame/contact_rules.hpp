@@ -7,9 +7,9 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "game/interaction/drag.hpp"
+#include "engine/core/box_collider.hpp"
 #include "game/common/scene_objects.hpp"
+#include "game/interaction/drag.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "tests/engine/core/core_fixture.hpp"
 

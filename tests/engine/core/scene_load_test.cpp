@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "engine/assets/scene_file.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "tests/engine/core/core_fixture.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/sdl/letterbox.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/core/camera.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "engine/assets/engine_types.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/platform/sdl/pointer_input.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace {
 

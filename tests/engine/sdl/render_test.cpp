@@ -15,7 +15,7 @@
 #include "engine/platform/sdl/frame_painter.hpp"
 #include "engine/platform/sdl/screenshot.hpp"
 #include "engine/render/particle_effect.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/assets/engine_types.hpp"
 #include "engine/platform/sdl/screenshot.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace sdl_test {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/assets/engine_types.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "game/autoplay/autoplay.hpp"
 #include "game/interaction/attention_effects.hpp"

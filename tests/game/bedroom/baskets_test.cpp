@@ -1,8 +1,8 @@
 // The toys and the rubbish: the baskets come in, take eight items each and
 // leave with every item of their kind aboard, collected or not.
 #include "bedroom_fixture.hpp"
-#include "engine/render/sprite.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/sprite.hpp"
+#include "engine/core/box_collider.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/interaction/numbered.hpp"

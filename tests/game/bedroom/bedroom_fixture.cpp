@@ -1,7 +1,7 @@
 #include "bedroom_fixture.hpp"
 
 #include "engine/assets/scene_file.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/frame/room_steps.hpp"
 

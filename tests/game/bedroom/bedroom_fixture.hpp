@@ -8,7 +8,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "tests/game/support/played_world.hpp"
 

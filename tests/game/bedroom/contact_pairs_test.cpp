@@ -1,7 +1,7 @@
 // Each tool's rules object against the spots: which tool fades which dirt,
 // by how much per contact and while touching, and what it logs.
 #include "bedroom_fixture.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 
 namespace game::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "bedroom_fixture.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace game::testing {
 namespace {

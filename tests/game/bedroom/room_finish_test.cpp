@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "bedroom_fixture.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "engine/ui/button.hpp"
 #include "game/interaction/attention_effects.hpp"

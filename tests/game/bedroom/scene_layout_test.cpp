@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "bedroom_fixture.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/frame/room_steps.hpp"
 

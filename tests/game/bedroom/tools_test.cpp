@@ -2,7 +2,7 @@
 // tool comes in, cleans its spots and leaves on a fixed timetable.
 #include "bedroom_fixture.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/ui/button.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"

@@ -3,7 +3,7 @@
 // sets the rule up.
 #include <gtest/gtest.h>
 
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "level_fixture.hpp"
 
 namespace game::testing {

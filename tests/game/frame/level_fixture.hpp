@@ -7,9 +7,9 @@
 
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/prefs/store.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/levels/frame/contact_rules.hpp"
 #include "game/levels/frame/level_controller.hpp"

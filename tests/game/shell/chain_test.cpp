@@ -2,7 +2,7 @@
 // each other without the selection screen in between.
 #include <gtest/gtest.h>
 
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/shell/game_manager.hpp"
 #include "shell_fixture.hpp"
 

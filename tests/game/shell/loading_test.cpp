@@ -2,7 +2,7 @@
 // end, then the scene that was asked for.
 #include <gtest/gtest.h>
 
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/shell/game_manager.hpp"
 #include "shell_fixture.hpp"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/shell/game_manager.hpp"
 #include "game/shell/main_menu.hpp"
 #include "shell_fixture.hpp"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/camera.hpp"
 #include "engine/physics/box.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/particle_effect.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "game/shell/game_manager.hpp"
 #include "game/shell/selection.hpp"

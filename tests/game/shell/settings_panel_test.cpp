@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/shell/setting_btn.hpp"
 #include "shell_fixture.hpp"
 

@@ -4,8 +4,8 @@
 
 #include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ads/ad_calls.hpp"
 #include "game/game_types.hpp"

@@ -2,7 +2,7 @@
 // the fill, then the main menu.
 #include <gtest/gtest.h>
 
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 #include "shell_fixture.hpp"
 
 namespace game::testing {

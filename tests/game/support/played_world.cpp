@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "engine/assets/engine_types.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/game_types.hpp"
 #include "game/shell/game_manager.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/render/sprite.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 // input pass. Positions are in screen pixels, origin top left, y down.
 #include <vector>
 
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 
 #include <cmath>
 

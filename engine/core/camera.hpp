@@ -2,7 +2,7 @@
 // The main camera: orthographic, looking down +z from z = -10. Its view is
 // 2 * orthoSize high and aspect times that wide, mapped onto the whole
 // screen (the desktop backend letterboxes the window to the same aspect).
-#include "engine/core/math.hpp"
+#include "engine/math/math.hpp"
 
 namespace eng {
 

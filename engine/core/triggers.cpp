@@ -1,7 +1,7 @@
-#include "engine/physics/triggers.hpp"
+#include "engine/core/triggers.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/physics/box_collider.hpp"
+#include "engine/core/box_collider.hpp"
 
 namespace eng {
 

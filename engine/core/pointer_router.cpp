@@ -1,10 +1,10 @@
-#include "engine/input/pointer_router.hpp"
+#include "engine/core/pointer_router.hpp"
 
 #include <climits>
 
 #include "engine/core/world.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/render/sprite.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace eng {
 

@@ -1,0 +1,5 @@
+#pragma once
+#include <vector>
+#include "game/shell/game_manager.hpp"
+#include "app/options.hpp"
+#include "engine/core/object.hpp"

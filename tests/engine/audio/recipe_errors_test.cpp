@@ -2,6 +2,7 @@
 // clips can fix them without reading the parser.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -110,10 +111,10 @@ TEST(RecipeErrors, NameTheSourceAndTheField) {
 class RecipeFileErrors : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("spotless_recipe_errors_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    // A folder of this run's own: another run of the suite may be going at once.
+    std::string pattern = (std::filesystem::temp_directory_path() / "spotless_recipe_errors_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 

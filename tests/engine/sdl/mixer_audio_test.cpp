@@ -7,8 +7,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -22,6 +25,57 @@ namespace {
 using eng::sdl::MixerAudio;
 
 constexpr double kFrame = 1.0 / 60;
+
+// True once `done` holds. The limit only turns a hung mixer into a failure:
+// every wait here is for a few passes of the mixer.
+bool eventually(const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Counts what the mixer's thread does: its passes over the whole device,
+// and the bytes it took from one channel. A test waits for so much mixing,
+// however slowly the machine runs it, instead of sleeping for a time.
+class MixWatch {
+ public:
+  MixWatch() { Mix_SetPostMix(countPass, this); }
+  ~MixWatch() {
+    Mix_SetPostMix(nullptr, nullptr);
+    if (channel_ >= 0) Mix_UnregisterEffect(channel_, countBytes);  // already gone if the channel ended
+  }
+  MixWatch(const MixWatch&) = delete;
+  MixWatch& operator=(const MixWatch&) = delete;
+
+  void watch(int channel) {
+    channel_ = channel;
+    ASSERT_NE(Mix_RegisterEffect(channel, countBytes, nullptr, this), 0) << Mix_GetError();
+  }
+  int passes() const { return passes_; }
+  long bytes() const { return bytes_; }
+  // True once the mixer has made `n` more passes from now.
+  bool passesGoBy(int n) const {
+    int until = passes_ + n;
+    return eventually([&] { return passes_ >= until; });
+  }
+
+ private:
+  static void SDLCALL countPass(void* self, Uint8*, int) { ++static_cast<MixWatch*>(self)->passes_; }
+  static void SDLCALL countBytes(int, void*, int len, void* self) { static_cast<MixWatch*>(self)->bytes_ += len; }
+
+  int channel_ = -1;
+  std::atomic<int> passes_{0};
+  std::atomic<long> bytes_{0};
+};
+
+int playingChannel() {
+  for (int channel = 0; channel < MixerAudio::kChannels; ++channel)
+    if (Mix_Playing(channel)) return channel;
+  return -1;
+}
 
 class MixerTest : public sdl_test::WorldTest {
  protected:
@@ -37,6 +91,16 @@ class MixerTest : public sdl_test::WorldTest {
     mixer->attach(world);
     mixer->clips().waitUntilReady();
     return mixer;
+  }
+  // While held, the device's thread mixes nothing, so a one-shot cannot play
+  // out while a test looks at the channels, however long the test is held up.
+  static void holdDevice() {
+    SDL_AudioDeviceID held = 0;
+    // The mixer keeps its device's id to itself; it is the one output open.
+    for (SDL_AudioDeviceID id = 2; id < 16 && !held; ++id)
+      if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) held = id;
+    ASSERT_NE(held, 0u) << "no sound device is playing";
+    SDL_PauseAudioDevice(held, 1);
   }
   eng::AudioSource& source(const std::string& clip, bool loop = false) {
     auto* s = world.create(clip).add<eng::AudioSource>();
@@ -88,14 +152,13 @@ TEST_F(MixerTest, GlobalVolumeIsTheMastersAndTheMusicsVolume) {
 TEST_F(MixerTest, ASourcePlaysOnOneChannelAtItsVolumeUntilItStops) {
   useDriver("dummy");
   auto mixer = openMixer();
+  holdDevice();
   eng::AudioSource& tone = source("Tone");
   tone.volume = 0.25f;
   tone.play();
   frames(*mixer, 1);
   ASSERT_EQ(Mix_Playing(-1), 1);
-  int channel = 0;
-  while (!Mix_Playing(channel)) ++channel;
-  EXPECT_EQ(Mix_Volume(channel, -1), 32);
+  EXPECT_EQ(Mix_Volume(playingChannel(), -1), 32);
 
   tone.play();
   frames(*mixer, 1);
@@ -109,6 +172,7 @@ TEST_F(MixerTest, ASourcePlaysOnOneChannelAtItsVolumeUntilItStops) {
 TEST_F(MixerTest, DestroyingOrDeactivatingASourceSilencesIt) {
   useDriver("dummy");
   auto mixer = openMixer();
+  holdDevice();
   eng::AudioSource& a = source("Hum", true);
   eng::AudioSource& b = source("Tone");
   a.play();
@@ -124,25 +188,49 @@ TEST_F(MixerTest, DestroyingOrDeactivatingASourceSilencesIt) {
 TEST_F(MixerTest, ALoopKeepsPlayingPastItsLength) {
   useDriver("dummy");
   auto mixer = openMixer();
+  MixWatch mixed;
   source("Hum", true).play();
+  frames(*mixer, 1);
+  const int hum = playingChannel();
+  ASSERT_GE(hum, 0);
+  mixed.watch(hum);
   source("Tone").play();
   frames(*mixer, 1);
   ASSERT_EQ(Mix_Playing(-1), 2);
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  EXPECT_EQ(Mix_Playing(-1), 1) << "the one-shot has played out, the loop goes on";
+
+  // The one-shot is longer than one round of the loop.
+  const long loopBytes = long(Mix_GetChunk(hum)->alen);
+  ASSERT_TRUE(eventually([&] { return Mix_Playing(-1) < 2; })) << "the one-shot never played out";
+  EXPECT_GT(mixed.bytes(), loopBytes) << "the one-shot ended before the loop came round";
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(Mix_Playing(hum)) << "the loop went quiet with the one-shot";
+  ASSERT_TRUE(eventually([&] { return mixed.bytes() > 3 * loopBytes; }));
+  EXPECT_TRUE(Mix_Playing(hum)) << "the loop went quiet after " << mixed.bytes() / loopBytes << " rounds";
 }
 
 TEST_F(MixerTest, PausingHoldsEveryChannelAndResumingLetsThemGo) {
   useDriver("dummy");
   auto mixer = openMixer();
+  MixWatch mixed;
   source("Hum", true).play();
   frames(*mixer, 1);
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  mixed.watch(playingChannel());
+  // SDL_mixer marks a paused channel with the millisecond it paused at, and
+  // a mark of 0 reads as not paused: wait out SDL's first millisecond.
+  ASSERT_TRUE(eventually([] { return SDL_GetTicks() > 0; }));
+
   world.audio().paused = true;
   frames(*mixer, 1);
   EXPECT_EQ(Mix_Paused(-1), 1);
+  const long held = mixed.bytes();
+  ASSERT_TRUE(mixed.passesGoBy(3));
+  EXPECT_EQ(mixed.bytes(), held) << "a paused channel went on playing";
+
   world.audio().paused = false;
   frames(*mixer, 1);
   EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_TRUE(eventually([&] { return mixed.bytes() > held; })) << "the channel stayed held after resuming";
 }
 
 // The disk driver writes what the mixer made, so silence can be heard.
@@ -158,10 +246,13 @@ TEST_F(MixerTest, VolumeZeroMixesSilence) {
     {
       auto mixer = openMixer();
       ASSERT_TRUE(mixer->deviceOpen());
+      MixWatch mixed;
       world.audio().volume = c.volume;
       source("Hum", true).play();
       frames(*mixer, 1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      ASSERT_EQ(Mix_Playing(-1), 1);
+      // Every pass the mixer makes is written out, the last one when the device closes.
+      ASSERT_TRUE(mixed.passesGoBy(3)) << c.volume;
       world.find("Hum")->destroy();
       frames(*mixer, 1);
     }

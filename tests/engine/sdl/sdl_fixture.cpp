@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <set>
+#include <stdexcept>
 
 #include "engine/assets/engine_types.hpp"
 #include "engine/platform/sdl/screenshot.hpp"
@@ -11,10 +11,11 @@
 
 namespace sdl_test {
 
+// Made new, never shared: other runs of the suite may be going at once.
 ScratchFolder::ScratchFolder() {
-  std::random_device random;
-  path_ = std::filesystem::temp_directory_path() / ("spotless-sdl-test-" + std::to_string(random()));
-  std::filesystem::create_directories(path_);
+  std::string pattern = (std::filesystem::temp_directory_path() / "spotless-sdl-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder in " + pattern);
+  path_ = pattern;
 }
 
 ScratchFolder::~ScratchFolder() {

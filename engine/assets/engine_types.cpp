@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/box_collider.hpp"
+#include "engine/core/camera_rig.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
@@ -18,6 +19,7 @@ void registerEngineTypes() {
   r.add<ParticleEffect>("ParticleEffect");
   r.add<Animator>("Animator");
   r.add<Button>("Button");
+  r.add<CameraRig>("Camera");
 }
 
 }  // namespace eng

@@ -150,6 +150,7 @@ void World::frame(double realSeconds) {
   runDelayedCalls();
   runSequences();
   tweener_->step(float(time_.delta));
+  followCameraRig();
   flushDestroyed();
   applyPendingLoad();
 }
@@ -253,6 +254,14 @@ void World::runSequences() {
   std::erase_if(sequences_, [](RunningSequence& r) { return !r.owner || r.sequence.done(); });
 }
 
+void World::followCameraRig() {
+  Component* rig = cameraRig_.get();
+  if (!rig) return;
+  Vec3 at = rig->object().position();
+  camera_.position.x = at.x;
+  camera_.position.y = at.y;
+}
+
 // --- destruction ---
 
 void World::flushDestroyed() {
@@ -335,8 +344,11 @@ bool World::switchScene(const std::string& name) {
   for (Object* o : objects_)
     if (!o->parent_ && !o->keepOnLoad_) o->destroy();
   flushDestroyed();
+  // A scene without a rig sees the world from its origin, wherever the last one panned to.
+  camera_.position.x = camera_.position.y = 0;
   sceneName_ = name;
   build(*this);
+  followCameraRig();
   return true;
 }
 

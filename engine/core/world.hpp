@@ -97,6 +97,9 @@ class World {
   Random& random() { return random_; }
   Input& input() { return input_; }
   Camera& camera() { return camera_; }
+  // The object that carries the camera, if the scene has one (CameraRig).
+  void setCameraRig(Component* rig) { cameraRig_ = Ref<Component>(rig); }
+  Component* cameraRig() const { return cameraRig_.get(); }
   const Camera& camera() const { return camera_; }
   tween::Tweener& tweens() { return *tweener_; }
   AudioState& audio() { return audio_; }
@@ -132,6 +135,7 @@ class World {
   void runSequences();
   void flushDestroyed();
   void applyPendingLoad();
+  void followCameraRig();
   bool switchScene(const std::string& name);
   void index(Object& o);
   void unindex(Object& o, const std::string& name);
@@ -195,6 +199,7 @@ class World {
   std::string pendingScene_;
   bool loadPending_ = false;
   bool suspended_ = false;
+  Ref<Component> cameraRig_;
 };
 
 }  // namespace eng

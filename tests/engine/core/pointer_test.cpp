@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/camera_rig.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "tests/engine/core/core_fixture.hpp"
@@ -226,6 +227,28 @@ TEST_F(Pointer, AButtonWithAMissingTargetLogsAnErrorInsteadOfFiring) {
   release({0, 0});
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Lonely"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+}  // namespace core_test
+
+namespace core_test {
+namespace {
+
+// The object carrying the camera pans the view, and a press lands where the
+// panned view shows it.
+TEST_F(Pointer, ACameraRigPansTheViewAndWherePressesLand) {
+  eng::Object& rig = world.create("VrelCamera");
+  rig.add<eng::CameraRig>();
+  target("Far", {6, 1, 0});
+  frames(1);
+  world.tweens().moveX(rig.id(), 6, 0.5f);
+  frames(31);
+  EXPECT_FLOAT_EQ(world.camera().position.x, 6) << "the camera follows its object at the end of the frame";
+  take();
+  world.input().press(eng::Vec2{world.camera().screen.x / 2, world.camera().screen.y / 2 - 100});
+  frames(1);
+  EXPECT_EQ(gestures(), (Lines{"Far.down"})) << "the middle of the screen is now at x = 6";
 }
 
 }  // namespace

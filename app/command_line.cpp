@@ -1,20 +1,13 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
+#include "app/assets_folder.hpp"
 #include "engine/prefs/store.hpp"
 
 namespace app {
-
-namespace {
-
-std::filesystem::path defaultAssets() {
-  if (const char* env = std::getenv("SPOTLESS_ASSETS"); env && *env) return env;
-  return SPOTLESS_ASSETS_DIR;
-}
-
-}  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Spotless, a one-finger cleaning game.\n"
@@ -22,8 +15,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
                "--autoplay lets the bot play, "
                "--lint checks the scene files."};
   std::string settings = eng::prefs::Store::defaultFile().string();
-  std::string assets = defaultAssets().string();
-  std::string sceneDir, script, screenshot;
+  std::string assets, sceneDir, script, screenshot;
   uint64_t seed = 0;
 
   cli.add_option("--scene", options.scene, "start in this scene instead of build index 0")->option_text("NAME");
@@ -42,8 +34,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   auto* lint = cli.add_option("--lint", options.lintScene, "check every scene file, or the one named, and quit")
                    ->expected(0, 1)
                    ->option_text("[SCENE]");
-  cli.add_option("--assets", assets, "the assets folder (default: $SPOTLESS_ASSETS, else " + assets + ")")
-      ->option_text("DIR");
+  auto* assetsOption =
+      cli.add_option("--assets", assets,
+                     "the assets folder (default: $SPOTLESS_ASSETS, else the installed share/spotless, "
+                     "else the source tree's for a binary in its build tree)")
+          ->option_text("DIR");
+  cli.add_flag("--verbose", options.verbose, "say which assets folder the game uses");
   cli.add_option("--scene-dir", sceneDir, "another folder of scene files, searched first; its scenes join the build list")
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
@@ -57,7 +53,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
       ->option_text("RATE")
       ->check(CLI::Range(0.0, 1.0));
   cli.footer("Exit codes: 0 done; 1 a failed expect, lint faults, or no window in this build;\n"
-             "2 a malformed script line, a missing object, or a scene that will not load.");
+             "2 a malformed script line, a missing object, a scene that will not load, or no assets folder.");
 
   try {
     cli.parse(argc, argv);
@@ -65,8 +61,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
     int code = cli.exit(e);
     return code == 0 ? 0 : 2;
   }
+  AssetsSearch search{.executable = thisExecutable(argv[0])};
+  if (assetsOption->count() > 0) search.given = assets;
+  if (const char* env = std::getenv("SPOTLESS_ASSETS"); env && *env) search.inEnvironment = env;
+  AssetsFound found = findAssets(search);
+  if (!found.folder) {
+    std::fprintf(stderr, "%s\n", describe(found).c_str());
+    return 2;
+  }
+  if (options.verbose) std::printf("%s\n", describe(found).c_str());
   options.settings = settings;
-  options.assets = assets;
+  options.assets = *found.folder;
   options.sceneDir = sceneDir;
   options.script = script;
   options.screenshot = screenshot;

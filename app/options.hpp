@@ -18,6 +18,7 @@ struct AppOptions {
   bool lint = false;
   std::string lintScene;                // empty: every scene
   std::filesystem::path assets;         // the assets folder
+  bool verbose = false;                 // say which assets folder, and why
   std::filesystem::path sceneDir;       // extra scene files, searched first
   std::filesystem::path screenshot;     // windowed: save the screen to this file...
   double screenshotAfter = 0;           // ...after this many seconds, then quit

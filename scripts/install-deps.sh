@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libtweeny-dev
   xvfb xauth
+  dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps names the libraries the package needs
 )
 
 missing=()

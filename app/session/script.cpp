@@ -62,7 +62,11 @@ std::string trim(std::string_view s) {
   return std::string(s);
 }
 
+// GCC 12 sees an overlap in "literal" + std::string that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+#pragma GCC diagnostic pop
 
 ParsedLine fail(std::string message) { return {std::nullopt, std::move(message)}; }
 ParsedLine ok(Command c) { return {std::move(c), {}}; }

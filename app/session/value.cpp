@@ -52,7 +52,11 @@ std::string format(const Value& v) {
     case ValueKind::Number: return formatNumber(v.numbers[0]);
     case ValueKind::Vector: {
       std::string out;
+// GCC 12 sees an overlap in "literal" + std::string that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
       for (double n : v.numbers) out += (out.empty() ? "" : " ") + formatNumber(n);
+#pragma GCC diagnostic pop
       return out;
     }
     case ValueKind::Bool: return v.flag ? "true" : "false";

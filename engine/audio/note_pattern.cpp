@@ -58,7 +58,11 @@ PatternStep stepOf(std::string_view token, double defaultBeats) {
   step.kind = PatternStep::Kind::Notes;
   for (std::string_view name : splitOn(what, '+')) {
     auto frequency = noteFrequency(name);
+// GCC 12 sees an overlap in "literal" + std::string that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (!frequency) badToken(token, "'" + std::string(name) + "' is not a note name like C5 or F#4");
+#pragma GCC diagnostic pop
     step.frequencies.push_back(*frequency);
   }
   return step;

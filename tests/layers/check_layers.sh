@@ -6,13 +6,18 @@
 #     libraries it links (RULES: one line per library, "FOLDER: FOLDER...",
 #     its own folder and the folders of everything it links);
 #   - every source file of engine/ and game/ is in some library's folder.
+# A RULES line "FOLDER: -" names a folder this build leaves out; its files
+# are not checked.
 # Prints each fault as FILE:LINE and exits 1 when there is any.
 set -euo pipefail
 root=$1
 rules=$2
 
-declare -A linked
-while IFS=: read -r folder deps; do linked[$folder]=" $deps "; done <"$rules"
+declare -A linked left_out
+while IFS=: read -r folder deps; do
+  linked[$folder]=" $deps "
+  [[ ${deps// /} == "-" ]] && left_out[$folder]=1
+done <"$rules"
 # Longest first, so that engine/platform/sdl is found before engine/platform.
 mapfile -t folders < <(printf '%s\n' "${!linked[@]}" | awk '{ print length($0), $0 }' | sort -rn | cut -d' ' -f2-)
 
@@ -33,6 +38,7 @@ while IFS= read -r file; do
   find_home "$file"
   own=$home
   if [[ -z $own ]]; then fault "$file: in no library's folder (add it to one, or give the folder a CMakeLists.txt)"; continue; fi
+  [[ -n ${left_out[$own]:-} ]] && continue
   while IFS=: read -r line header; do
     where="$file:$line: includes \"$header\""
     if [[ $file == engine/* && $header == @(game|app)/* ]]; then

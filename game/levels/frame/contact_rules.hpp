@@ -59,14 +59,14 @@ LevelController* levelNamed(eng::World& world, std::string_view name, std::strin
 struct ContactPair {
   enum class Form { Fade, Count, BuildUp, Basket };
   std::string_view own{};
-  std::string_view otherTag{};   // empty: match by name instead
+  std::string_view otherTag{};  // empty: match by name instead
   std::string_view otherName{};
   Form form;
   float step = 0;
   float perSecond = 0;         // fade while touching; 0 for none
-  std::string_view log{};        // written first at each contact; empty for none
+  std::string_view log{};      // written first at each contact; empty for none
   int count = 0;               // Count: finished spots that complete the step
-  std::string_view next{};       // Count, BuildUp: the controller's operation that moves on
+  std::string_view next{};     // Count, BuildUp: the controller's operation that moves on
   BasketRule basket{};
 };
 

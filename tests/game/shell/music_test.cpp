@@ -48,7 +48,9 @@ TEST_F(Music, TheSecondHoldersSoundNeverStarts) {
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->destroyed());
   for (auto& c : second->components()) {
-    if (auto* source = dynamic_cast<eng::AudioSource*>(c.get())) EXPECT_EQ(source->playCount(), 0u);
+    if (auto* source = dynamic_cast<eng::AudioSource*>(c.get())) {
+      EXPECT_EQ(source->playCount(), 0u);
+    }
   }
 }
 

@@ -1,0 +1,86 @@
+# Installs a build into a fresh prefix, moves (renames) the prefix, and plays
+# from the moved copy: it finds its assets beside itself, --assets and
+# $SPOTLESS_ASSETS still override that, and without its assets it says where
+# it looked instead of falling back on the source tree.
+#   BUILD    the build tree to install
+#   SOURCE   the source tree (its assets, and the session played)
+#   SESSION  a session script, and EXPECT a line it prints
+#   RUN_SPOTLESS  the script that runs the game once and judges the run
+set(base "$ENV{TMPDIR}")
+if(NOT base)
+  set(base /tmp)
+endif()
+string(RANDOM LENGTH 12 tag)
+set(tmp "${base}/spotless-install-${tag}")
+set(faults "")
+
+function(fault text)
+  set(faults "${faults}${text}\n" PARENT_SCOPE)
+endfunction()
+
+# run(NAME EXIT [ENV VAR=VALUE...] ARGS ARG... [EXPECT text...] [REJECT text...]):
+# the moved copy, judged as every other run of the game in the tests is;
+# SPOTLESS_ASSETS is unset unless ENV sets it.
+function(run name exit)
+  cmake_parse_arguments(PARSE_ARGV 2 run "" "" "ENV;ARGS;EXPECT;REJECT")
+  set(command -E env --unset=SPOTLESS_ASSETS ${run_ENV} ${moved}/bin/spotless ${run_ARGS})
+  list(JOIN command "|" args)
+  list(JOIN run_EXPECT "|" expect)
+  list(JOIN run_REJECT "|" reject)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSPOTLESS=${CMAKE_COMMAND} "-DARGS=${args}" -DEXPECT_EXIT=${exit}
+                          "-DEXPECT_TEXT=${expect}" "-DREJECT_TEXT=${reject}" -P ${RUN_SPOTLESS}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  message("--- ${name}\n${out}")
+  if(NOT code EQUAL 0)
+    fault("${name}: failed, see above")
+  endif()
+  set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${tmp}/first
+  RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  file(REMOVE_RECURSE ${tmp})
+  message(FATAL_ERROR "cmake --install failed (${code}): ${err}")
+endif()
+set(moved ${tmp}/moved)
+file(RENAME ${tmp}/first ${moved})
+set(assets ${moved}/share/spotless)
+
+foreach(file bin/spotless share/applications/spotless.desktop share/icons/hicolor/scalable/apps/spotless.svg)
+  if(NOT EXISTS ${moved}/${file})
+    fault("not installed: ${file}")
+  endif()
+endforeach()
+# Every file of the assets folder, and nothing else, the notes aside.
+file(GLOB_RECURSE wanted RELATIVE ${SOURCE}/assets ${SOURCE}/assets/*)
+list(FILTER wanted EXCLUDE REGEX "\\.md$")
+file(GLOB_RECURSE installed RELATIVE ${assets} ${assets}/*)
+list(SORT wanted)
+list(SORT installed)
+if(NOT "${wanted}" STREQUAL "${installed}")
+  fault("share/spotless holds ${installed}\n  instead of ${wanted}")
+endif()
+
+run(plays_from_the_moved_prefix 0
+  ARGS --verbose --headless --script ${SESSION} --settings ${tmp}/settings.json
+  EXPECT "assets: ${assets} (installed beside the executable)" "${EXPECT}")
+run(assets_option_wins 0 ENV SPOTLESS_ASSETS=${tmp}/nowhere
+  ARGS --verbose --lint --assets ${SOURCE}/assets
+  EXPECT "assets: ${SOURCE}/assets (from --assets)")
+run(environment_wins 0 ENV SPOTLESS_ASSETS=${SOURCE}/assets
+  ARGS --verbose --lint
+  EXPECT "assets: ${SOURCE}/assets (from $SPOTLESS_ASSETS)")
+run(wrong_environment 2 ENV SPOTLESS_ASSETS=${tmp}/nowhere
+  ARGS --headless --autoplay
+  EXPECT "no assets folder" "${tmp}/nowhere (from $SPOTLESS_ASSETS)")
+file(RENAME ${assets} ${tmp}/elsewhere)
+run(without_its_assets 2
+  ARGS --headless --autoplay
+  EXPECT "no assets folder" "${assets} (installed beside the executable)" "--assets DIR"
+  REJECT "source tree")
+
+file(REMOVE_RECURSE ${tmp})
+if(faults)
+  message(FATAL_ERROR "${faults}")
+endif()

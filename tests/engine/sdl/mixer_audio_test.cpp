@@ -54,7 +54,6 @@ class MixWatch {
     channel_ = channel;
     ASSERT_NE(Mix_RegisterEffect(channel, countBytes, nullptr, this), 0) << Mix_GetError();
   }
-  int passes() const { return passes_; }
   long bytes() const { return bytes_; }
   // True once the mixer has made `n` more passes from now.
   bool passesGoBy(int n) const {

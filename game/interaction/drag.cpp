@@ -26,7 +26,7 @@ void DragBase::hideHintArrow() { showSprite(*this, "Arrow", 0, "release"); }
 
 void DragBase::onPointerDown() {
   offset = object().position() - pointerWorld();
-  if (auto* sprite = object().get<eng::Sprite>()) sprite->order = kHeldOrder;
+  if (auto* sprite = object().get<eng::Sprite>()) sprite->order = handling().heldOrder;
   reactToPress();
   playSound(*this, "ClickSound", "press");
   for (auto& f : ActionDownEvent) f();
@@ -43,7 +43,7 @@ void DragBase::onPointerUp() {
   world().platform().setCursorVisible(true);
   object().setPosition(Pos);
   if (auto* sprite = object().get<eng::Sprite>()) sprite->order = sort;
-  hideHintArrow();
+  if (handling().hidesHintArrowOnRelease) hideHintArrow();
   reactToRelease();
   for (auto& f : ActionUpEvent) f();
 }

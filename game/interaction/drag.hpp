@@ -38,6 +38,14 @@ class DragBase : public eng::Component {
   static constexpr int kHeldOrder = 100;
 
  protected:
+  // What a kind of drag changes in the shared handling: the order it draws
+  // at while held, and whether letting go hides the hint arrow.
+  struct Handling {
+    int heldOrder = kHeldOrder;
+    bool hidesHintArrowOnRelease = true;
+  };
+  virtual Handling handling() const { return {}; }
+
   void start() override;
   void onPointerDown() override;
   void onPointerDrag() override;

@@ -14,6 +14,10 @@ void stopSound(const eng::Component& caller, std::string_view name, std::string_
 void playEffect(const eng::Component& caller, std::string_view name, std::string_view operation);
 // Shows or hides a sprite the way the game always does: white with an opacity.
 void showSprite(const eng::Component& caller, std::string_view name, float alpha, std::string_view operation);
+void showSprite(eng::Object& object, float alpha);
+// Calls `operation` by name on the first component of the object `name` that
+// has it, as a scene button does; false (having logged it) when there is none.
+bool callOn(const eng::Component& caller, std::string_view name, std::string_view operation);
 // A scene button as a whole: its Button and the BoxCollider that takes the press.
 void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation);
 void switchButton(eng::Object& button, bool on);

@@ -6,6 +6,7 @@
 #include "game/ads/interstitial_manager.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"
+#include "game/interaction/drop_to_place.hpp"
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "game/levels/bedroom/scene1_collider.hpp"
@@ -48,6 +49,9 @@ void registerGameTypes() {
   r.add<s4_Drag1>("s4_Drag1");
   r.add<s5_Drag1>("s5_Drag1");
   r.add<s6_Drag1>("s6_Drag1");
+  r.add<s2_Drag2>("s2_Drag2");
+  r.add<scene3_DF>("scene3_DF");
+  r.add<scene4_DF>("scene4_DF");
 
   // the bedroom
   r.add<scene1>("scene1");

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/box_collider.hpp"
+#include "engine/core/world.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
@@ -29,8 +30,21 @@ void stopEffect(const eng::Component& caller, std::string_view name, std::string
 }
 
 void showSprite(const eng::Component& caller, std::string_view name, float alpha, std::string_view operation) {
-  if (eng::Object* o = caller.need(name, operation))
-    if (auto* sprite = o->get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
+  if (eng::Object* o = caller.need(name, operation)) showSprite(*o, alpha);
+}
+
+void showSprite(eng::Object& object, float alpha) {
+  if (auto* sprite = object.get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
+}
+
+bool callOn(const eng::Component& caller, std::string_view name, std::string_view operation) {
+  eng::Object* o = caller.need(name, operation);
+  if (!o) return false;
+  for (const auto& c : o->components())
+    if (!c->destroyed() && c->type().operation(operation)) return o->world().call(*c, operation);
+  o->world().log().error(caller.type().name + ": \"" + std::string(name) + "\" has no component with an operation \"" +
+                         std::string(operation) + "\"");
+  return false;
 }
 
 float opacityOf(const eng::Object& spot) {
@@ -38,9 +52,7 @@ float opacityOf(const eng::Object& spot) {
   return sprite ? sprite->color.a : 0.0f;
 }
 
-void setOpacity(eng::Object& spot, float alpha) {
-  if (auto* sprite = spot.get<eng::Sprite>()) sprite->color = eng::Color::white(alpha);
-}
+void setOpacity(eng::Object& spot, float alpha) { showSprite(spot, alpha); }
 
 void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation) {
   if (eng::Object* o = caller.need(name, operation)) switchButton(*o, on);

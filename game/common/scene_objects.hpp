@@ -19,6 +19,10 @@ void showSprite(const eng::Component& caller, std::string_view name, float alpha
 // cleaning state.
 float opacityOf(const eng::Object& spot);
 void setOpacity(eng::Object& spot, float alpha);  // writes white with that opacity
+void showSprite(eng::Object& object, float alpha);
+// Calls `operation` by name on the first component of the object `name` that
+// has it, as a scene button does; false (having logged it) when there is none.
+bool callOn(const eng::Component& caller, std::string_view name, std::string_view operation);
 // A scene button as a whole: its Button and the BoxCollider that takes the press.
 void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation);
 void switchButton(eng::Object& button, bool on);

@@ -23,8 +23,8 @@ void DragBase::hideHintArrow() { showSprite(*this, "Arrow", 0, "release"); }
 
 void DragBase::onPointerDown() {
   offset = object().position() - pointerWorld();
-  if (auto* sprite = object().get<eng::Sprite>()) sprite->order = kHeldOrder;
-  reactTo(DragReaction::When::Press);
+  if (auto* sprite = object().get<eng::Sprite>()) sprite->order = handling().heldOrder;
+  reactToPress();
   playSound(*this, "ClickSound", "press");
   for (auto& f : ActionDownEvent) f();
 }
@@ -32,7 +32,7 @@ void DragBase::onPointerDown() {
 void DragBase::onPointerDrag() {
   Vec3 p = pointerWorld();
   object().setPosition({p.x + offset.x, p.y + offset.y, 0});
-  reactTo(DragReaction::When::Move);
+  reactToMove();
   for (auto& f : ActionMoveEvent) f();
 }
 
@@ -40,8 +40,8 @@ void DragBase::onPointerUp() {
   world().platform().setCursorVisible(true);
   object().setPosition(Pos);
   if (auto* sprite = object().get<eng::Sprite>()) sprite->order = sort;
-  hideHintArrow();
-  reactTo(DragReaction::When::Release);
+  if (handling().hidesHintArrowOnRelease) hideHintArrow();
+  reactToRelease();
   for (auto& f : ActionUpEvent) f();
 }
 

@@ -41,6 +41,14 @@ class DragBase : public eng::Component {
   static constexpr int kHeldOrder = 100;
 
  protected:
+  // What a kind of drag changes in the shared handling: the order it draws
+  // at while held, and whether letting go hides the hint arrow.
+  struct Handling {
+    int heldOrder = kHeldOrder;
+    bool hidesHintArrowOnRelease = true;
+  };
+  virtual Handling handling() const { return {}; }
+
   void start() override;
   void onPointerDown() override;
   void onPointerDrag() override;
@@ -49,6 +57,10 @@ class DragBase : public eng::Component {
   using Reactions = std::span<const DragReaction>;
   // The variant's reaction tables, run in order at each press, move and release.
   virtual std::span<const Reactions> reactions() const { return {}; }
+  // What a variant adds at each of them: its tables, unless it has its own mechanics.
+  virtual void reactToPress() { reactTo(DragReaction::When::Press); }
+  virtual void reactToMove() { reactTo(DragReaction::When::Move); }
+  virtual void reactToRelease() { reactTo(DragReaction::When::Release); }
   virtual void rememberAsLatest() {}
 
   eng::Vec3 pointerWorld() const;

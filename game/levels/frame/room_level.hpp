@@ -16,22 +16,22 @@
 namespace game {
 
 struct RoomBasket {
-  std::string_view name;        // "ToysBasket"
-  std::string_view itemPrefix;  // "CarpetItem": those of items 1 to 11 that the room holds
-  eng::Vec3 in, out;            // where it stands to take items, where it leaves to
-  eng::tween::Ease outEase;
-  std::optional<float> panBefore;  // the camera's x before the basket comes in
-  std::optional<float> panAfter;   // ... and after it has left
+  std::string_view name{};        // "ToysBasket"
+  std::string_view itemPrefix{};  // "CarpetItem": those of items 1 to 11 that the room holds
+  eng::Vec3 in{}, out{};           // where it stands to take items, where it leaves to
+  eng::tween::Ease outEase = eng::tween::Ease::OutQuad;
+  std::optional<float> panBefore{};  // the camera's x before the basket comes in
+  std::optional<float> panAfter{};  // ... and after it has left
 };
 
 struct RoomValues {
-  RoomBasket toys, trash;
-  std::string_view camera;   // the object carrying the camera, when the room pans
-  float panelInX, panelOutX;  // "LeftSideButton"
-  double toolCallDelay;       // from a tool button's tap to its tool setting off
-  float toolX;                // where a tool stands to be used
-  std::array<eng::tween::Ease, 4> toolEase;  // cloth, web broom, water cleaner, vacuum
-  RoomExit exit;
+  RoomBasket toys{}, trash{};
+  std::string_view camera{};   // the object carrying the camera, when the room pans
+  float panelInX = 0, panelOutX = 0;  // "LeftSideButton"
+  double toolCallDelay = 0;      // from a tool button's tap to its tool setting off
+  float toolX = 0;               // where a tool stands to be used
+  std::array<eng::tween::Ease, 4> toolEase{};  // cloth, web broom, water cleaner, vacuum
+  RoomExit exit{};
 };
 
 class RoomLevel : public LevelController {

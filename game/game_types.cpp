@@ -10,6 +10,8 @@
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "game/levels/bedroom/scene1_collider.hpp"
+#include "game/levels/kitchen/scene2.hpp"
+#include "game/levels/kitchen/scene2_collider.hpp"
 #include "game/levels/garage/s3_drag1.hpp"
 #include "game/levels/kitchen/s2_drag1.hpp"
 #include "game/levels/scene5/s5_drag1.hpp"
@@ -56,6 +58,8 @@ void registerGameTypes() {
   // the bedroom
   r.add<scene1>("scene1");
   r.add<Scene1Collider>("Scene1Collider");
+  r.add<scene2>("scene2");
+  r.add<Scene2Collider>("Scene2Collider");
   r.add<s1_Drag1>("s1_Drag1");
 
   // ads

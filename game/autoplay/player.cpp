@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 
 namespace game::autoplay {
 
@@ -99,7 +100,7 @@ bool Player::pickUpThePointedTool() {
   for (float d = kProbeStep; d <= kProbeReach; d += kProbeStep) {
     eng::Vec2 p = arrow->at(d);
     eng::Object* o = screen_.under(p);
-    if (o && screen_.shows(*o) && !screen_.isLiveButton(*o)) {
+    if (o && screen_.shows(*o) && !screen_.isLiveButton(*o) && !stayPut_.contains(scene_ + "/" + o->name())) {
       hold(*o, p, Holding::Tool);
       return true;
     }
@@ -154,10 +155,17 @@ void Player::hold(eng::Object& o, eng::Vec2 at, Holding what) {
   finger_.wait(2);
   holding_ = what;
   held_ = &o;
+  heldFrom_ = xy(o.position());
+  cameAlong_ = false;
   eng::Vec3 p = o.position();
   grabOffset_ = {p.x - at.x, p.y - at.y, 0};
   idleFrames_ = 0;
-  if (what != Holding::Tool) return;
+  if (what == Holding::Tool) startScrubbing(o, at);
+}
+
+void Player::startScrubbing(eng::Object& o, eng::Vec2 at) {
+  holding_ = Holding::Tool;
+  idleFrames_ = 0;
   // Parts of the tool to try on the dirt, along its longer side.
   spotArrow_.clear();
   strokes_ = 0;
@@ -187,15 +195,36 @@ void Player::letGo() {
 // --- carrying and scrubbing ---
 
 void Player::carryItem() {
+  if (!toolFollowsFinger()) return letGo();  // it was taken from the hand: it is where it belongs
   std::optional<Pointing> hint = screen_.arrow(kHintArrow);
-  if (!hint) {
-    if (++idleFrames_ > kIdleFramesBeforeLettingGo) return letGo();
-    return finger_.wait(1);
+  if (hint) {
+    // The item was taken by the middle of its touch area, which stays under the finger.
+    eng::Vec2 target = hint->at(kPastTheTip);
+    if (distance(finger_.where(), target) > 0.05f) {
+      finger_.slideAt(target, kCarryUnitsPerFrame);
+      return finger_.wait(3);
+    }
+    // Still in hand where it was wanted: it is for working there.
+    return startScrubbing(*held_.get(), finger_.where());
   }
-  // The item was taken by the middle of its touch area, which stays under the finger.
-  finger_.slideAt(hint->at(kPastTheTip), kCarryUnitsPerFrame);
-  finger_.wait(3);
-  letGo();
+  if (const eng::Object* ghost = ghostOf(*held_.get())) {
+    eng::Vec3 p = ghost->position();
+    finger_.slideAt({p.x - grabOffset_.x, p.y - grabOffset_.y}, kCarryUnitsPerFrame);
+    return finger_.wait(3);
+  }
+  if (++idleFrames_ > kIdleFramesBeforeLettingGo) return letGo();
+  finger_.wait(1);
+}
+
+const eng::Object* Player::ghostOf(const eng::Object& held) const {
+  const auto* own = held.get<eng::Sprite>();
+  if (!own) return nullptr;
+  for (const eng::Object* o : world_.objects()) {
+    if (o == &held || !screen_.shows(*o)) continue;
+    const auto* sprite = o->get<eng::Sprite>();
+    if (sprite && sprite->resource == own->resource && sprite->color.a < 0.9f) return o;
+  }
+  return nullptr;
 }
 
 bool Player::toolFollowsFinger() const {
@@ -206,10 +235,19 @@ bool Player::toolFollowsFinger() const {
 }
 
 void Player::scrubWithTool() {
-  if (!toolFollowsFinger()) return letGo();
+  if (const eng::Object* o = held_.get(); o && distance(xy(o->position()), heldFrom_) > 0.1f) cameAlong_ = true;
+  if (!toolFollowsFinger()) {
+    if (!cameAlong_)
+      if (const eng::Object* o = held_.get()) stayPut_.insert(scene_ + "/" + o->name());
+    return letGo();
+  }
   if (!chooseSpot()) {
-    if (++idleFrames_ > kIdleFramesBeforeLettingGo) return letGo();
-    return finger_.wait(1);
+    if (++idleFrames_ <= kIdleFramesBeforeLettingGo) return finger_.wait(1);
+    // Pressed, it pointed at nothing and was never moved: not a tool.
+    bool pointsAtSomething = screen_.arrow(kHintArrow) || !screen_.numberedArrows(kToolArrow).empty();
+    if (!cameAlong_ && !pointsAtSomething)
+      if (const eng::Object* o = held_.get()) stayPut_.insert(scene_ + "/" + o->name());
+    return letGo();
   }
   idleFrames_ = 0;
   planStroke();
@@ -229,7 +267,15 @@ bool Player::chooseSpot() {
       nearestDistance = d;
     }
   }
-  if (!nearest) return false;
+  if (!nearest) {
+    // No spot is marked: work where the hint arrow points, if it does.
+    if (!screen_.arrow(kHintArrow)) return false;
+    auto unreachable = unreachableUntil_.find(kHintArrow);
+    if (unreachable != unreachableUntil_.end() && unreachable->second > now) return false;
+    if (spotArrow_ != kHintArrow) strokes_ = 0;
+    spotArrow_ = kHintArrow;
+    return true;
+  }
   spotArrow_ = nearest->name();
   strokes_ = 0;
   return true;
@@ -241,8 +287,9 @@ void Player::planStroke() {
   eng::Vec2 dirt = arrow->at(kPastTheTip);
   float seen = screen_.opacityAt(dirt, tool);
   if (strokes_ == kStrokesPerTry) {
-    // A try of this part of the tool is over: keep it if the dirt faded.
-    if (seen < dirtAtTry_ - kFadeSeen) {
+    // A try of this part of the tool is over: keep it if what is there changed
+    // (dirt fades, foam and shine build up).
+    if (std::abs(seen - dirtAtTry_) > kFadeSeen) {
       workingGrip_[tool->name()] = grip_;
     } else if (++grip_ >= grips_.size()) {
       unreachableUntil_[spotArrow_] = world_.time().time + kUnreachableSeconds;

@@ -4,11 +4,16 @@
 // use: a button is tapped, anything else is picked up and carried to where
 // the hint arrow "Arrow" then points. A shown tool arrow ("Arrow21") points
 // at a tool: it is picked up and scrubbed over each spot whose numbered
-// arrow shows, until that arrow goes out. A numbered arrow over a button
+// arrow shows, until that arrow goes out, or, with no such arrow, where the
+// hint arrow points. A carried thing that is still in hand where the hint
+// arrow points is worked there like a tool; one that brings up no hint
+// arrow but a faint copy of itself is taken to that copy, its place. A
+// numbered arrow over a button
 // asks for a tap. When only plain buttons are offered, it picks the one it
 // pressed least recently, leaving alone the ways out (home, back, sound).
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +55,9 @@ class Player {
   void letGo();
 
   void carryItem();
+  // A faint copy of the held thing's picture: where it belongs.
+  const eng::Object* ghostOf(const eng::Object& held) const;
+  void startScrubbing(eng::Object& tool, eng::Vec2 fingerAt);
   void scrubWithTool();
   bool toolFollowsFinger() const;
   bool chooseSpot();
@@ -82,6 +90,11 @@ class Player {
   float dirtAtTry_ = 0;
   std::map<std::string, size_t> workingGrip_;     // by tool name
   std::map<std::string, double> unreachableUntil_;  // by spot arrow name
+  // What did not come along when pressed and moved (dirt lying over the
+  // tool's way, say), by scene and name: not to be taken for a tool again.
+  std::set<std::string> stayPut_;
+  eng::Vec2 heldFrom_{};  // where the held thing was when pressed
+  bool cameAlong_ = false;
 };
 
 }  // namespace game::autoplay

@@ -19,6 +19,11 @@ void stopSound(const eng::Component& caller, std::string_view name, std::string_
     if (auto* source = o->get<eng::AudioSource>()) source->stop();
 }
 
+void keepSoundPlaying(const eng::Component& caller, std::string_view name, std::string_view operation) {
+  if (eng::Object* o = caller.need(name, operation))
+    if (auto* source = o->get<eng::AudioSource>(); source && !source->isPlaying()) source->play();
+}
+
 void playEffect(const eng::Component& caller, std::string_view name, std::string_view operation) {
   if (eng::Object* o = caller.need(name, operation))
     if (auto* effect = o->get<eng::ParticleEffect>()) effect->play();

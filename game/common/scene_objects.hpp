@@ -11,6 +11,8 @@ namespace game {
 
 void playSound(const eng::Component& caller, std::string_view name, std::string_view operation);
 void stopSound(const eng::Component& caller, std::string_view name, std::string_view operation);
+// Starts the sound unless it is playing already.
+void keepSoundPlaying(const eng::Component& caller, std::string_view name, std::string_view operation);
 void playEffect(const eng::Component& caller, std::string_view name, std::string_view operation);
 void stopEffect(const eng::Component& caller, std::string_view name, std::string_view operation);
 // Shows or hides a sprite the way the game always does: white with an opacity.

@@ -14,6 +14,8 @@
 #include "engine/core/component.hpp"
 #include "engine/math/math.hpp"
 #include "engine/core/object.hpp"
+#include "game/common/scene_objects.hpp"
+#include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag_reactions.hpp"
 
 namespace game {
@@ -74,6 +76,15 @@ class DragBase : public eng::Component {
 template <class T>
 void describeDrag(eng::TypeBuilder<T>& t) {
   t.field("Pos", &T::Pos).field("sort", &T::sort).needs({"Arrow", "ClickSound"});
+}
+
+// Hands a thing to the player: it drags with D, its collider takes the
+// finger, and it wobbles to be noticed.
+template <class D>
+void handOver(eng::Object& thing) {
+  thing.add<D>();
+  switchCollider(thing, true);
+  thing.add<ButtonEffect>();
 }
 
 // The generic drag of the clutter items and the basket: an item points the

@@ -54,12 +54,7 @@ void Scene1Collider::describe(eng::TypeBuilder<Scene1Collider>& t) {
 
 LevelController* Scene1Collider::level() { return levelNamed(world(), "scene1", "Scene1Collider"); }
 
-scene1* Scene1Collider::bedroom(std::string_view caller) {
-  LevelController* l = levelNamed(world(), "scene1", caller);
-  auto* room = dynamic_cast<scene1*>(l);
-  if (l && !room) world().log().error(std::string(caller) + ": the controller on \"scene1\" is not the bedroom's");
-  return room;
-}
+scene1* Scene1Collider::bedroom(std::string_view caller) { return levelNamed<scene1>(world(), "scene1", caller); }
 
 void Scene1Collider::ToysBasketOut() {
   if (scene1* room = bedroom("Scene1Collider.ToysBasketOut")) room->ToysBasketOut();

@@ -50,6 +50,18 @@ SpotState buildUpOnContact(eng::Object& layer, float step) {
   return SpotState::Cleaning;
 }
 
+SpotState scrubUpOnContact(eng::World& world, eng::Object& layer, float step) {
+  eng::AudioSource* soap = soapSound(world);
+  if (opacityOf(layer) < 1) {
+    if (soap && !soap->isPlaying()) soap->play();
+    buildUpOnContact(layer, step);
+    return SpotState::Cleaning;
+  }
+  if (auto* collider = layer.get<eng::BoxCollider>()) collider->setEnabled(false);
+  if (soap) soap->stop();
+  return SpotState::Done;
+}
+
 void completeCountedStep(LevelController& level, eng::Object& rulesObject, std::string_view nextOperation) {
   GameManager::Instance().Counter = 0;
   if (eng::Object* tool = rulesObject.parent()) {
@@ -111,6 +123,10 @@ LevelController* levelNamed(eng::World& world, std::string_view name, std::strin
   return level;
 }
 
+void reportOtherLevel(eng::World& world, std::string_view name, std::string_view caller) {
+  world.log().error(std::string(caller) + ": the controller on \"" + std::string(name) + "\" is another level's");
+}
+
 // --- the table-driven component ---
 
 const ContactPair* ContactRules::match(const eng::Object& other, bool lasting) const {
@@ -136,10 +152,17 @@ void ContactRules::onTriggerEnter(eng::BoxCollider& otherCollider) {
   }
   if (!pair->log.empty()) world().log().write(pair->log);
   if (pair->form == Form::BuildUp) {
-    if (buildUpOnContact(other, pair->step) == SpotState::Done) onLayerDone(*pair, other);
+    SpotState state = pair->scrubs ? scrubUpOnContact(world(), other, pair->step) : buildUpOnContact(other, pair->step);
+    if (state == SpotState::Done)
+      onLayerDone(*pair, other);
+    else
+      onCleaned(*pair, other);
     return;
   }
-  if (fadeOnContact(world(), other, pair->step) == SpotState::Done) countDone(*pair, other);
+  if (fadeOnContact(world(), other, pair->step) == SpotState::Done)
+    countDone(*pair, other);
+  else
+    onCleaned(*pair, other);
 }
 
 void ContactRules::onTriggerStay(eng::BoxCollider& otherCollider) {

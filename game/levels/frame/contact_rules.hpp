@@ -3,6 +3,7 @@
 // cleaning state is its sprite's opacity, a 32-bit float that is never
 // clamped: fading spots are done at 0 or below, build-up layers at 1 or above.
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.hpp"
@@ -24,6 +25,9 @@ SpotState fadeOnContact(eng::World& world, eng::Object& spot, float step);
 SpotState fadeWhileTouching(eng::World& world, eng::Object& spot, float perSecond);
 // A layer the tool lays down: below 1 each contact raises it by `step`.
 SpotState buildUpOnContact(eng::Object& layer, float step);
+// The same, scrubbed in: "soapsound" plays while it builds; once it is at 1
+// or above its collider goes off and "soapsound" stops.
+SpotState scrubUpOnContact(eng::World& world, eng::Object& layer, float step);
 
 // A counted step is complete: the counter goes back to 0, the tool (the
 // rules object's parent) loses its drag component and its collider, the
@@ -52,6 +56,15 @@ void collectIntoBasket(eng::Component& rules, eng::Object& basketCollider, eng::
 
 // The controller component on the object named `name`, or null after logging.
 LevelController* levelNamed(eng::World& world, std::string_view name, std::string_view caller);
+// The same, when it must be one level's controller.
+void reportOtherLevel(eng::World& world, std::string_view name, std::string_view caller);
+template <class Level>
+Level* levelNamed(eng::World& world, std::string_view name, std::string_view caller) {
+  LevelController* found = levelNamed(world, name, caller);
+  auto* level = dynamic_cast<Level*>(found);
+  if (found && !level) reportOtherLevel(world, name, caller);
+  return level;
+}
 
 // A level's contact rules component: a table of what its objects do to what
 // they touch. Each row names the rules object it applies to, what the other
@@ -68,6 +81,7 @@ struct ContactPair {
   int count = 0;               // Count: finished spots that complete the step
   std::string_view next{};     // Count, BuildUp: the controller's operation that moves on
   BasketRule basket{};
+  bool scrubs = false;         // BuildUp: with the scrubbing sound, and the layer's collider off when done
 };
 
 class ContactRules : public eng::Component {
@@ -81,6 +95,8 @@ class ContactRules : public eng::Component {
   virtual void onSpotDone(const ContactPair& pair, eng::Object& spot) {}
   // A build-up layer reached 1.
   virtual void onLayerDone(const ContactPair& pair, eng::Object& layer) {}
+  // A contact cleaned a little (the spot or layer is not done yet).
+  virtual void onCleaned(const ContactPair& pair, eng::Object& other) {}
 
  private:
   const ContactPair* match(const eng::Object& other, bool lasting) const;

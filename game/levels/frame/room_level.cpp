@@ -43,11 +43,7 @@ void RoomLevel::basketIn(const RoomBasket& basket, const eng::Ref<eng::Object>& 
     if (!b) return;
     tweens().move(b->id(), basket.in, 1).onComplete([this, &basket, collider] {
       if (eng::Object* c = collider.get()) c->setActive(true);
-      forEachPresent(*this, basket.itemPrefix, 1, kLastItem, [](eng::Object& item, int) {
-        item.add<Drag>();
-        switchCollider(item, true);
-        item.add<ButtonEffect>();
-      });
+      forEachPresent(*this, basket.itemPrefix, 1, kLastItem, [](eng::Object& item, int) { handOver<Drag>(item); });
     });
   };
   if (basket.panBefore)
@@ -87,12 +83,27 @@ void RoomLevel::TrashBasketOut() {
 
 // --- the four tools ---
 
-eng::Object* RoomLevel::offeredButton(std::string_view caller) {
-  if (ButtonNum >= 0 && size_t(ButtonNum) < Buttons.size())
-    if (eng::Object* b = Buttons[size_t(ButtonNum)].get()) return b;
-  world().log().error(type().name + "." + std::string(caller) + ": no tool button at Buttons[" +
-                      std::to_string(ButtonNum) + "]");
+eng::Object* RoomLevel::buttonAt(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller) {
+  if (ButtonNum >= 0 && size_t(ButtonNum) < buttons.size())
+    if (eng::Object* b = buttons[size_t(ButtonNum)].get()) return b;
+  world().log().error(type().name + "." + std::string(caller) + ": no button at index " + std::to_string(ButtonNum) +
+                      " of its panel (" + std::to_string(buttons.size()) + " set)");
   return nullptr;
+}
+
+void RoomLevel::offerButton(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller) {
+  if (eng::Object* button = buttonAt(buttons, caller)) {
+    switchButton(*button, true);
+    button->add<ButtonEffect>();
+  }
+}
+
+void RoomLevel::takeButton(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller) {
+  if (eng::Object* button = buttonAt(buttons, caller)) {
+    switchButton(*button, false);
+    world().tweens().pauseAll(button->id());
+    button->setLocalRotation(0);
+  }
 }
 
 void RoomLevel::ButtonsIn() {
@@ -105,20 +116,11 @@ void RoomLevel::ButtonsIn() {
     });
     return;
   }
-  tweens().moveX(panel->id(), room().panelInX, 1).onComplete([this] {
-    if (eng::Object* button = offeredButton("ButtonsIn")) {
-      switchButton(*button, true);
-      button->add<ButtonEffect>();
-    }
-  });
+  tweens().moveX(panel->id(), room().panelInX, 1).onComplete([this] { offerButton(Buttons, "ButtonsIn"); });
 }
 
 void RoomLevel::CleanButton(int num) {
-  if (eng::Object* button = offeredButton("CleanButton")) {
-    switchButton(*button, false);
-    world().tweens().pauseAll(button->id());
-    button->setLocalRotation(0);
-  }
+  takeButton(Buttons, "CleanButton");
   static constexpr void (RoomLevel::*kToolIn[])() = {&RoomLevel::ClothIn, &RoomLevel::WebBroomIn,
                                                      &RoomLevel::WaterCleanerIn, &RoomLevel::VaccumeCleanerIn};
   if (num >= 1 && num <= 4) invoke(kToolIn[num - 1], room().toolCallDelay);

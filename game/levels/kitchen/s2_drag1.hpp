@@ -1,6 +1,6 @@
 #pragma once
-// The kitchen's tool drag. Its room tools share the bedroom's tool and spot
-// arrows; the stove, sink and plate tools add their reactions with those steps.
+// The kitchen's tool drag: the room tools' arrows, and the stove, sink and
+// plate tools' hint arrows and shower water.
 #include "game/levels/frame/room_steps.hpp"
 
 namespace game {
@@ -8,10 +8,11 @@ namespace game {
 class s2_Drag1 : public RoomToolDrag {
  public:
   static inline LastStartedDrag S2DragInstance;
-  static void describe(eng::TypeBuilder<s2_Drag1>& t) { describeDrag(t); }
+  static void describe(eng::TypeBuilder<s2_Drag1>& t);
 
  protected:
   void rememberAsLatest() override { rememberIn(S2DragInstance); }
+  std::span<const Reactions> reactions() const override;
 };
 
 }  // namespace game

@@ -72,15 +72,17 @@ void scene1::describe(eng::TypeBuilder<scene1>& t) {
       .op("couchBtnClick", &scene1::couchBtnClick)
       .op("BedSheetButton", &scene1::BedSheetButton)
       .needs({"ToysBasket", "TrashBasket", "LeftSideButton", "ArrangementButton1", "ArrangementButton2", "Arrow18",
-              "Arrow19", "Arrow21", "CouchBar", "BedSheetBar", "Couch11", "Couch12", "BedSheet", "soapsound",
-              "MachineSound", "FairyDust"})
+              "Arrow19", "CouchBar", "BedSheetBar", "Couch11", "Couch12", "BedSheet"})
+      .needsShared({"Arrow21", "soapsound", "MachineSound", "FairyDust"})
       .mayUseFamily("CarpetItem", 1, kLastItem)
       .mayUseFamily("Trash", 1, kLastItem)
-      .needsFamily("BedDust", 1, 6)
-      .needsFamily("web", 7, 9)
-      .needsFamily("water", 10, 13)
-      .needsFamily("FloorDust", 14, 17)
-      .needsFamily("Arrow", 1, 17);
+      .needsVisibleFamily("BedDust", 1, 6)
+      .needsVisibleFamily("web", 7, 9)
+      .needsVisibleFamily("water", 10, 13)
+      .needsVisibleFamily("FloorDust", 14, 17)
+      .needsSharedFamily("Arrow", 1, 17)
+      .needsList("Buttons", 4)
+      .needsButtonNumbers("CleanButton", 1, 4);
 }
 
 LevelFrameValues scene1::frameValues() const {

@@ -16,10 +16,15 @@ namespace {
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
-std::string listed(const std::vector<std::string>& names) {
+std::string joined(const std::vector<std::string>& parts, const char* separator = ", ") {
   std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + inQuotes(n);
+  for (const std::string& p : parts) text += (text.empty() ? "" : separator) + p;
   return text;
+}
+
+std::string listed(std::vector<std::string> names) {
+  for (std::string& n : names) n = inQuotes(n);
+  return joined(names);
 }
 
 std::string number(float value) {
@@ -83,8 +88,10 @@ class SceneLinter {
   void check(const std::string& type, const SceneNeed& need) {
     switch (need.kind) {
       case SceneNeed::Kind::Object:
-        if (Object* o = world_.findAny(need.text)) noteUse(type, need, *o);
-        else fault(type, "an object named " + inQuotes(need.text));
+        if (Object* o = world_.findAny(need.text))
+          noteUse(type, need, *o);
+        else
+          fault(type, "an object named " + inQuotes(need.text));
         break;
       case SceneNeed::Kind::Family:
         for (Object* o : members(type, need)) noteUse(type, need, *o);
@@ -98,12 +105,19 @@ class SceneLinter {
       case SceneNeed::Kind::Tag:
         if (tagged(need.text).empty()) fault(type, "an object tagged " + inQuotes(need.text));
         break;
-      case SceneNeed::Kind::TagCount: checkTagCount(type, need); break;
-      case SceneNeed::Kind::VisibleFamily: checkVisible(type, need); break;
-      case SceneNeed::Kind::ButtonNumbers: checkButtonNumbers(type, need); break;
+      case SceneNeed::Kind::TagCount:
+        checkTagCount(type, need);
+        break;
+      case SceneNeed::Kind::VisibleFamily:
+        checkVisible(type, need);
+        break;
+      case SceneNeed::Kind::ButtonNumbers:
+        checkButtonNumbers(type, need);
+        break;
       case SceneNeed::Kind::Field:
       case SceneNeed::Kind::List:
-      case SceneNeed::Kind::SwitchesOff: break;  // checked on each component
+      case SceneNeed::Kind::SwitchesOff:
+        break;  // checked on each component
     }
   }
 
@@ -113,8 +127,10 @@ class SceneLinter {
     std::vector<std::string> missing;
     for (int n = need.from; n <= need.to; ++n) {
       std::string name = need.text + std::to_string(n);
-      if (Object* o = world_.findAny(name)) found.push_back(o);
-      else missing.push_back(name);
+      if (Object* o = world_.findAny(name))
+        found.push_back(o);
+      else
+        missing.push_back(name);
     }
     if (!missing.empty()) fault(type, "objects " + family(need) + ": missing " + listed(missing));
     return found;
@@ -138,14 +154,13 @@ class SceneLinter {
     std::vector<std::string> faults;
     for (Object* o : members(type, need)) {
       auto* sprite = o->get<Sprite>();
-      if (!sprite) faults.push_back(inQuotes(o->name()) + " has no sprite");
+      if (!sprite)
+        faults.push_back(inQuotes(o->name()) + " has no sprite");
       else if (!(sprite->color.a > 0))
         faults.push_back(inQuotes(o->name()) + " starts at " + number(sprite->color.a));
     }
     if (faults.empty()) return;
-    std::string text;
-    for (const std::string& f : faults) text += (text.empty() ? "" : ", ") + f;
-    fault(type, "objects " + family(need) + " to start visible (sprite opacity above 0): " + text);
+    fault(type, "objects " + family(need) + " to start visible (sprite opacity above 0): " + joined(faults));
   }
 
   void checkButtonNumbers(const std::string& type, const SceneNeed& need) {
@@ -155,7 +170,8 @@ class SceneLinter {
       auto* button = dynamic_cast<Button*>(c);
       if (!button || button->component != type || button->operation != need.text) continue;
       const int* number = std::get_if<int>(&button->arg);
-      if (!number) strays.push_back(inQuotes(button->object().name()) + " passes no number");
+      if (!number)
+        strays.push_back(inQuotes(button->object().name()) + " passes no number");
       else if (*number < need.from || *number > need.to)
         strays.push_back(inQuotes(button->object().name()) + " passes " + std::to_string(*number));
       else
@@ -166,10 +182,8 @@ class SceneLinter {
       if (names.size() != 1) strays.push_back(std::to_string(n) + " by " + (names.empty() ? "none" : listed(names)));
     }
     if (strays.empty()) return;
-    std::string text;
-    for (const std::string& s : strays) text += (text.empty() ? "" : "; ") + s;
     fault(type, "buttons bound to " + inQuotes(need.text) + " passing each of " + std::to_string(need.from) + ".." +
-                    std::to_string(need.to) + " once: " + text);
+                    std::to_string(need.to) + " once: " + joined(strays, "; "));
   }
 
   // The objects a component's object-reference field holds (empty entries as
@@ -185,7 +199,8 @@ class SceneLinter {
       return std::nullopt;
     }
     std::vector<Object*> out;
-    if (isRef) out.push_back(static_cast<Ref<Object>*>(field->address(c))->get());
+    if (isRef)
+      out.push_back(static_cast<Ref<Object>*>(field->address(c))->get());
     else
       for (const Ref<Object>& r : *static_cast<std::vector<Ref<Object>>*>(field->address(c))) out.push_back(r.get());
     return out;
@@ -197,15 +212,20 @@ class SceneLinter {
     if (!held) return;
     switch (need.kind) {
       case SceneNeed::Kind::Field:
-        if (!held->front()) fault(who, "its field " + inQuotes(need.text) + " set");
-        else noteUse(who, need, *held->front());
+        if (!held->front())
+          fault(who, "its field " + inQuotes(need.text) + " set");
+        else
+          noteUse(who, need, *held->front());
         break;
-      case SceneNeed::Kind::List: checkList(who, need, *held); break;
+      case SceneNeed::Kind::List:
+        checkList(who, need, *held);
+        break;
       case SceneNeed::Kind::SwitchesOff:
         for (Object* root : *held)
           if (root) roots_.push_back({root, who});
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -213,17 +233,16 @@ class SceneLinter {
     std::vector<std::string> faults;
     if (int(entries.size()) != need.count) faults.push_back("it holds " + std::to_string(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
-      if (!entries[i]) faults.push_back("entry " + std::to_string(i) + " is not set");
+      if (!entries[i])
+        faults.push_back("entry " + std::to_string(i) + " is not set");
       else if (int(entries[i]->children().size()) < need.children)
         faults.push_back(inQuotes(entries[i]->name()) + " has " + std::to_string(entries[i]->children().size()) +
                          " children");
     }
     if (faults.empty()) return;
-    std::string text;
-    for (const std::string& f : faults) text += (text.empty() ? "" : ", ") + f;
     std::string each = need.children > 0 ? ", each with " + std::to_string(need.children) + " children or more" : "";
     fault(who, "its list " + inQuotes(need.text) + " to hold " + std::to_string(need.count) + " objects" + each + ": " +
-                   text);
+                   joined(faults));
   }
 
   void noteUse(const std::string& who, const SceneNeed& need, const Object& object) {

@@ -55,7 +55,8 @@ const json* readObjects(const std::filesystem::path& file, json& doc, std::strin
     return nullptr;
   }
   doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded()) fault = "not valid JSON";
+  if (doc.is_discarded())
+    fault = "not valid JSON";
   else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
     fault = "a scene or part file is a JSON object with an \"objects\" array";
   else
@@ -75,7 +76,11 @@ struct Layout {
 class Assembler {
  public:
   Assembler(Layout& layout, std::filesystem::path folder, std::string sceneName, Checker& check)
-      : flat(layout.flat), parts_(layout.parts), folder_(std::move(folder)), check_(check), including_{std::move(sceneName)} {}
+      : flat_(layout.flat),
+        parts_(layout.parts),
+        folder_(std::move(folder)),
+        check_(check),
+        including_{std::move(sceneName)} {}
 
   void objects(const json& list, int parent, const std::string& listWhere, const std::string& origin) {
     for (size_t i = 0; i < list.size(); ++i) {
@@ -93,9 +98,9 @@ class Assembler {
         check_.fault(origin + where, "field \"name\": expected a non-empty string");
         continue;
       }
-      std::string path = (parent < 0 ? "" : flat[size_t(parent)].path + "/") + node["name"].get<std::string>();
-      flat.push_back({&node, path, parent, origin});
-      int self = int(flat.size()) - 1;
+      std::string path = (parent < 0 ? "" : flat_[size_t(parent)].path + "/") + node["name"].get<std::string>();
+      flat_.push_back({&node, path, parent, origin});
+      int self = int(flat_.size()) - 1;
       if (node.contains("children")) {
         if (node["children"].is_array())
           objects(node["children"], self, describeObject(path) + ": children", origin);
@@ -104,8 +109,6 @@ class Assembler {
       }
     }
   }
-
-  std::vector<Flat>& flat;
 
  private:
   void include(const json& entry, int parent, const std::string& where, const std::string& origin) {
@@ -142,6 +145,7 @@ class Assembler {
     return text + next;
   }
 
+  std::vector<Flat>& flat_;
   std::vector<std::unique_ptr<json>>& parts_;
   std::filesystem::path folder_;
   Checker& check_;

@@ -31,7 +31,8 @@ json* objectAt(json& objects, std::string_view path) {
     found = nullptr;
     if (!list || !list->is_array()) return nullptr;
     for (json& o : *list)
-      if (o.is_object() && o.contains("name") && o["name"].is_string() && o["name"].get_ref<const std::string&>() == step) {
+      if (o.is_object() && o.contains("name") && o["name"].is_string() &&
+          o["name"].get_ref<const std::string&>() == step) {
         found = &o;
         break;
       }
@@ -60,7 +61,9 @@ class Overrider {
   }
 
  private:
-  void fault(const std::string& key, const std::string& what) { faults.push_back("override " + inQuotes(key) + ": " + what); }
+  void fault(const std::string& key, const std::string& what) {
+    faults.push_back("override " + inQuotes(key) + ": " + what);
+  }
 
   void overrideComponent(json& object, const std::string& key, const std::string& type, const json& fields) {
     json* component = nullptr;

@@ -48,9 +48,9 @@ struct Breakage {
 void PrintTo(const Breakage& b, std::ostream* os) { *os << b.name; }
 
 const Breakage kBreakages[] = {
-    {"a toy without its tag",
-     [](json& o) { objectNamed(o, "CarpetItem3")["tag"] = "Untagged"; },
-     "Scene1Collider needs 8 objects tagged \"BedRoomToys\", found 7: \"CarpetItem1\", \"CarpetItem2\", \"CarpetItem4\""},
+    {"a toy without its tag", [](json& o) { objectNamed(o, "CarpetItem3")["tag"] = "Untagged"; },
+     "Scene1Collider needs 8 objects tagged \"BedRoomToys\", found 7: \"CarpetItem1\", \"CarpetItem2\", "
+     "\"CarpetItem4\""},
     {"a ninth piece of rubbish",
      [](json& o) {
        json extra = objectNamed(o, "Trash8");
@@ -60,11 +60,15 @@ const Breakage kBreakages[] = {
      "Scene1Collider needs 8 objects tagged \"BedRoomTrash\", found 9"},
     {"two tool buttons that call the same tool",
      [](json& o) { componentOf(objectNamed(o, "ToolButton3"), "Button")["arg"] = 2; },
-     "scene1 needs buttons bound to \"CleanButton\" passing each of 1..4 once: 2 by \"ToolButton2\", \"ToolButton3\"; 3 by "
+     "scene1 needs buttons bound to \"CleanButton\" passing each of 1..4 once: 2 by \"ToolButton2\", \"ToolButton3\"; "
+     "3 by "
      "none"},
     {"a bed dust spot that starts clean",
-     [](json& o) { componentOf(objectNamed(o, "BedDust3"), "Sprite")["color"] = {1, 1, 1, 0}; },
-     "scene1 needs objects \"BedDust1\"..\"BedDust6\" to start visible (sprite opacity above 0): \"BedDust3\" starts at 0"},
+     [](json& o) {
+       componentOf(objectNamed(o, "BedDust3"), "Sprite")["color"] = {1, 1, 1, 0};
+     },
+     "scene1 needs objects \"BedDust1\"..\"BedDust6\" to start visible (sprite opacity above 0): \"BedDust3\" starts "
+     "at 0"},
     {"a tool missing from the offered buttons",
      [](json& o) { componentOf(objectNamed(o, "scene1"), "scene1")["Buttons"].erase(3); },
      "scene1 on \"scene1\" needs its list \"Buttons\" to hold 4 objects: it holds 3"},
@@ -89,7 +93,8 @@ class BedroomContract : public ::testing::TestWithParam<Breakage> {
     std::ofstream(file) << scene.dump(1);
     std::vector<std::string> faults;
     for (const auto& f : eng::assets::lintScene(file))
-      if (f.severity == eng::assets::LintFinding::Severity::Fault) faults.push_back(f.text.substr(file.string().size() + 2));
+      if (f.severity == eng::assets::LintFinding::Severity::Fault)
+        faults.push_back(f.text.substr(file.string().size() + 2));
     return faults;
   }
 

@@ -1,9 +1,14 @@
 #include "engine/assets/lint.hpp"
 
+#include <cstdio>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/sprite.hpp"
+#include "engine/ui/button.hpp"
 
 namespace eng::assets {
 
@@ -11,9 +16,26 @@ namespace {
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
-bool hasTag(const World& world, const std::string& tag) {
-  for (const Object* o : world.objects())
-    if (o->tag() == tag) return true;
+std::string joined(const std::vector<std::string>& parts, const char* separator = ", ") {
+  std::string text;
+  for (const std::string& p : parts) text += (text.empty() ? "" : separator) + p;
+  return text;
+}
+
+std::string listed(std::vector<std::string> names) {
+  for (std::string& n : names) n = inQuotes(n);
+  return joined(names);
+}
+
+std::string number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+bool isUnder(const Object& object, const Object& root) {
+  for (const Object* p = object.parent(); p; p = p->parent())
+    if (p == &root) return true;
   return false;
 }
 
@@ -30,13 +52,25 @@ class SceneLinter {
     if (!build) return std::move(findings_);
     build(world_);
     std::set<const TypeInfo*> checked;
-    for (const Component* c : world_.components())
-      if (checked.insert(&c->type()).second)
-        for (const SceneNeed& need : c->type().needs) check(c->type().name, need);
+    for (Component* c : world_.components()) {
+      bool firstOfType = checked.insert(&c->type()).second;
+      for (const SceneNeed& need : c->type().needs) {
+        if (isOfEachComponent(need.kind))
+          checkOn(*c, need);
+        else if (firstOfType)
+          check(c->type().name, need);
+      }
+    }
+    checkSharedUses();
     return std::move(findings_);
   }
 
  private:
+  // Needs about a component's own field values, checked on every component.
+  static bool isOfEachComponent(SceneNeed::Kind kind) {
+    return kind == SceneNeed::Kind::Field || kind == SceneNeed::Kind::List || kind == SceneNeed::Kind::SwitchesOff;
+  }
+
   void report(std::string_view line) {
     constexpr std::string_view kWarning = "warning: ", kError = "error: ";
     auto severity = line.starts_with(kWarning) ? LintFinding::Severity::Warning : LintFinding::Severity::Fault;
@@ -47,23 +81,21 @@ class SceneLinter {
     findings_.push_back({severity, std::move(text)});
   }
 
-  void fault(const std::string& type, const std::string& what) {
-    findings_.push_back({LintFinding::Severity::Fault, file_ + ": " + type + " needs " + what});
+  void fault(const std::string& who, const std::string& what) {
+    findings_.push_back({LintFinding::Severity::Fault, file_ + ": " + who + " needs " + what});
   }
 
   void check(const std::string& type, const SceneNeed& need) {
     switch (need.kind) {
       case SceneNeed::Kind::Object:
-        if (!world_.findAny(need.text)) fault(type, "an object named " + inQuotes(need.text));
+        if (Object* o = world_.findAny(need.text))
+          noteUse(type, need, *o);
+        else
+          fault(type, "an object named " + inQuotes(need.text));
         break;
-      case SceneNeed::Kind::Family: {
-        std::string missing;
-        for (int n = need.from; n <= need.to; ++n)
-          if (!world_.findAny(need.text + std::to_string(n)))
-            missing += (missing.empty() ? "" : ", ") + inQuotes(need.text + std::to_string(n));
-        if (!missing.empty()) fault(type, "objects " + family(need) + ": missing " + missing);
+      case SceneNeed::Kind::Family:
+        for (Object* o : members(type, need)) noteUse(type, need, *o);
         break;
-      }
       case SceneNeed::Kind::OptionalFamily:
         for (int n = need.from; n <= need.to; ++n)
           if (world_.findAny(need.text + std::to_string(n))) return;
@@ -71,18 +103,173 @@ class SceneLinter {
                              file_ + ": " + type + " may use objects " + family(need) + ", and none is here"});
         break;
       case SceneNeed::Kind::Tag:
-        if (!hasTag(world_, need.text)) fault(type, "an object tagged " + inQuotes(need.text));
+        if (tagged(need.text).empty()) fault(type, "an object tagged " + inQuotes(need.text));
+        break;
+      case SceneNeed::Kind::TagCount:
+        checkTagCount(type, need);
+        break;
+      case SceneNeed::Kind::VisibleFamily:
+        checkVisible(type, need);
+        break;
+      case SceneNeed::Kind::ButtonNumbers:
+        checkButtonNumbers(type, need);
+        break;
+      case SceneNeed::Kind::Field:
+      case SceneNeed::Kind::List:
+      case SceneNeed::Kind::SwitchesOff:
+        break;  // checked on each component
+    }
+  }
+
+  // The members of the family that exist, after a fault naming those that do not.
+  std::vector<Object*> members(const std::string& type, const SceneNeed& need) {
+    std::vector<Object*> found;
+    std::vector<std::string> missing;
+    for (int n = need.from; n <= need.to; ++n) {
+      std::string name = need.text + std::to_string(n);
+      if (Object* o = world_.findAny(name))
+        found.push_back(o);
+      else
+        missing.push_back(name);
+    }
+    if (!missing.empty()) fault(type, "objects " + family(need) + ": missing " + listed(missing));
+    return found;
+  }
+
+  std::vector<std::string> tagged(const std::string& tag) const {
+    std::vector<std::string> names;
+    for (const Object* o : world_.objects())
+      if (o->tag() == tag) names.push_back(o->name());
+    return names;
+  }
+
+  void checkTagCount(const std::string& type, const SceneNeed& need) {
+    std::vector<std::string> found = tagged(need.text);
+    if (int(found.size()) == need.count) return;
+    fault(type, std::to_string(need.count) + " objects tagged " + inQuotes(need.text) + ", found " +
+                    (found.empty() ? "none" : std::to_string(found.size()) + ": " + listed(found)));
+  }
+
+  void checkVisible(const std::string& type, const SceneNeed& need) {
+    std::vector<std::string> faults;
+    for (Object* o : members(type, need)) {
+      auto* sprite = o->get<Sprite>();
+      if (!sprite)
+        faults.push_back(inQuotes(o->name()) + " has no sprite");
+      else if (!(sprite->color.a > 0))
+        faults.push_back(inQuotes(o->name()) + " starts at " + number(sprite->color.a));
+    }
+    if (faults.empty()) return;
+    fault(type, "objects " + family(need) + " to start visible (sprite opacity above 0): " + joined(faults));
+  }
+
+  void checkButtonNumbers(const std::string& type, const SceneNeed& need) {
+    std::map<int, std::vector<std::string>> byNumber;
+    std::vector<std::string> strays;
+    for (Component* c : world_.components()) {
+      auto* button = dynamic_cast<Button*>(c);
+      if (!button || button->component != type || button->operation != need.text) continue;
+      const int* number = std::get_if<int>(&button->arg);
+      if (!number)
+        strays.push_back(inQuotes(button->object().name()) + " passes no number");
+      else if (*number < need.from || *number > need.to)
+        strays.push_back(inQuotes(button->object().name()) + " passes " + std::to_string(*number));
+      else
+        byNumber[*number].push_back(button->object().name());
+    }
+    for (int n = need.from; n <= need.to; ++n) {
+      const auto& names = byNumber[n];
+      if (names.size() != 1) strays.push_back(std::to_string(n) + " by " + (names.empty() ? "none" : listed(names)));
+    }
+    if (strays.empty()) return;
+    fault(type, "buttons bound to " + inQuotes(need.text) + " passing each of " + std::to_string(need.from) + ".." +
+                    std::to_string(need.to) + " once: " + joined(strays, "; "));
+  }
+
+  // The objects a component's object-reference field holds (empty entries as
+  // null), or nothing after a fault when the type has no such field.
+  std::optional<std::vector<Object*>> referents(Component& c, const std::string& who, const std::string& fieldName,
+                                                bool listOnly) {
+    const Field* field = c.type().field(fieldName);
+    bool isRef = field && field->kind == FieldKind::ObjectRef && !listOnly;
+    bool isList = field && field->kind == FieldKind::ObjectRefList;
+    if (!isRef && !isList) {
+      fault(who, "its " + std::string(listOnly ? "list" : "object-reference") + " field " + inQuotes(fieldName) +
+                     ", and the type has no such field");
+      return std::nullopt;
+    }
+    std::vector<Object*> out;
+    if (isRef)
+      out.push_back(static_cast<Ref<Object>*>(field->address(c))->get());
+    else
+      for (const Ref<Object>& r : *static_cast<std::vector<Ref<Object>>*>(field->address(c))) out.push_back(r.get());
+    return out;
+  }
+
+  void checkOn(Component& c, const SceneNeed& need) {
+    std::string who = c.type().name + " on " + inQuotes(c.object().name());
+    auto held = referents(c, who, need.text, need.kind == SceneNeed::Kind::List);
+    if (!held) return;
+    switch (need.kind) {
+      case SceneNeed::Kind::Field:
+        if (!held->front())
+          fault(who, "its field " + inQuotes(need.text) + " set");
+        else
+          noteUse(who, need, *held->front());
+        break;
+      case SceneNeed::Kind::List:
+        checkList(who, need, *held);
+        break;
+      case SceneNeed::Kind::SwitchesOff:
+        for (Object* root : *held)
+          if (root) roots_.push_back({root, who});
+        break;
+      default:
         break;
     }
+  }
+
+  void checkList(const std::string& who, const SceneNeed& need, const std::vector<Object*>& entries) {
+    std::vector<std::string> faults;
+    if (int(entries.size()) != need.count) faults.push_back("it holds " + std::to_string(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i])
+        faults.push_back("entry " + std::to_string(i) + " is not set");
+      else if (int(entries[i]->children().size()) < need.children)
+        faults.push_back(inQuotes(entries[i]->name()) + " has " + std::to_string(entries[i]->children().size()) +
+                         " children");
+    }
+    if (faults.empty()) return;
+    std::string each = need.children > 0 ? ", each with " + std::to_string(need.children) + " children or more" : "";
+    fault(who, "its list " + inQuotes(need.text) + " to hold " + std::to_string(need.count) + " objects" + each + ": " +
+                   joined(faults));
+  }
+
+  void noteUse(const std::string& who, const SceneNeed& need, const Object& object) {
+    if (need.shared) sharedUses_.push_back({&object, who});
+  }
+
+  void checkSharedUses() {
+    for (const Use& use : sharedUses_)
+      for (const Use& root : roots_)
+        if (isUnder(*use.object, *root.object))
+          fault(use.who, inQuotes(use.object->name()) + " throughout the scene, and it lies under " +
+                             inQuotes(root.object->name()) + ", which " + root.who + " switches off");
   }
 
   static std::string family(const SceneNeed& need) {
     return inQuotes(need.text + std::to_string(need.from)) + ".." + inQuotes(need.text + std::to_string(need.to));
   }
 
+  struct Use {
+    const Object* object;
+    std::string who;  // the type (on its object) that needs it or switches it off
+  };
+
   std::string file_;
   World world_;
   std::vector<LintFinding> findings_;
+  std::vector<Use> sharedUses_, roots_;
 };
 
 }  // namespace

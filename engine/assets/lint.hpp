@@ -15,9 +15,11 @@ struct LintFinding {
 
 // Reads and checks the file, builds it into a scratch world (so its
 // components' own start-up lookups are checked too) and then checks each
-// need of each component type in it once: an object name, every member of a
-// numbered family, a tag that some object must carry. An optional family
-// of which no member exists is a warning. Uses the global registry.
+// need of each component type in it (eng::SceneNeed): those about the scene
+// once per type, those about a component's own fields on every component.
+// An optional family of which no member exists is a warning; everything
+// else found is a fault that names the type (and its object) and what it
+// needs. Uses the global registry.
 std::vector<LintFinding> lintScene(const std::filesystem::path& file);
 
 }  // namespace eng::assets

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/assets/scene_parts.hpp"
 #include "engine/ui/button.hpp"
 
 namespace eng::assets {
@@ -42,32 +43,114 @@ struct Names {
 struct Flat {
   const json* node;
   std::string path;
-  int parent;  // index into the flat list, -1 for a root
+  int parent;          // index into the flat list, -1 for a root
+  std::string origin;  // the chain of parts it came from, "" for the scene's own objects
 };
 
-void flatten(const json& list, int parent, const std::string& prefix, std::vector<Flat>& out, Checker& check) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    const json& node = list[i];
-    std::string where = prefix.empty() ? "objects[" + std::to_string(i) + "]" : prefix + "/children[" + std::to_string(i) + "]";
-    if (!node.is_object()) {
-      check.fault(where, "an object must be a JSON object");
-      continue;
-    }
-    if (!node.contains("name") || !node["name"].is_string() || node["name"].get<std::string>().empty()) {
-      check.fault(where, "field \"name\": expected a non-empty string");
-      continue;
-    }
-    std::string path = (parent < 0 ? "" : out[size_t(parent)].path + "/") + node["name"].get<std::string>();
-    out.push_back({&node, path, parent});
-    int self = int(out.size()) - 1;
-    if (node.contains("children")) {
-      if (node["children"].is_array())
-        flatten(node["children"], self, path, out, check);
-      else
-        check.fault(describeObject(path), "field \"children\": expected an array");
+// Reads a scene or part file into `doc`: its objects, or null with `fault` set.
+const json* readObjects(const std::filesystem::path& file, json& doc, std::string& fault) {
+  std::ifstream in(file);
+  if (!in) {
+    fault = "cannot open the file";
+    return nullptr;
+  }
+  doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded())
+    fault = "not valid JSON";
+  else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+    fault = "a scene or part file is a JSON object with an \"objects\" array";
+  else
+    return &doc["objects"];
+  return nullptr;
+}
+
+// A scene's objects, flat in creation order, and the files they were read from.
+struct Layout {
+  json scene;
+  std::vector<std::unique_ptr<json>> parts;
+  std::vector<Flat> flat;
+};
+
+// Lays the scene's objects out flat, with every included part read in where
+// its include stands.
+class Assembler {
+ public:
+  Assembler(Layout& layout, std::filesystem::path folder, std::string sceneName, Checker& check)
+      : flat_(layout.flat),
+        parts_(layout.parts),
+        folder_(std::move(folder)),
+        check_(check),
+        including_{std::move(sceneName)} {}
+
+  void objects(const json& list, int parent, const std::string& listWhere, const std::string& origin) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      const json& node = list[i];
+      std::string where = listWhere + "[" + std::to_string(i) + "]";
+      if (!node.is_object()) {
+        check_.fault(origin + where, "an object must be a JSON object");
+        continue;
+      }
+      if (node.contains("include")) {
+        include(node, parent, origin + where, origin);
+        continue;
+      }
+      if (!node.contains("name") || !node["name"].is_string() || node["name"].get<std::string>().empty()) {
+        check_.fault(origin + where, "field \"name\": expected a non-empty string");
+        continue;
+      }
+      std::string path = (parent < 0 ? "" : flat_[size_t(parent)].path + "/") + node["name"].get<std::string>();
+      flat_.push_back({&node, path, parent, origin});
+      int self = int(flat_.size()) - 1;
+      if (node.contains("children")) {
+        if (node["children"].is_array())
+          objects(node["children"], self, describeObject(path) + ": children", origin);
+        else
+          check_.fault(origin + describeObject(path), "field \"children\": expected an array");
+      }
     }
   }
-}
+
+ private:
+  void include(const json& entry, int parent, const std::string& where, const std::string& origin) {
+    for (auto& [key, value] : entry.items())
+      if (key != "include" && key != "overrides")
+        check_.fault(where, "field \"" + key + "\": an include takes only \"include\" and \"overrides\"");
+    if (!entry["include"].is_string()) return check_.fault(where, "field \"include\": expected the path of a part");
+    std::string name = entry["include"];
+    if (std::string why = whyNotAPartName(name); !why.empty())
+      return check_.fault(where, "part \"" + name + "\": " + why);
+    name = std::filesystem::path(name).lexically_normal().generic_string();
+    if (std::find(including_.begin(), including_.end(), name) != including_.end())
+      return check_.fault(where, "part \"" + name + "\" includes itself: " + chain(name));
+    if (int(including_.size()) > kMaxPartDepth)
+      return check_.fault(where, "part \"" + name + "\": parts nest deeper than " + std::to_string(kMaxPartDepth) +
+                                     " levels: " + chain(name));
+    std::string file = name + ".json";  // in the scenes folder, beside the scene file
+    auto& doc = *parts_.emplace_back(std::make_unique<json>());
+    std::string fault;
+    const json* list = readObjects(folder_ / file, doc, fault);
+    if (!list) return check_.fault(where, "part \"" + name + "\" (" + file + "): " + fault);
+    json& objectsOfPart = doc["objects"];
+    if (entry.contains("overrides"))
+      for (const std::string& f : applyOverrides(objectsOfPart, entry["overrides"]))
+        check_.fault(where, "part \"" + name + "\": " + f);
+    including_.push_back(name);
+    objects(objectsOfPart, parent, "objects", origin + "in " + file + ": ");
+    including_.pop_back();
+  }
+
+  std::string chain(const std::string& next) const {
+    std::string text;
+    for (const std::string& n : including_) text += n + " -> ";
+    return text + next;
+  }
+
+  std::vector<Flat>& flat_;
+  std::vector<std::unique_ptr<json>>& parts_;
+  std::filesystem::path folder_;
+  Checker& check_;
+  std::vector<std::string> including_;  // the scene, then each part being read, outermost first
+};
 
 void checkValue(const json& v, FieldKind kind, const Names& names, const std::string& where, Checker& check) {
   auto bad = [&](const char* expected) { check.fault(where, std::string("expected ") + expected); };
@@ -129,7 +212,7 @@ void checkComponent(const json& c, const std::string& where, const Names& names,
 
 void checkObject(const Flat& f, const Names& names, Checker& check) {
   const json& n = *f.node;
-  std::string where = describeObject(f.path);
+  std::string where = f.origin + describeObject(f.path);
   static const char* known[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
   for (auto& [key, value] : n.items()) {
     if (std::find(std::begin(known), std::end(known), key) == std::end(known))
@@ -176,7 +259,7 @@ void assign(void* at, FieldKind kind, const json& v, const std::vector<Object*>&
 // Builds a checked scene. Objects first, inactive ones included, then the
 // components, whose fields may refer to any object of the file; an object's
 // active flag is applied last, so that every hook sees a whole scene.
-void build(World& world, const std::shared_ptr<json>& doc, const std::vector<Flat>& flat, const Names& names) {
+void build(World& world, const std::vector<Flat>& flat, const Names& names) {
   std::vector<Object*> made;
   made.reserve(flat.size());
   for (const Flat& f : flat) {
@@ -223,34 +306,28 @@ void build(World& world, const std::shared_ptr<json>& doc, const std::vector<Fla
 
 World::SceneBuild readScene(const std::filesystem::path& file, Log& log) {
   Checker check{file.string(), {}};
-  std::ifstream in(file);
-  if (!in) {
-    log.error(file.string() + ": cannot open the scene file");
+  auto layout = std::make_shared<Layout>();
+  std::string fault;
+  const json* objects = readObjects(file, layout->scene, fault);
+  if (!objects) {
+    log.error(file.string() + ": " + fault);
     return {};
   }
-  auto doc = std::make_shared<json>(json::parse(in, nullptr, false));
-  if (doc->is_discarded()) {
-    log.error(file.string() + ": not valid JSON");
-    return {};
-  }
-  if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
-    log.error(file.string() + ": a scene file is a JSON object with an \"objects\" array");
-    return {};
-  }
-  auto flat = std::make_shared<std::vector<Flat>>();
-  flatten((*doc)["objects"], -1, "", *flat, check);
+  Assembler(*layout, file.parent_path(), file.stem().string(), check).objects(*objects, -1, "objects", "");
+  const std::vector<Flat>& flat = layout->flat;
   auto names = std::make_shared<Names>();
-  for (size_t i = 0; i < flat->size(); ++i) {
-    const Flat& f = (*flat)[i];
+  for (size_t i = 0; i < flat.size(); ++i) {
+    const Flat& f = flat[i];
     names->byName.emplace((*f.node)["name"].get<std::string>(), int(i));  // the first of a name wins
-    if (!names->byPath.emplace(f.path, int(i)).second) check.fault(describeObject(f.path), "two objects have this same path");
+    if (!names->byPath.emplace(f.path, int(i)).second)
+      check.fault(f.origin + describeObject(f.path), "two objects have this same path");
   }
-  for (const Flat& f : *flat) checkObject(f, *names, check);
+  for (const Flat& f : flat) checkObject(f, *names, check);
   if (!check.faults.empty()) {
     for (auto& fault : check.faults) log.error(fault);
     return {};
   }
-  return [doc, flat, names](World& world) { build(world, doc, *flat, *names); };
+  return [layout, names](World& world) { build(world, layout->flat, *names); };
 }
 
 World::SceneSource sceneFolder(std::filesystem::path folder) {

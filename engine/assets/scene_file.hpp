@@ -13,9 +13,26 @@
 //
 // Component fields are those the registry lists for the type, and every
 // component takes "enabled" (default true); a reference
-// to another object is its name (or a path "Parent/Child") in the same file.
-// A file is checked whole before anything is built: every fault is reported
-// with the file, the object and the field, and nothing of a bad file is built.
+// to another object is its name (or a path "Parent/Child") in the same scene.
+//
+// Shared parts. An entry of any object list may include a part instead of
+// describing an object; the part's objects stand there, in its order:
+//
+//     { "include": "parts/level_frame",
+//       "overrides": { "Arrow21": { "position": [1, 2] },
+//                      "NextButton": { "Button": { "target": "scene2", "component": "scene2" } } } }
+//
+// Part NAME is the file NAME.json beside the scene file (the scenes folder),
+// with the same "objects" array; NAME stays inside that folder. Parts may
+// include parts (no cycles, at most kMaxPartDepth levels). An override key is
+// the path of one of the part's own objects; its value sets object fields
+// and, under a component type's name, that component's fields, and only
+// those the part spells out. References inside a part are names in the whole
+// scene, so a part's buttons may target the including scene's objects.
+//
+// A file is checked whole, its parts included, before anything is built:
+// every fault is reported with the file (and the chain of parts), the object
+// and the field, and nothing of a bad file is built.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -39,13 +39,29 @@ struct Field {
   std::function<void*(Component&)> address;  // points at a value of `kind`'s C++ type
 };
 
-// A name that a component looks up in its scene, for the scene linter: an
-// object name, a numbered family ("Hit" 1..5 is "Hit1" ... "Hit5"), or a tag
-// that some object must carry. An optional family may have gaps.
+// What a component type needs of every scene that carries it, for the scene
+// linter: names it looks up (an object, a numbered family: "Hit" 1..5 is
+// "Hit1" ... "Hit5", a tag), and the contract its code relies on (counts,
+// list lengths, button numbers, starting opacities, the roots it switches
+// off). An optional family may have gaps. A shared need must not lie under
+// a root that a type of the scene switches off.
 struct SceneNeed {
-  enum class Kind { Object, Family, OptionalFamily, Tag } kind;
+  enum class Kind {
+    Object,          // an object named `text`
+    Family,          // every member of `text` from..to
+    OptionalFamily,  // some member of `text` from..to
+    Tag,             // some object tagged `text`
+    TagCount,        // exactly `count` objects tagged `text`
+    VisibleFamily,   // every member of `text` from..to, its sprite starting above opacity 0
+    Field,           // the object-reference field `text` is set
+    List,            // the list field `text` holds `count` objects, each with `children` children or more
+    ButtonNumbers,   // the buttons bound to this type's operation `text` pass from..to, each once
+    SwitchesOff,     // the type deactivates what its field `text` refers to
+  } kind;
   std::string text;
   int from = 0, to = 0;
+  int count = 0, children = 0;
+  bool shared = false;
 };
 
 struct TypeInfo {
@@ -86,20 +102,41 @@ class TypeBuilder {
   }
   // What the type looks up by name in its scene (checked by the linter).
   TypeBuilder& needs(std::initializer_list<const char*> names) {
-    for (const char* n : names) info_.needs.push_back({SceneNeed::Kind::Object, n});
+    for (const char* n : names) need({SceneNeed::Kind::Object, n});
     return *this;
   }
   TypeBuilder& needsFamily(std::string prefix, int from, int to) {
-    info_.needs.push_back({SceneNeed::Kind::Family, std::move(prefix), from, to});
-    return *this;
+    return need({SceneNeed::Kind::Family, std::move(prefix), from, to});
   }
   TypeBuilder& mayUseFamily(std::string prefix, int from, int to) {
-    info_.needs.push_back({SceneNeed::Kind::OptionalFamily, std::move(prefix), from, to});
+    return need({SceneNeed::Kind::OptionalFamily, std::move(prefix), from, to});
+  }
+  TypeBuilder& needsTag(std::string tag) { return need({SceneNeed::Kind::Tag, std::move(tag)}); }
+
+  // The contract of the type's code with its scenes (checked by the linter).
+  TypeBuilder& needsExactly(int count, std::string tag) {
+    return need({.kind = SceneNeed::Kind::TagCount, .text = std::move(tag), .count = count});
+  }
+  TypeBuilder& needsVisibleFamily(std::string prefix, int from, int to) {
+    return need({SceneNeed::Kind::VisibleFamily, std::move(prefix), from, to});
+  }
+  TypeBuilder& needsList(std::string field, int entries, int childrenEach = 0) {
+    return need({.kind = SceneNeed::Kind::List, .text = std::move(field), .count = entries, .children = childrenEach});
+  }
+  TypeBuilder& needsButtonNumbers(std::string operation, int from, int to) {
+    return need({SceneNeed::Kind::ButtonNumbers, std::move(operation), from, to});
+  }
+  TypeBuilder& switchesOff(std::string field) { return need({SceneNeed::Kind::SwitchesOff, std::move(field)}); }
+  // Needs that serve the whole scene, so no switched-off root may hold them.
+  TypeBuilder& needsShared(std::initializer_list<const char*> names) {
+    for (const char* n : names) need({.kind = SceneNeed::Kind::Object, .text = n, .shared = true});
     return *this;
   }
-  TypeBuilder& needsTag(std::string tag) {
-    info_.needs.push_back({SceneNeed::Kind::Tag, std::move(tag)});
-    return *this;
+  TypeBuilder& needsSharedFamily(std::string prefix, int from, int to) {
+    return need({.kind = SceneNeed::Kind::Family, .text = std::move(prefix), .from = from, .to = to, .shared = true});
+  }
+  TypeBuilder& needsSharedField(std::string field) {
+    return need({.kind = SceneNeed::Kind::Field, .text = std::move(field), .shared = true});
   }
 
   TypeBuilder& op(std::string name, void (T::*fn)()) {
@@ -132,6 +169,10 @@ class TypeBuilder {
   static float asFloat(const Arg& a) {
     if (auto* f = std::get_if<float>(&a)) return *f;
     return float(asInt(a));
+  }
+  TypeBuilder& need(SceneNeed n) {
+    info_.needs.push_back(std::move(n));
+    return *this;
   }
   TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const Arg&)> call) {
     info_.operations.push_back({std::move(name), kind, std::move(call)});

@@ -61,7 +61,8 @@ void scene1::describe(eng::TypeBuilder<scene1>& t) {
       .op("couchBtnClick", &scene1::couchBtnClick)
       .op("BedSheetButton", &scene1::BedSheetButton)
       .needs({"ArrangementButton1", "ArrangementButton2", "Arrow18", "Arrow19", "CouchBar", "BedSheetBar", "Couch11",
-              "Couch12", "BedSheet", "FairyDust"});
+              "Couch12", "BedSheet"})
+      .needsShared({"FairyDust"});
 }
 
 LevelFrameValues scene1::frameValues() const {

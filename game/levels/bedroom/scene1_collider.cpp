@@ -43,9 +43,10 @@ std::span<const ContactPair> Scene1Collider::pairs() const {
 void Scene1Collider::describe(eng::TypeBuilder<Scene1Collider>& t) {
   t.op("ToysBasketOut", &Scene1Collider::ToysBasketOut)
       .op("TrashBasketOut", &Scene1Collider::TrashBasketOut)
-      .needs({"scene1", "soapsound", "Arrow"})
-      .needsTag("BedRoomToys")
-      .needsTag("BedRoomTrash")
+      .needs({"scene1"})
+      .needsShared({"soapsound", "Arrow"})
+      .needsExactly(scene1::kItemsPerBasket, "BedRoomToys")
+      .needsExactly(scene1::kItemsPerBasket, "BedRoomTrash")
       .needsTag("BedRoomBedDust")
       .needsTag("BedRoomWeb")
       .needsTag("BedRoomWater")

@@ -68,9 +68,10 @@ void describeLevel(eng::TypeBuilder<T>& t) {
       .op("Sound", &T::Sound)
       .op("HomeButton", &T::HomeButton)
       .op("BackBtnClick", &T::BackBtnClick)
-      .needsFamily("Hit", 1, 5)
-      .needsFamily("TaskSound", 1, 13)
-      .needs({"EndSound", "SoundBtn"});
+      .needsSharedFamily("Hit", 1, 5)
+      .needsSharedFamily("TaskSound", 1, 13)
+      .needsShared({"EndSound", "EndP1", "SoundBtn"})
+      .needsSharedField("NextBtn");
 }
 
 }  // namespace game

@@ -100,11 +100,15 @@ void describeRoomLevel(eng::TypeBuilder<T>& t) {
       .op("WebBroomIn", &T::WebBroomIn)
       .op("WaterCleanerIn", &T::WaterCleanerIn)
       .op("VaccumeCleanerIn", &T::VaccumeCleanerIn)
-      .needs({"ToysBasket", "TrashBasket", "LeftSideButton", "Arrow21", "soapsound", "MachineSound"})
+      .needs({"ToysBasket", "TrashBasket", "LeftSideButton"})
+      .needsShared({"Arrow21", "soapsound", "MachineSound"})
       .mayUseFamily("CarpetItem", 1, RoomLevel::kLastItem)
-      .mayUseFamily("Trash", 1, RoomLevel::kLastItem);
-  for (const RoomStep& step : kRoomSteps) t.needsFamily(std::string(step.spotPrefix), step.firstSpot, step.lastSpot);
-  t.needsFamily("Arrow", 1, kRoomSteps.back().lastSpot);
+      .mayUseFamily("Trash", 1, RoomLevel::kLastItem)
+      .needsList("Buttons", 4)
+      .needsButtonNumbers("CleanButton", 1, 4);
+  for (const RoomStep& step : kRoomSteps)
+    t.needsVisibleFamily(std::string(step.spotPrefix), step.firstSpot, step.lastSpot);
+  t.needsSharedFamily("Arrow", 1, kRoomSteps.back().lastSpot);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// The scene linter against small scenes of a component type that needs an
-// object, a numbered family, maybe an optional family, and a tag.
+// The scene linter against small scenes: of a component type that needs an
+// object, a numbered family, maybe an optional family, and a tag; and of a
+// level-like type that declares the contract its code relies on.
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,6 +28,37 @@ class LampSwitch : public eng::Component {
   void awake() override { need("Lamp", "awake"); }
 };
 
+// A level-like controller: two toys to collect, two spots it polls, plates
+// whose first child it indexes, three numbered pick buttons, a first half it
+// switches off, and what it needs all along: a chime, sparks, the Next button.
+class Keeper : public eng::Component {
+ public:
+  eng::Ref<eng::Object> Next, FirstHalf;
+  std::vector<eng::Ref<eng::Object>> Plates;
+  void Pick(int) {}
+
+  static void describe(eng::TypeBuilder<Keeper>& t) {
+    t.field("Next", &Keeper::Next)
+        .field("FirstHalf", &Keeper::FirstHalf)
+        .field("Plates", &Keeper::Plates)
+        .op("Pick", &Keeper::Pick)
+        .needsExactly(2, "Toy")
+        .needsVisibleFamily("Dust", 1, 2)
+        .needsList("Plates", 2, 1)
+        .needsButtonNumbers("Pick", 1, 3)
+        .switchesOff("FirstHalf")
+        .needsShared({"Chime"})
+        .needsSharedFamily("Spark", 1, 2)
+        .needsSharedField("Next");
+  }
+};
+
+// A type whose declarations name a field it does not have.
+class Misdeclared : public eng::Component {
+ public:
+  static void describe(eng::TypeBuilder<Misdeclared>& t) { t.needsList("Plats", 2).switchesOff("Half"); }
+};
+
 // The objects of a scene in which every need of SpotCounter is met; a case
 // takes some away or adds some.
 const char* kComplete = R"(
@@ -35,6 +67,20 @@ const char* kComplete = R"(
   {"name": "Spot1"}, {"name": "Spot2"}, {"name": "Spot3"},
   {"name": "Extra2"},
   {"name": "Hero", "tag": "Player"})";
+
+// Likewise for Keeper's contract.
+const char* kKept = R"(
+  {"name": "Keeper", "components": [{"type": "Keeper", "Next": "Next", "FirstHalf": "Half", "Plates": ["Plate1", "Plate2"]}]},
+  {"name": "Half", "children": [
+    {"name": "Toy1", "tag": "Toy"}, {"name": "Toy2", "tag": "Toy"},
+    {"name": "Pick1", "components": [{"type": "Button", "target": "Keeper", "component": "Keeper", "operation": "Pick", "arg": 1}]} ]},
+  {"name": "Pick2", "components": [{"type": "Button", "target": "Keeper", "component": "Keeper", "operation": "Pick", "arg": 2}]},
+  {"name": "Pick3", "components": [{"type": "Button", "target": "Keeper", "component": "Keeper", "operation": "Pick", "arg": 3}]},
+  {"name": "Dust1", "components": [{"type": "Sprite", "color": [1, 1, 1, 0.5]}]},
+  {"name": "Dust2", "components": [{"type": "Sprite"}]},
+  {"name": "Plate1", "children": [{"name": "Soap1"}]},
+  {"name": "Plate2", "children": [{"name": "Soap2"}]},
+  {"name": "Chime"}, {"name": "Spark1"}, {"name": "Spark2"}, {"name": "Next"})";
 
 struct LintCase {
   const char* name;
@@ -50,6 +96,17 @@ std::string without(std::string text, const std::string& part) {
   return text;
 }
 
+std::string replaced(std::string text, const std::string& part, const std::string& by) {
+  auto at = text.find(part);
+  if (at != std::string::npos) text.replace(at, part.size(), by);
+  return text;
+}
+
+// Moves the object `entry` (as written in kKept) under "Half".
+std::string underHalf(const std::string& entry) {
+  return replaced(without(kKept, ", " + entry), R"({"name": "Toy1")", entry + R"(, {"name": "Toy1")");
+}
+
 const LintCase kLintCases[] = {
     {"every need met", kComplete, {}, {}},
     {"the object is missing", without(kComplete, R"({"name": "Basket"},)"), {"\"Basket\""}, {}},
@@ -58,14 +115,93 @@ const LintCase kLintCases[] = {
     {"nothing carries the tag", without(kComplete, R"(, "tag": "Player")"), {"\"Player\""}, {}},
     {"inactive objects count", std::string(kComplete) + R"(, {"name": "Off", "active": false})", {}, {}},
     {"a need of a type is checked once, however many carry it",
-     without(kComplete, R"({"name": "Basket"},)") + R"(, {"name": "Counter2", "components": [{"type": "SpotCounter"}]})",
+     without(kComplete, R"({"name": "Basket"},)") +
+         R"(, {"name": "Counter2", "components": [{"type": "SpotCounter"}]})",
      {"\"Basket\""},
      {}},
-    {"a lookup at start-up that fails", std::string(kComplete) + R"(, {"name": "Switch", "components": [{"type": "LampSwitch"}]})",
+    {"a lookup at start-up that fails",
+     std::string(kComplete) + R"(, {"name": "Switch", "components": [{"type": "LampSwitch"}]})",
      {"Lamp"},
      {}},
-    {"a file that does not check", std::string(kComplete) + R"(, {"name": "Bad", "components": [{"type": "Nope"}]})",
+    {"a file that does not check",
+     std::string(kComplete) + R"(, {"name": "Bad", "components": [{"type": "Nope"}]})",
      {"Nope"},
+     {}},
+
+    {"every contract kept", kKept, {}, {}},
+    {"one toy too few",
+     without(kKept, R"(, "tag": "Toy")"),
+     {"Keeper needs 2 objects tagged \"Toy\", found 1: \"Toy2\""},
+     {}},
+    {"one toy too many",
+     std::string(kKept) + R"(, {"name": "Toy3", "tag": "Toy"})",
+     {"found 3: \"Toy1\", \"Toy2\", \"Toy3\""},
+     {}},
+    {"a polled spot that starts clean",
+     replaced(kKept, "[1, 1, 1, 0.5]", "[1, 1, 1, 0]"),
+     {"\"Dust1\"..\"Dust2\" to start visible (sprite opacity above 0): \"Dust1\" starts at 0"},
+     {}},
+    {"a polled spot without a sprite",
+     replaced(kKept, R"({"name": "Dust2", "components": [{"type": "Sprite"}]})", R"({"name": "Dust2"})"),
+     {"\"Dust2\" has no sprite"},
+     {}},
+    {"a polled spot that is missing",
+     without(kKept, R"({"name": "Dust2", "components": [{"type": "Sprite"}]},)"),
+     {"missing \"Dust2\""},
+     {}},
+    {"a list one entry short",
+     replaced(kKept, R"(["Plate1", "Plate2"])", R"(["Plate1"])"),
+     {"Keeper on \"Keeper\" needs its list \"Plates\" to hold 2 objects, each with 1 children or more: it holds 1"},
+     {}},
+    {"a list entry that is not set",
+     replaced(kKept, R"(["Plate1", "Plate2"])", R"(["Plate1", null])"),
+     {"entry 1 is not set"},
+     {}},
+    {"a list entry with too few children",
+     replaced(kKept, R"("children": [{"name": "Soap2"}])", R"("children": [])"),
+     {"\"Plate2\" has 0 children"},
+     {}},
+    {"two buttons pass one number",
+     replaced(kKept, R"("Pick", "arg": 3)", R"("Pick", "arg": 2)"),
+     {"buttons bound to \"Pick\" passing each of 1..3 once: 2 by \"Pick2\", \"Pick3\"; 3 by none"},
+     {}},
+    {"a button number out of range",
+     replaced(kKept, R"("Pick", "arg": 3)", R"("Pick", "arg": 4)"),
+     {"\"Pick3\" passes 4; 3 by none"},
+     {}},
+    {"a button that passes no number",
+     replaced(kKept, R"("Pick", "arg": 3)", R"("Pick")"),
+     {"\"Pick3\" passes no number; 3 by none"},
+     {}},
+    {"a button bound to another operation does not count",
+     replaced(kKept, R"("Pick", "arg": 3)", R"("Drop", "arg": 3)"),
+     {"3 by none"},
+     {}},
+    {"a shared object under a switched-off root",
+     underHalf(R"({"name": "Chime"})"),
+     {"Keeper needs \"Chime\" throughout the scene, and it lies under \"Half\", which Keeper on \"Keeper\" switches "
+      "off"},
+     {}},
+    {"a shared family member under a switched-off root",
+     underHalf(R"({"name": "Spark2"})"),
+     {"\"Spark2\" throughout"},
+     {}},
+    {"the shared field's object under a switched-off root",
+     underHalf(R"({"name": "Next"})"),
+     {"Keeper on \"Keeper\" needs \"Next\" throughout"},
+     {}},
+    {"the shared field not set",
+     replaced(kKept, R"("Next": "Next")", R"("Next": null)"),
+     {"Keeper on \"Keeper\" needs its field \"Next\" set"},
+     {}},
+    {"nothing is switched off when the root field is not set",
+     replaced(underHalf(R"({"name": "Chime"})"), R"("FirstHalf": "Half")", R"("FirstHalf": null)"),
+     {},
+     {}},
+    {"a declaration of a field the type does not have",
+     R"({"name": "Odd", "components": [{"type": "Misdeclared"}]})",
+     {"Misdeclared on \"Odd\" needs its list field \"Plats\", and the type has no such field",
+      "its object-reference field \"Half\", and the type has no such field"},
      {}},
 };
 
@@ -74,6 +210,8 @@ class LintTest : public CoreTest {
   LintTest() {
     eng::Registry::global().add<SpotCounter>("SpotCounter");
     eng::Registry::global().add<LampSwitch>("LampSwitch");
+    eng::Registry::global().add<Keeper>("Keeper");
+    eng::Registry::global().add<Misdeclared>("Misdeclared");
     file_ = fs::temp_directory_path() / ("spotless-lint-" + std::to_string(getpid()) + "-lamp.json");
   }
   ~LintTest() override { fs::remove(file_); }
@@ -101,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Core, Lint, ::testing::ValuesIn(kLintCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(LintTest, AFamilyFaultNamesOnlyTheMissingMembers) {
-  std::ofstream(file_) << R"({"objects": [)" << without(without(kComplete, R"({"name": "Spot1"}, )"), R"({"name": "Spot3"},)")
-                       << "]}";
+  std::ofstream(file_) << R"({"objects": [)"
+                       << without(without(kComplete, R"({"name": "Spot1"}, )"), R"({"name": "Spot3"},)") << "]}";
   auto findings = eng::assets::lintScene(file_);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_NE(findings[0].text.find("\"Spot1\", \"Spot3\""), std::string::npos) << findings[0].text;

@@ -20,9 +20,8 @@ class Scenes : public CoreTest {
  protected:
   Scenes() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("spotless-scenes-" + std::to_string(getpid()) + "-" + caseName(test->test_suite_name()) + "-" +
-               caseName(test->name()));
+    folder_ = fs::temp_directory_path() / ("spotless-scenes-" + std::to_string(getpid()) + "-" +
+                                           caseName(test->test_suite_name()) + "-" + caseName(test->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     world.setSceneSource(eng::assets::sceneFolder(folder_));
@@ -32,7 +31,12 @@ class Scenes : public CoreTest {
   }
   ~Scenes() override { fs::remove_all(folder_); }
 
-  void write(const std::string& scene, const std::string& text) { std::ofstream(folder_ / (scene + ".json")) << text; }
+  // A scene file, or a part file when `scene` is a path such as "parts/frame".
+  void write(const std::string& scene, const std::string& text) {
+    fs::path file = folder_ / (scene + ".json");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
 
   fs::path folder_;
 };
@@ -152,16 +156,32 @@ TEST_F(Scenes, AFileBuildsWhatItDescribes) {
 
 struct BrokenCase {
   const char* name;
-  const char* text;  // nullptr: no file at all
-  std::vector<std::string> mentions;  // besides the file's name
+  const char* text;                                             // nullptr: no file at all
+  std::vector<std::string> mentions;                            // besides the file's name
+  std::vector<std::pair<std::string, std::string>> parts = {};  // part files: name ("parts/x") and text
 };
+
+// Parts "parts/d0" ... "parts/d<n>", each including the next.
+std::vector<std::pair<std::string, std::string>> partsNestedDeep(int n) {
+  std::vector<std::pair<std::string, std::string>> parts;
+  for (int i = 0; i <= n; ++i)
+    parts.push_back(
+        {"parts/d" + std::to_string(i),
+         i == n ? R"({"objects": []})" : R"({"objects": [ {"include": "parts/d)" + std::to_string(i + 1) + R"("} ]})"});
+  return parts;
+}
+
+const std::pair<std::string, std::string> kFramePart{
+    "parts/frame",
+    R"({"objects": [ {"name": "Hit1", "position": [1, 0], "components": [{"type": "Sprite", "order": 3}]} ]})"};
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 const BrokenCase kBrokenCases[] = {
     {"bad JSON", R"({"objects": [ {"name": "Bed", )", {"JSON"}},
     {"not a scene", R"([1, 2, 3])", {"objects"}},
     {"unknown component type",
-     R"({"objects": [ {"name": "Bed", "components": [{"type": "Bedspread"}]} ]})", {"Bed", "Bedspread"}},
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Bedspread"}]} ]})",
+     {"Bed", "Bedspread"}},
     {"unknown field",
      R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "colour": [1, 1, 1]}]} ]})",
      {"Bed", "Sprite", "colour"}},
@@ -178,14 +198,66 @@ const BrokenCase kBrokenCases[] = {
      R"({"objects": [ {"name": "Bed", "components": [{"type": "Probe", "crowd": ["Bed", "Ghost"]}]} ]})",
      {"Bed", "\"crowd\"[1]", "Ghost"}},
     {"a list of references that is not a list",
-     R"({"objects": [ {"name": "Bed", "components": [{"type": "Probe", "crowd": "Bed"}]} ]})", {"Bed", "crowd"}},
-    {"wrong object field type", R"({"objects": [ {"name": "Bed", "position": "by the window"} ]})",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Probe", "crowd": "Bed"}]} ]})",
+     {"Bed", "crowd"}},
+    {"wrong object field type",
+     R"({"objects": [ {"name": "Bed", "position": "by the window"} ]})",
      {"Bed", "position"}},
     {"unknown object field", R"({"objects": [ {"name": "Bed", "colour": "blue"} ]})", {"Bed", "colour"}},
     {"a nested object's fault names its path",
      R"({"objects": [ {"name": "Room", "children": [ {"name": "Bed", "rotation": [90]} ]} ]})",
      {"Room/Bed", "rotation"}},
     {"no file", nullptr, {"cannot open"}},
+    {"a missing part",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/nowhere"} ]})",
+     {"objects[1]", "part \"parts/nowhere\" (parts/nowhere.json)", "cannot open"}},
+    {"a part path that climbs out of the scenes folder",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/../../first"} ]})",
+     {"parts/../../first", "\"..\""}},
+    {"an absolute part path",
+     R"({"objects": [ {"name": "Bed"}, {"include": "/tmp/first"} ]})",
+     {"/tmp/first", "absolute"}},
+    {"a cycle of parts",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/a"} ]})",
+     {"broken -> parts/a -> parts/b -> parts/a"},
+     {{"parts/a", R"({"objects": [ {"include": "parts/b"} ]})"},
+      {"parts/b", R"({"objects": [ {"include": "parts/a"} ]})"}}},
+    {"a part that includes the scene itself",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/a"} ]})",
+     {"broken -> parts/a -> broken"},
+     {{"parts/a", R"({"objects": [ {"include": "broken"} ]})"}}},
+    {"parts nested too deep",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/d0"} ]})",
+     {"deeper than 8", "parts/d7 -> parts/d8"},
+     partsNestedDeep(9)},
+    {"a fault inside a part names the part, the object and the field",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame"} ]})",
+     {"in parts/frame.json: object \"Hit1\"", "order", "integer"},
+     {{"parts/frame", R"({"objects": [ {"name": "Hit1", "components": [{"type": "Sprite", "order": "high"}]} ]})"}}},
+    {"an override of an object the part does not have",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overrides": {"Hit2": {"position": [0, 0]}}} ]})",
+     {"objects[1]", "parts/frame", "override \"Hit2\"", "no object"},
+     {kFramePart}},
+    {"an override of an object field the part does not set",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overrides": {"Hit1": {"rotation": 90}}} ]})",
+     {"override \"Hit1\"", "\"rotation\""},
+     {kFramePart}},
+    {"an override of a component field the part does not set",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overrides": {"Hit1": {"Sprite": {"colour": [1, 1, 1]}}}} ]})",
+     {"override \"Hit1\"", "\"Sprite\"", "\"colour\""},
+     {kFramePart}},
+    {"an override value of the wrong kind is checked like the part's own",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overrides": {"Hit1": {"position": "left"}}} ]})",
+     {"parts/frame", "\"Hit1\"", "position"},
+     {kFramePart}},
+    {"a misspelt include field",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overides": {}} ]})",
+     {"objects[1]", "overides"},
+     {kFramePart}},
+    {"a part included twice in one list",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame"}, {"include": "parts/frame"} ]})",
+     {"\"Hit1\"", "same path"},
+     {kFramePart}},
 };
 
 class BrokenScene : public Scenes, public ::testing::WithParamInterface<BrokenCase> {};
@@ -193,6 +265,7 @@ class BrokenScene : public Scenes, public ::testing::WithParamInterface<BrokenCa
 TEST_P(BrokenScene, IsRefusedWithAnErrorAndTheCurrentSceneRunsOn) {
   const BrokenCase& c = GetParam();
   if (c.text) write("broken", c.text);
+  for (const auto& [name, text] : c.parts) write(name, text);
   ASSERT_TRUE(world.loadSceneNow("first"));
   frames(1);
   world.loadScene("broken");
@@ -214,6 +287,36 @@ TEST_P(BrokenScene, IsRefusedWithAnErrorAndTheCurrentSceneRunsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Core, BrokenScene, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return caseName(info.param.name); });
+
+TEST_F(Scenes, AnIncludedPartStandsWhereItIsIncludedWithItsOverrides) {
+  write("parts/frame", R"({"objects": [
+    {"name": "Hit1", "position": [1, 0],
+     "components": [{"type": "Button", "target": "Level", "component": "Probe", "operation": "Go", "arg": 1}]},
+    {"name": "Panel", "children": [ {"name": "Close", "active": true} ]},
+    {"include": "parts/sounds"} ]})");
+  write("parts/sounds", R"({"objects": [ {"name": "Click", "tag": "Sound"} ]})");
+  write("second", R"({"objects": [
+    {"name": "Level"},
+    {"include": "parts/frame",
+     "overrides": {"Hit1": {"position": [5, 6], "Button": {"operation": "Stop", "arg": 2}}, "Panel/Close": {"active": false}}},
+    {"name": "After"},
+    {"name": "Holder", "children": [ {"include": "parts/sounds", "overrides": {"Click": {"tag": "Quiet"}}} ]} ]})");
+  ASSERT_TRUE(world.loadSceneNow("second")) << ::testing::PrintToString(errors);
+
+  std::vector<std::string> order;
+  for (const eng::Object* o : world.objects())
+    order.push_back((o->parent() ? o->parent()->name() + "/" : "") + o->name());
+  EXPECT_EQ(order, (Lines{"Level", "Hit1", "Panel", "Panel/Close", "Click", "After", "Holder", "Holder/Click"}));
+  eng::Object* hit = world.find("Hit1");
+  EXPECT_EQ(hit->localPosition(), (eng::Vec3{5, 6, 0}));
+  auto* button = hit->get<eng::Button>();
+  EXPECT_EQ(button->target.get(), world.find("Level")) << "a part's reference names an object of the whole scene";
+  EXPECT_EQ(button->operation, "Stop");
+  EXPECT_EQ(button->arg, eng::Arg(2));
+  EXPECT_FALSE(world.findAny("Close")->activeSelf());
+  EXPECT_EQ(world.find("Click")->tag(), "Sound") << "each include has its own copy of the part";
+  EXPECT_EQ(world.find("Holder")->child("Click")->tag(), "Quiet");
+}
 
 TEST_F(Scenes, EveryFaultOfAFileIsReported) {
   write("broken", R"({"objects": [

@@ -65,10 +65,17 @@ void scene2::describe(eng::TypeBuilder<scene2>& t) {
       .op("SinkWaterButtonTrue", &scene2::SinkWaterButtonTrue)
       .op("WaterButton", &scene2::WaterButton)
       .op("AddDragSaafPlate", &scene2::AddDragSaafPlate)
-      .needs({"VrelCamera", "StoveBasket", "StoveSideButton", "StoveLiquid", "StoveJhaagCleaner", "StoveShower",
+      .needsList("StoveSideButtons", 4)
+      .needsButtonNumbers("StoveCleanButton", 1, 4)
+      .needsList("PlateArray", kPlates, kPlateLayers)
+      .needsExactly(kStoveTrash, "StoveTrash")
+      .switchesOff("StovePop")
+      .switchesOff("SinkPop")
+      .needsShared({"VrelCamera", "EndP1", "TaskSound1"})
+      .needs({"StoveBasket", "StoveSideButton", "StoveLiquid", "StoveJhaagCleaner", "StoveShower",
               "StoveDustCleaner", "StoveLiquidCollider", "StoveJhaagCleanerCollider", "StoveShowerCollider",
               "StoveDustCleanerCollider", "StoveJhaag", "StoveShine", "ShowerParticle1", "SinkCollider",
-              "SinkLiquid", "SinkSpong", "PlateJhaag1", "WaterButton", "Arrow22", "EndP1", "TaskSound1"})
+              "SinkLiquid", "SinkSpong", "PlateJhaag1", "WaterButton", "Arrow22"})
       .needsFamily("StoveTrash", 1, kStoveTrash)
       .needsFamily("StoveDust", 1, kLiquidPasses)
       .mayUseFamily("StoveDust", 1, kStoveSpots)

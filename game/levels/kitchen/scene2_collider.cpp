@@ -103,7 +103,9 @@ void Scene2Collider::describe(eng::TypeBuilder<Scene2Collider>& t) {
       .needsTag("BedRoomWeb")
       .needsTag("BedRoomWater")
       .needsTag("BedRoomFloorDust")
-      .needsTag("StoveTrash");
+      .needsTag("StoveTrash")
+      .needsExactly(scene2::kToys, "BedRoomToys")
+      .needsExactly(scene2::kTrash, "BedRoomTrash");
 }
 
 LevelController* Scene2Collider::level() { return levelNamed(world(), "scene2", "Scene2Collider"); }

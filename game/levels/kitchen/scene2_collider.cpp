@@ -274,6 +274,7 @@ void Scene2Collider::scrub(scene2& k, eng::Object& sponge) {
   switchCollider(sponge, false);
   sponge.remove<s2_Drag1>();
   // One wobble at a time: the next plate gives the sponge a new one.
+  world().tweens().stopAll(sponge.id());
   sponge.remove<ButtonEffect>();
   sponge.setLocalRotation(0);
   showSprite(*this, "Arrow", 0, "scrub done");

@@ -2,50 +2,13 @@
 // breaks the real scene file in one way that would leave a player stuck, and
 // the linter must name the fault and the object.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <nlohmann/json.hpp>
-
-#include "engine/assets/engine_types.hpp"
-#include "engine/assets/lint.hpp"
-#include "game/game_types.hpp"
+#include "tests/game/support/broken_scene.hpp"
 
 namespace game::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
-
-json* find(json& list, const std::string& name) {
-  for (json& o : list) {
-    if (o.value("name", "") == name) return &o;
-    if (o.contains("children"))
-      if (json* found = find(o["children"], name)) return found;
-  }
-  return nullptr;
-}
-
-// The object named `name` anywhere in a scene file's tree.
-json& objectNamed(json& list, const std::string& name) {
-  if (json* o = find(list, name)) return *o;
-  throw std::runtime_error("no object " + name);
-}
-
-json& componentOf(json& object, const std::string& type) {
-  for (json& c : object["components"])
-    if (c["type"] == type) return c;
-  throw std::runtime_error("no " + type);
-}
-
-struct Breakage {
-  const char* name;
-  std::function<void(json& objects)> apply;
-  std::string finding;  // the fault's text after "scene1.json: "
-};
-void PrintTo(const Breakage& b, std::ostream* os) { *os << b.name; }
 
 const Breakage kBreakages[] = {
     {"a toy without its tag", [](json& o) { objectNamed(o, "CarpetItem3")["tag"] = "Untagged"; },
@@ -76,29 +39,8 @@ const Breakage kBreakages[] = {
 
 class BedroomContract : public ::testing::TestWithParam<Breakage> {
  protected:
-  BedroomContract() {
-    eng::registerEngineTypes();
-    registerGameTypes();
-    folder_ = fs::temp_directory_path() / ("spotless-bedroom-contract-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::copy(fs::path(SPOTLESS_SCENES) / "parts", folder_ / "parts", fs::copy_options::recursive);
-  }
-  ~BedroomContract() override { fs::remove_all(folder_); }
-
-  std::vector<std::string> lintBroken(const std::function<void(json&)>& apply) {
-    json scene = json::parse(std::ifstream(fs::path(SPOTLESS_SCENES) / "scene1.json"));
-    if (apply) apply(scene["objects"]);
-    fs::path file = folder_ / "scene1.json";
-    std::ofstream(file) << scene.dump(1);
-    std::vector<std::string> faults;
-    for (const auto& f : eng::assets::lintScene(file))
-      if (f.severity == eng::assets::LintFinding::Severity::Fault)
-        faults.push_back(f.text.substr(file.string().size() + 2));
-    return faults;
-  }
-
-  fs::path folder_;
+  std::vector<std::string> lintBroken(const std::function<void(json&)>& apply) { return scene_.lintFaults(apply); }
+  BrokenScene scene_{"scene1"};
 };
 
 TEST_F(BedroomContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(lintBroken(nullptr), std::vector<std::string>{}); }
@@ -110,12 +52,8 @@ TEST_P(BedroomContract, ABrokenSceneFailsTheLintNamingTheObject) {
   EXPECT_TRUE(faults[0].starts_with(b.finding)) << faults[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Bedroom, BedroomContract, ::testing::ValuesIn(kBreakages), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Bedroom, BedroomContract, ::testing::ValuesIn(kBreakages),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace
 }  // namespace game::testing

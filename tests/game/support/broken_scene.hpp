@@ -1,0 +1,36 @@
+#pragma once
+// A level's real scene file, broken on purpose in a scratch folder and
+// linted: how the tests prove that the linter holds a level to its contract.
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+
+// The object named `name` anywhere in a scene file's tree of objects.
+nlohmann::json& objectNamed(nlohmann::json& objects, const std::string& name);
+nlohmann::json& componentOf(nlohmann::json& object, const std::string& type);
+
+struct Breakage {
+  const char* name;
+  std::function<void(nlohmann::json& objects)> apply;
+  std::string finding;  // the fault's text after "sceneN.json: "
+};
+void PrintTo(const Breakage& b, std::ostream* os);
+std::string caseName(const char* description);
+
+class BrokenScene {
+ public:
+  explicit BrokenScene(std::string scene);  // "scene1": the shipped scene1.json
+  ~BrokenScene();
+  // The linter's faults for the scene with `apply` done to its objects.
+  std::vector<std::string> lintFaults(const std::function<void(nlohmann::json&)>& apply);
+
+ private:
+  std::string scene_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace game::testing

@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+#include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
+#include "game/game_types.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/kitchen/s2_drag1.hpp"
@@ -153,6 +155,36 @@ TEST(KitchenLayers, AStepOfAFiftiethFinishesOnTheTwentyFirstContact) {
   contacts = 1;
   while (fadeOnContact(world, layer, 0.05f) == SpotState::Cleaning) ++contacts;
   EXPECT_EQ(contacts, 21);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A plate the scene does not list is refused with a named error, and the
+// game goes on.
+TEST(KitchenFaults, APlatePastTheListIsReportedNotReached) {
+  eng::registerEngineTypes();
+  registerGameTypes();
+  GameManager::resetForNewRun();
+  eng::World world;
+  std::vector<std::string> errors;
+  world.log().addErrorSink([&errors](std::string_view line) { errors.emplace_back(line); });
+  world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", "scene2"});
+  world.setSceneSource(eng::assets::sceneFolder(SPOTLESS_SCENES));
+  ASSERT_TRUE(world.loadSceneNow("scene2"));
+  world.frame(1.0 / 60);
+  auto* kitchen = world.findAny("scene2")->get<scene2>();
+  kitchen->PlateArray.resize(5);
+  world.findAny("SinkPop")->setActive(true);
+  GameManager::Instance().Counter = 5;
+  kitchen->PickPlate();  // plate 6, which the list does not hold
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("no plate 6 in PlateArray (5 set)"), std::string::npos) << errors.front();
+  EXPECT_EQ(world.findAny("Plate6")->get<eng::Sprite>()->order, 56) << "nothing was raised";
+  for (int i = 0; i < 10; ++i) world.frame(1.0 / 60);
 }
 
 }  // namespace

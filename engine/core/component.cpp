@@ -13,7 +13,6 @@ void Component::setEnabled(bool on) {
   refreshLive();
 }
 
-bool Component::isActiveAndEnabled() const { return !destroyed() && enabled_ && object_->active(); }
 
 void Component::refreshLive() {
   bool objectActive = object_->active() && !destroyed();
@@ -33,6 +32,7 @@ void Component::refreshLive() {
 void Component::destroy() {
   if (destroyed()) return;
   life_->alive = false;
+  dead_ = true;
   world().destroyPending_ = true;
 }
 

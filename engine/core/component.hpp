@@ -33,8 +33,9 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
-  // Enabled, on an active object, and not destroyed.
-  bool isActiveAndEnabled() const;
+  // Enabled, on an active object, and not destroyed. Asked many times a
+  // contact, so it reads two flags of its own rather than the object's.
+  bool isActiveAndEnabled() const { return live_ && !dead_; }
   bool started() const { return started_; }
 
   void destroy();
@@ -91,6 +92,7 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // between onEnable and onDisable
+  bool dead_ = false;  // destroyed: the liveness flag, kept here too
   bool started_ = false;
   bool teardownDone_ = false;
 };

@@ -125,7 +125,10 @@ void Object::destroy() {
 
 void Object::markDestroyed() {
   life_->alive = false;
-  for (auto& c : components_) c->life_->alive = false;
+  for (auto& c : components_) {
+    c->life_->alive = false;
+    c->dead_ = true;
+  }
   for (Object* child : children_) child->markDestroyed();
 }
 

@@ -33,6 +33,7 @@ struct Color {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 inline Vec2 rotate(Vec2 v, float degrees) {
+  if (degrees == 0) return v;  // most boxes are upright: no trigonometry
   float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

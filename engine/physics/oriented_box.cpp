@@ -30,6 +30,9 @@ OrientedBox orient(const Box& box) {
 
 bool overlaps(const OrientedBox& a, const OrientedBox& b) {
   Vec2 offset = b.center - a.center;
+  // Two upright boxes: the four axes are two, and the test is the same sums.
+  if (a.axisX.y == 0 && b.axisX.y == 0 && a.axisX.x == 1 && b.axisX.x == 1)
+    return !(std::abs(offset.x) > a.halfSize.x + b.halfSize.x) && !(std::abs(offset.y) > a.halfSize.y + b.halfSize.y);
   return !separatedAlong(a.axisX, offset, a, b) && !separatedAlong(a.axisY, offset, a, b) &&
          !separatedAlong(b.axisX, offset, a, b) && !separatedAlong(b.axisY, offset, a, b);
 }

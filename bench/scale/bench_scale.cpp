@@ -1,0 +1,138 @@
+// The whole frame at scale: generated worlds of N objects (100, 1,000,
+// 10,000) run through World::frame, not only the contact tracker, so that
+// activity checks, transforms, contact dispatch, updates and tweens are all
+// in what is measured. Three shapes of world:
+//   sprites     animated sprites (a looping tween each), no colliders
+//   apart       colliders that never touch, standing still
+//   overlapping colliders moving each frame, about three contacts each, with
+//               a listener on every one
+// The report ends with a table of microseconds per frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/assets/engine_types.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
+#include "engine/core/world.hpp"
+
+namespace {
+
+// Hears its contacts, as a level's rules object does.
+class Listener : public eng::Component {
+ public:
+  int contacts = 0;
+
+ protected:
+  void onTriggerEnter(eng::BoxCollider&) override { ++contacts; }
+  void onTriggerStay(eng::BoxCollider&) override { ++contacts; }
+};
+
+// Walks its object to and fro along a small diagonal, as a dragged tool
+// moves: cheap arithmetic, so that the frame is what is measured.
+class Wander : public eng::Component {
+ public:
+  eng::Vec3 home{};
+  int tick = 0;
+
+ protected:
+  void start() override { home = object().position(); }
+  void update() override {
+    tick = (tick + 1) % 40;
+    float d = 0.01f * float(tick < 20 ? tick : 40 - tick);  // 0 .. 0.2 .. 0
+    object().setPosition({home.x + d, home.y + d, 0});
+  }
+};
+
+enum class Shape { Sprites, Apart, Overlapping };
+const char* nameOf(Shape s) { return s == Shape::Sprites ? "sprites" : s == Shape::Apart ? "apart" : "overlapping"; }
+
+struct Generated {
+  eng::World world;
+
+  Generated(Shape shape, int n) {
+    eng::registerEngineTypes();
+    eng::Registry::global().add<Listener>("BenchListener");
+    eng::Registry::global().add<Wander>("BenchWander");
+    int side = int(std::ceil(std::sqrt(double(n))));
+    for (int i = 0; i < n; ++i) {
+      eng::Object& o = world.create("o" + std::to_string(i));
+      float x = float(i % side), y = float(i / side);
+      o.add<eng::Sprite>()->order = i % 7;
+      if (shape == Shape::Sprites) {
+        o.setPosition({x, y, 0});
+        world.tweens().move(o.id(), {x + 0.5f, y, 0}, 0.5f).loops(eng::tween::kEndless, eng::tween::Loop::PingPong);
+        continue;
+      }
+      auto* box = o.add<eng::BoxCollider>();
+      if (shape == Shape::Apart) {
+        o.setPosition({x * 2, y * 2, 0});
+        box->size = {1, 1};
+        continue;
+      }
+      // A spacing of 0.75 with boxes of 1.05 overlaps the neighbours on a
+      // row and a column: about three contacts each once they move.
+      o.setPosition({x * 0.75f, y * 0.9f, 0});
+      box->size = {1.05f, 0.8f};
+      o.add<Listener>();
+      o.add<Wander>();
+    }
+    world.frame(1.0 / 60);  // everything starts
+  }
+};
+
+std::map<std::pair<int, int>, double>& results() {
+  static std::map<std::pair<int, int>, double> r;
+  return r;
+}
+
+void Frame(benchmark::State& state) {
+  auto shape = Shape(state.range(0));
+  int n = int(state.range(1));
+  Generated g(shape, n);
+  for (auto _ : state) g.world.frame(1.0 / 60);
+  state.SetLabel(nameOf(shape));
+}
+
+}  // namespace
+
+BENCHMARK(Frame)
+    ->ArgsProduct({{int(Shape::Sprites), int(Shape::Apart), int(Shape::Overlapping)}, {100, 1000, 10000}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The table: median microseconds per frame, a row a shape, a column an N.
+class TableReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.aggregate_name == "median") {
+        std::string name = r.benchmark_name();  // Frame/S/N_median
+        int s = 0, n = 0;
+        std::sscanf(name.c_str(), "Frame/%d/%d", &s, &n);
+        results()[{s, n}] = r.GetAdjustedRealTime();
+      }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nmicroseconds a frame (median)\n%-12s %10s %10s %10s\n", "", "N=100", "N=1000", "N=10000");
+    for (int s = 0; s < 3; ++s) {
+      std::printf("%-12s", nameOf(Shape(s)));
+      for (int n : {100, 1000, 10000}) std::printf(" %10.1f", results()[{s, n}]);
+      std::printf("\n");
+    }
+  }
+};
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TableReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+}

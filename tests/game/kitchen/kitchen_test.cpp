@@ -132,6 +132,22 @@ TEST_F(Kitchen, TheSpongeWobblesOnceAtTheLastPlate) {
   }
 }
 
+// After the seventh plate the sink closes and Next grows in once more, as it
+// did after the third.
+TEST_F(Kitchen, AfterTheSeventhPlateTheSinkClosesAndNextComesAgain) {
+  object("SinkPop").setActive(true);
+  GameManager::Instance().Counter = scene2::kPlates;
+  level().PickPlate();
+  seconds(1.05);
+  EXPECT_FALSE(object("SinkPop").active()) << "the sink pop-up has shrunk away";
+  seconds(2.6);  // Next a second later, growing for 1.5 s
+  EXPECT_FLOAT_EQ(object("NextButton").localScale().x, 1.0f);
+  EXPECT_TRUE(colliderOn("NextButton"));
+  tap("NextButton");
+  EXPECT_EQ(world.prefs().getInt("Level3Lock"), 1);
+  EXPECT_EQ(GameManager::Instance().SceneToLoad, "selection");
+}
+
 }  // namespace
 }  // namespace game::testing
 

@@ -125,6 +125,7 @@ void Object::destroy() {
 
 void Object::markDestroyed() {
   life_->alive = false;
+  dead_ = true;
   for (auto& c : components_) {
     c->life_->alive = false;
     c->dead_ = true;

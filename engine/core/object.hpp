@@ -88,7 +88,7 @@ class Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   void destroy();  // this object, its children and their components, at the end of the frame
-  bool destroyed() const { return !life_->alive; }
+  bool destroyed() const { return dead_; }  // its handles' flag, kept here too
   std::shared_ptr<const Liveness> liveness() const { return life_; }
 
   void keepOnLoad();  // survive scene loads (a root object, with its children)
@@ -108,6 +108,7 @@ class Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keepOnLoad_ = false;
+  bool dead_ = false;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};

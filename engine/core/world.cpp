@@ -52,6 +52,7 @@ Object& World::create(std::string name, Object* parent) {
   owned_.push_back(std::make_unique<Object>(*this, std::move(name), nextObjectId_++));
   Object& o = *owned_.back();
   objects_.push_back(&o);
+  if (byId_.size() <= o.id()) byId_.resize(o.id() + 1, nullptr);
   byId_[o.id()] = &o;
   index(o);
   if (parent) o.setParent(parent, false);
@@ -97,8 +98,8 @@ Object* World::need(std::string_view name, std::string_view operation) {
 }
 
 Object* World::byId(uint32_t id) const {
-  auto it = byId_.find(id);
-  return it == byId_.end() || it->second->destroyed() ? nullptr : it->second;
+  Object* o = id < byId_.size() ? byId_[id] : nullptr;
+  return o && !o->destroyed() ? o : nullptr;
 }
 
 void World::adopt(Component& c) {
@@ -299,7 +300,7 @@ void World::flushDestroyed() {
     if (!o->destroyed()) continue;
     if (o->parent_ && !o->parent_->destroyed()) std::erase(o->parent_->children_, o);
     unindex(*o, o->name_);
-    byId_.erase(o->id_);
+    byId_[o->id_] = nullptr;
   }
   std::erase_if(objects_, [](Object* o) { return o->destroyed(); });
   std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyed(); });

@@ -177,7 +177,7 @@ class World {
   std::vector<Component*> components_;
   std::vector<Component*> slots_;  // by component id; null once freed
   std::vector<BoxCollider*> colliders_;
-  std::unordered_map<uint32_t, Object*> byId_;
+  std::vector<Object*> byId_;  // by object id (ids only grow); null once freed
   // Looked up by string_view without making a string.
   struct NameHash {
     using is_transparent = void;

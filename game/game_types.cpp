@@ -12,6 +12,7 @@
 #include "game/levels/bedroom/scene1_collider.hpp"
 #include "game/levels/kitchen/scene2.hpp"
 #include "game/levels/kitchen/scene2_collider.hpp"
+#include "game/levels/garage/garage_types.hpp"
 #include "game/levels/garage/s3_drag1.hpp"
 #include "game/levels/kitchen/s2_drag1.hpp"
 #include "game/levels/scene5/s5_drag1.hpp"
@@ -61,6 +62,7 @@ void registerGameTypes() {
   r.add<scene2>("scene2");
   r.add<Scene2Collider>("Scene2Collider");
   r.add<s1_Drag1>("s1_Drag1");
+  registerGarageTypes(r);
 
   // ads
   r.add<AdCalls>("AdCalls");

@@ -68,7 +68,8 @@ class SceneLinter {
  private:
   // Needs about a component's own field values, checked on every component.
   static bool isOfEachComponent(SceneNeed::Kind kind) {
-    return kind == SceneNeed::Kind::Field || kind == SceneNeed::Kind::List || kind == SceneNeed::Kind::SwitchesOff;
+    return kind == SceneNeed::Kind::Field || kind == SceneNeed::Kind::List || kind == SceneNeed::Kind::Children ||
+           kind == SceneNeed::Kind::SwitchesOff;
   }
 
   void report(std::string_view line) {
@@ -116,6 +117,7 @@ class SceneLinter {
         break;
       case SceneNeed::Kind::Field:
       case SceneNeed::Kind::List:
+      case SceneNeed::Kind::Children:
       case SceneNeed::Kind::SwitchesOff:
         break;  // checked on each component
     }
@@ -219,6 +221,12 @@ class SceneLinter {
         break;
       case SceneNeed::Kind::List:
         checkList(who, need, *held);
+        break;
+      case SceneNeed::Kind::Children:
+        if (const Object* o = held->front(); !o || int(o->children().size()) < need.children)
+          fault(who, "its field " + inQuotes(need.text) + " to hold an object with " + std::to_string(need.children) +
+                         " children or more" +
+                         (o ? ": " + inQuotes(o->name()) + " has " + std::to_string(o->children().size()) : ""));
         break;
       case SceneNeed::Kind::SwitchesOff:
         for (Object* root : *held)

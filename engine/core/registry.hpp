@@ -55,6 +55,7 @@ struct SceneNeed {
     VisibleFamily,   // every member of `text` from..to, its sprite starting above opacity 0
     Field,           // the object-reference field `text` is set
     List,            // the list field `text` holds `count` objects, each with `children` children or more
+    Children,        // the object-reference field `text` is set to an object with `children` children or more
     ButtonNumbers,   // the buttons bound to this type's operation `text` pass from..to, each once
     SwitchesOff,     // the type deactivates what its field `text` refers to
   } kind;
@@ -122,6 +123,9 @@ class TypeBuilder {
   }
   TypeBuilder& needsList(std::string field, int entries, int childrenEach = 0) {
     return need({.kind = SceneNeed::Kind::List, .text = std::move(field), .count = entries, .children = childrenEach});
+  }
+  TypeBuilder& needsChildren(std::string field, int children) {
+    return need({.kind = SceneNeed::Kind::Children, .text = std::move(field), .children = children});
   }
   TypeBuilder& needsButtonNumbers(std::string operation, int from, int to) {
     return need({SceneNeed::Kind::ButtonNumbers, std::move(operation), from, to});

@@ -24,6 +24,7 @@ constexpr float kStrokeBeyondTool = 1.6f;  // a stroke clears the dirt by this m
 constexpr float kPastTheTip = 0.4f;      // what an arrow points at lies this far past its tip
 constexpr float kProbeStep = 0.1f, kProbeReach = 2.5f;
 constexpr double kUnreachableSeconds = 10;
+constexpr int kStrokesAfterArrowGoes = 2;  // a player scrubs on a moment after the dirt vanishes
 // Parts of a tool tried on the dirt, as fractions along its length.
 constexpr float kGripFractions[] = {0.5f, 0.85f, 0.15f, 0.7f, 0.3f};
 
@@ -169,6 +170,7 @@ void Player::startScrubbing(eng::Object& o, eng::Vec2 at) {
   // Parts of the tool to try on the dirt, along its longer side.
   spotArrow_.clear();
   strokes_ = 0;
+  finishingStrokes_ = 0;
   grips_.clear();
   Rect box = *screen_.picture(o);
   if (const auto* c = o.get<eng::BoxCollider>()) {
@@ -212,6 +214,8 @@ void Player::carryItem() {
     finger_.slideAt({p.x - grabOffset_.x, p.y - grabOffset_.y}, kCarryUnitsPerFrame);
     return finger_.wait(3);
   }
+  // Taken up, it showed where the dirt is: it is a tool.
+  if (!screen_.numberedArrows(kToolArrow).empty()) return startScrubbing(*held_.get(), finger_.where());
   if (++idleFrames_ > kIdleFramesBeforeLettingGo) return letGo();
   finger_.wait(1);
 }
@@ -241,16 +245,21 @@ void Player::scrubWithTool() {
       if (const eng::Object* o = held_.get()) stayPut_.insert(scene_ + "/" + o->name());
     return letGo();
   }
-  if (!chooseSpot()) {
-    if (++idleFrames_ <= kIdleFramesBeforeLettingGo) return finger_.wait(1);
-    // Pressed, it pointed at nothing and was never moved: not a tool.
-    bool pointsAtSomething = screen_.arrow(kHintArrow) || !screen_.numberedArrows(kToolArrow).empty();
-    if (!cameAlong_ && !pointsAtSomething)
-      if (const eng::Object* o = held_.get()) stayPut_.insert(scene_ + "/" + o->name());
-    return letGo();
+  if (finishingStrokes_ == 0 && chooseSpot()) {
+    idleFrames_ = 0;
+    return planStroke();
   }
-  idleFrames_ = 0;
-  planStroke();
+  if (finishingStrokes_ > 0) {
+    --finishingStrokes_;
+    idleFrames_ = 0;
+    return stroke(lastDirt_);
+  }
+  if (++idleFrames_ <= kIdleFramesBeforeLettingGo) return finger_.wait(1);
+  // Pressed, it pointed at nothing and was never moved: not a tool.
+  bool pointsAtSomething = screen_.arrow(kHintArrow) || !screen_.numberedArrows(kToolArrow).empty();
+  if (!cameAlong_ && !pointsAtSomething)
+    if (const eng::Object* o = held_.get()) stayPut_.insert(scene_ + "/" + o->name());
+  letGo();
 }
 
 bool Player::chooseSpot() {
@@ -261,6 +270,16 @@ bool Player::chooseSpot() {
     auto unreachable = unreachableUntil_.find(arrow->name());
     if (unreachable != unreachableUntil_.end() && unreachable->second > now) continue;
     if (arrow->name() == spotArrow_) return true;
+  }
+  if (!spotArrow_.empty() && spotArrow_ != kHintArrow) {
+    // The arrow of the spot in work went out: its dirt has just gone.
+    spotArrow_.clear();
+    finishingStrokes_ = kStrokesAfterArrowGoes;
+    return false;
+  }
+  for (const eng::Object* arrow : screen_.numberedArrows(kToolArrow)) {
+    auto unreachable = unreachableUntil_.find(arrow->name());
+    if (unreachable != unreachableUntil_.end() && unreachable->second > now) continue;
     float d = distance(screen_.pointing(*arrow)->tip, finger_.where());
     if (!nearest || d < nearestDistance) {
       nearest = arrow;
@@ -300,6 +319,13 @@ void Player::planStroke() {
     strokes_ = 0;
   }
   if (strokes_ == 0) dirtAtTry_ = seen;
+  lastDirt_ = dirt;
+  stroke(dirt);
+  ++strokes_;
+}
+
+void Player::stroke(eng::Vec2 dirt) {
+  eng::Object* tool = held_.get();
   eng::Vec2 g = grips_[grip_];
   eng::Vec2 on{dirt.x - g.x, dirt.y - g.y};
   float side = dirt.x > screen_.view().center().x ? -1.0f : 1.0f;
@@ -308,7 +334,6 @@ void Player::planStroke() {
   finger_.wait(1);
   finger_.slide({on.x + side * reach, on.y}, kStrokeFrames);
   finger_.wait(1);
-  ++strokes_;
 }
 
 }  // namespace game::autoplay

@@ -8,7 +8,8 @@
 // hint arrow points. A carried thing that is still in hand where the hint
 // arrow points is worked there like a tool; one that brings up no hint
 // arrow but a faint copy of itself is taken to that copy, its place. A
-// numbered arrow over a button
+// spot's arrow that goes out gets a stroke or two more, as a player scrubs on
+// a moment after the dirt vanishes. A numbered arrow over a button
 // asks for a tap. When only plain buttons are offered, it picks the one it
 // pressed least recently, leaving alone the ways out (home, back, sound).
 #include <functional>
@@ -62,6 +63,8 @@ class Player {
   bool toolFollowsFinger() const;
   bool chooseSpot();
   void planStroke();
+  // One stroke of the held tool's trial part across `dirt` and back.
+  void stroke(eng::Vec2 dirt);
 
   eng::World& world_;
   Screen screen_;
@@ -88,6 +91,8 @@ class Player {
   size_t grip_ = 0;
   int strokes_ = 0;
   float dirtAtTry_ = 0;
+  eng::Vec2 lastDirt_{};       // where the last stroke went
+  int finishingStrokes_ = 0;   // strokes still due where a spot's arrow went out
   std::map<std::string, size_t> workingGrip_;     // by tool name
   std::map<std::string, double> unreachableUntil_;  // by spot arrow name
   // What did not come along when pressed and moved (dirt lying over the

@@ -1,7 +1,7 @@
 #pragma once
-// This level's tool drag: the shared mechanics, remembered as the latest
-// of its kind for the contact rules. Its own reactions come with the
-// level's steps.
+// The garage's tool drag: the rubbish points the hint arrow at the basket,
+// the garage tools show their spots' arrows, and the car tools point at the
+// car, the shower and the spray with their water and sound.
 #include "game/interaction/drag.hpp"
 
 namespace game {
@@ -9,10 +9,11 @@ namespace game {
 class s3_Drag1 : public DragBase {
  public:
   static inline LastStartedDrag S3DragInstance;
-  static void describe(eng::TypeBuilder<s3_Drag1>& t) { describeDrag(t); }
+  static void describe(eng::TypeBuilder<s3_Drag1>& t);
 
  protected:
   void rememberAsLatest() override { rememberIn(S3DragInstance); }
+  std::span<const Reactions> reactions() const override;
 };
 
 }  // namespace game

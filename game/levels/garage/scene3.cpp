@@ -1,0 +1,237 @@
+#include "game/levels/garage/scene3.hpp"
+
+#include <string>
+
+#include "engine/core/sprite.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/store.hpp"
+#include "game/common/scene_objects.hpp"
+#include "game/interaction/attention_effects.hpp"
+#include "game/interaction/drop_to_place.hpp"
+#include "game/interaction/numbered.hpp"
+#include "game/levels/garage/s3_drag1.hpp"
+#include "game/shell/app_constants.hpp"
+#include "game/shell/game_manager.hpp"
+
+namespace game {
+
+using eng::tween::Ease;
+
+namespace {
+
+constexpr eng::Vec3 kColourBarIn{0.75f, -2.78f, 0}, kColourBarOut{0.75f, -10.78f, 0};
+constexpr double kBasketWait = 1.5;
+constexpr double kSideButtonsAfterNext = 0.5;
+constexpr int kShowerStep = 2, kColourStep = 4;
+
+}  // namespace
+
+void Scene3::describe(eng::TypeBuilder<Scene3>& t) {
+  describeLevel(t);
+  t.field("DustRemover", &Scene3::DustRemover)
+      .field("WaterRemover", &Scene3::WaterRemover)
+      .field("GarageCleaningPart", &Scene3::GarageCleaningPart)
+      .field("CarCleaningPart", &Scene3::CarCleaningPart)
+      .field("SideButtonArray", &Scene3::SideButtonArray)
+      .field("DropsArray", &Scene3::DropsArray)
+      .field("CarArray", &Scene3::CarArray)
+      .field("Liquid", &Scene3::Liquid)
+      .field("Sponge", &Scene3::Sponge)
+      .field("Shower", &Scene3::Shower)
+      .field("Cloth", &Scene3::Cloth)
+      .field("Spray", &Scene3::Spray)
+      .field("ColorSelectionBar", &Scene3::ColorSelectionBar)
+      .field("liquidShampoo", &Scene3::liquidShampoo)
+      .field("SideBtnCounter", &Scene3::SideBtnCounter)
+      .field("ColorNumber", &Scene3::ColorNumber)
+      .op("BasketOut", &Scene3::BasketOut)
+      .op("DustRemoverOut", &Scene3::DustRemoverOut)
+      .op("WaterRemoverOut", &Scene3::WaterRemoverOut)
+      .op("SideButtonsTrue", &Scene3::SideButtonsTrue)
+      .op("SideButtons", &Scene3::SideButtons)
+      .op("ColorSelection", &Scene3::ColorSelection)
+      .switchesOff("GarageCleaningPart")
+      .needsList("SideButtonArray", kSideButtons)
+      .needsButtonNumbers("SideButtons", 1, kSideButtons)
+      .needsList("CarArray", kColours)
+      .needsList("DropsArray", kDrops)
+      .needsChildren("Spray", kColours + 1)  // a label for each colour, and its rules object
+      .needsFamily("Car", 1, kColours)
+      .needsFamily("Color", 1, kColours)
+      .needsButtonNumbers("ColorSelection", 1, kColours)
+      .needsShared({"Arrow", "ClickSound", "EndSound", "soapsound", "showersound", "FairyDust"})
+      .needs({"Basket", "Tyre1", "Tyre2", "Tyre1a", "Tyre2a", "Bubbles", "LiquidSpot"})
+      .needsVisibleFamily("Dust", 1, kSpots)
+      .needsVisibleFamily("WaterMark", 1, kSpots);
+}
+
+LevelFrameValues Scene3::frameValues() const { return {.escapeBuildIndex = 0}; }
+
+void Scene3::rememberInstance() { instance = this; }
+
+void Scene3::resetSteps() {
+  WashWorkingDone = false;
+  SideBtnCounter = 0;
+  ColorNumber = 1;
+}
+
+// --- the garage ---
+
+void Scene3::toolIn(eng::Ref<eng::Object>& tool, std::string_view field) {
+  eng::Object* t = fieldObject(tool, field, "tool in");
+  if (!t) return;
+  eng::Ref<eng::Object> toolRef(t);
+  tweens().move(t->id(), kToolAt, 1).via(Ease::InOutQuart).onComplete([toolRef] {
+    if (eng::Object* arrived = toolRef.get()) handOver<s3_Drag1>(*arrived);
+  });
+}
+
+template <class Then>
+void Scene3::toolDown(eng::Ref<eng::Object>& tool, std::string_view field, Then then) {
+  eng::Object* t = fieldObject(tool, field, "tool out");
+  if (!t) return;
+  // Its job is done: no more wobbling on the way out.
+  t->remove<ButtonEffect>();
+  world().tweens().stopAll(t->id());
+  t->setLocalRotation(0);
+  tweens().moveY(t->id(), kGoneY, 2).via(Ease::InOutQuad).onComplete(std::move(then));
+}
+
+void Scene3::BasketOut() {
+  GameManager::Instance().Counter = 0;
+  eng::Object* basket = need("Basket", "BasketOut");
+  if (!basket) return;
+  tweens().moveY(basket->id(), kGoneY, 2).via(Ease::InOutQuad).delay(float(kBasketWait)).onComplete([this] {
+    toolIn(DustRemover, "DustRemover");
+  });
+}
+
+void Scene3::DustRemoverOut() {
+  GameManager::Instance().Counter = 0;
+  toolDown(DustRemover, "DustRemover", [this] { toolIn(WaterRemover, "WaterRemover"); });
+}
+
+void Scene3::WaterRemoverOut() {
+  GameManager::Instance().Counter = 0;
+  toolDown(WaterRemover, "WaterRemover", [this] {
+    for (const char* tyre : {"Tyre1", "Tyre2"})
+      if (eng::Object* t = need(tyre, "WaterRemoverOut")) {
+        t->add<scene3_DF>();
+        t->add<ScaleBtnEffect>();
+      }
+  });
+}
+
+// The first press hands over to the car wash, the second leaves. The button
+// goes dead at the first press, so a second press while it shrinks cannot
+// skip the wash.
+void Scene3::onNext() {
+  if (WashWorkingDone) {
+    world().prefs().setInt(AppConstants::Level4Lock, 1);
+    goThroughLoading("selection");
+    return;
+  }
+  WashWorkingDone = true;
+  if (eng::Object* car = fieldObject(CarCleaningPart, "CarCleaningPart", "NextButton")) car->setActive(true);
+  if (eng::Object* garage = fieldObject(GarageCleaningPart, "GarageCleaningPart", "NextButton"))
+    garage->setActive(false);
+  eng::Object* next = fieldObject(NextBtn, "NextBtn", "NextButton");
+  if (!next) return;
+  switchButton(*next, false);
+  if (auto* wobble = next->get<ButtonEffect>()) wobble->setEnabled(false);
+  tweens().scale(next->id(), {0, 0, 0}, 1).delay(0.5f).onComplete([this] {
+    invoke(&Scene3::SideButtonsTrue, kSideButtonsAfterNext);
+  });
+}
+
+// --- the car wash ---
+
+void Scene3::SideButtonsTrue() {
+  int step = SideBtnCounter;
+  if (step < 0 || size_t(step) >= SideButtonArray.size() || !SideButtonArray[size_t(step)]) {
+    world().log().error("Scene3.SideButtonsTrue: no side button " + std::to_string(step) + " in SideButtonArray (" +
+                        std::to_string(SideButtonArray.size()) + " set)");
+    return;
+  }
+  eng::Object& button = *SideButtonArray[size_t(step)].get();
+  switchButton(button, true);
+  button.add<ButtonEffect>();
+  if (step == kShowerStep)
+    if (eng::Object* shampoo = fieldObject(liquidShampoo, "liquidShampoo", "SideButtonsTrue")) shampoo->setActive(false);
+  if (step == kColourStep)
+    for (const eng::Ref<eng::Object>& drop : DropsArray)
+      if (eng::Object* d = drop.get()) d->setActive(false);
+}
+
+template <class Arrived>
+void Scene3::carToolIn(eng::Object& tool, Arrived arrived) {
+  eng::Ref<eng::Object> toolRef(&tool);
+  tweens().move(tool.id(), kCarToolAt, 1).via(Ease::InOutElastic).onComplete([toolRef, arrived] {
+    if (eng::Object* t = toolRef.get()) {
+      handOver<s3_Drag1>(*t);
+      arrived();
+    }
+  });
+}
+
+void Scene3::SideButtons(int num) {
+  int step = SideBtnCounter;
+  if (step >= 0 && size_t(step) < SideButtonArray.size())
+    if (eng::Object* lit = SideButtonArray[size_t(step)].get()) {
+      switchButton(*lit, false);
+      world().tweens().pauseAll(lit->id());
+      lit->setLocalRotation(0);
+    }
+  eng::Ref<eng::Object>* tools[] = {&Liquid, &Sponge, &Shower, &Cloth};
+  static constexpr std::string_view kToolFields[] = {"Liquid", "Sponge", "Shower", "Cloth"};
+  if (num >= 1 && num <= 4) {
+    eng::Object* tool = fieldObject(*tools[num - 1], kToolFields[num - 1], "SideButtons");
+    if (!tool) return;
+    bool shower = num == 3;
+    carToolIn(*tool, [this, shower] {
+      if (shower)
+        if (eng::Object* bubbles = need("Bubbles", "SideButtons")) switchCollider(*bubbles, true);
+    });
+    return;
+  }
+  if (num != kSideButtons) return;
+  eng::Object* bar = fieldObject(ColorSelectionBar, "ColorSelectionBar", "SideButtons");
+  if (!bar) return;
+  tweens().move(bar->id(), kColourBarIn, 1).via(Ease::InOutElastic).onComplete([this] { switchColourButtons(true); });
+}
+
+void Scene3::switchColourButtons(bool on) {
+  forEachMember(*this, "Color", 1, kColours, "colour bar", [on](eng::Object& button, int) { switchButton(button, on); });
+}
+
+void Scene3::ColorSelection(int num) {
+  eng::Object* spray = fieldObject(Spray, "Spray", "ColorSelection");
+  if (!spray) return;
+  bool known = num >= 1 && num <= kColours && size_t(num) <= CarArray.size() && CarArray[size_t(num - 1)] &&
+               size_t(num) <= spray->children().size();
+  if (!known) {
+    world().log().error("Scene3.ColorSelection: no colour " + std::to_string(num) + " (the spray shows " +
+                        std::to_string(spray->children().size()) + ", CarArray holds " +
+                        std::to_string(CarArray.size()) + ")");
+    return;
+  }
+  ColorNumber = num;
+  switchColourButtons(false);
+  showSprite(*spray->children()[size_t(num - 1)], 1);
+  CarArray[size_t(num - 1)].get()->setActive(true);
+  eng::Object* bar = fieldObject(ColorSelectionBar, "ColorSelectionBar", "ColorSelection");
+  if (!bar) return;
+  tweens().move(bar->id(), kColourBarOut, 1).via(Ease::InOutElastic).onComplete([this] {
+    if (eng::Object* s = Spray.get()) carToolIn(*s, [] {});
+  });
+}
+
+void Scene3::changeDrops(float delta) {
+  size_t n = 0;
+  for (const eng::Ref<eng::Object>& drop : DropsArray) {
+    if (n++ == size_t(kDrops)) break;
+    if (eng::Object* d = drop.get()) setOpacity(*d, opacityOf(*d) + delta);
+  }
+}
+
+}  // namespace game

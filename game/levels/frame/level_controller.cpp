@@ -67,6 +67,14 @@ void LevelController::goThroughLoading(const std::string& scene) {
   world().loadScene(kLoadingBuildIndex);
 }
 
+eng::Object* LevelController::fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName,
+                                          std::string_view caller) {
+  if (eng::Object* o = field.get()) return o;
+  world().log().error(type().name + "." + std::string(caller) + ": the field " + std::string(fieldName) +
+                      " is not set");
+  return nullptr;
+}
+
 void LevelController::SoundParticlesStart() { playEffect(*this, "EndP1", "SoundParticlesStart"); }
 
 void LevelController::SoundParticles1() {

@@ -4,6 +4,7 @@
 // levels), completion, Next, Home, Back, the sound toggle and the feedback
 // effects. A level adds its own steps and tells the frame its few values.
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
@@ -50,6 +51,8 @@ class LevelController : public eng::Component {
 
   // Sets SceneToLoad and opens the loading screen.
   void goThroughLoading(const std::string& scene);
+  // An object the code names by a field the scene sets, or null after logging.
+  eng::Object* fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName, std::string_view caller);
 };
 
 // The frame's rows for a level type's describe().

@@ -20,14 +20,6 @@ void RoomLevel::resetSteps() {
 
 void RoomLevel::pollSteps() { pollRoomSteps(*this, roomSteps, ButtonNum, room().exit); }
 
-eng::Object* RoomLevel::fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName,
-                                    std::string_view caller) {
-  if (eng::Object* o = field.get()) return o;
-  world().log().error(type().name + "." + std::string(caller) + ": the field " + std::string(fieldName) +
-                      " is not set");
-  return nullptr;
-}
-
 void RoomLevel::panCamera(float x, std::function<void()> then) {
   eng::Object* camera = need(room().camera, "camera pan");
   if (!camera) return;

@@ -63,8 +63,6 @@ class RoomLevel : public LevelController {
   void resetSteps() override;
   void pollSteps() override;
 
-  // An object the code names by a field the scene sets.
-  eng::Object* fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName, std::string_view caller);
   // The button of a panel at ButtonNum: offered (switched on, wobbling), or
   // taken (switched off, its wobble stopped upright; the effect stays).
   void offerButton(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller);

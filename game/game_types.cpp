@@ -17,6 +17,8 @@
 #include "game/levels/scene5/s5_drag1.hpp"
 #include "game/levels/scene6/s6_drag1.hpp"
 #include "game/levels/workshop/s4_drag1.hpp"
+#include "game/levels/workshop/scene4.hpp"
+#include "game/levels/workshop/scene4_collider.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/bg_sound_controller.hpp"
 #include "game/shell/load_scene.hpp"
@@ -61,6 +63,8 @@ void registerGameTypes() {
   r.add<scene2>("scene2");
   r.add<Scene2Collider>("Scene2Collider");
   r.add<s1_Drag1>("s1_Drag1");
+  r.add<Scene4>("Scene4");
+  r.add<Scene4Collider>("Scene4Collider");
 
   // ads
   r.add<AdCalls>("AdCalls");

@@ -51,6 +51,8 @@ class LevelController : public eng::Component {
 
   // Sets SceneToLoad and opens the loading screen.
   void goThroughLoading(const std::string& scene);
+  // The tool arrow "Arrow21" shows, pointing down at the middle of `tool`'s top.
+  void pointToolArrowAt(eng::Object& tool);
   // An object the code names by a field the scene sets, or null after logging.
   eng::Object* fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName, std::string_view caller);
 };

@@ -16,7 +16,6 @@ using eng::tween::Ease;
 namespace {
 
 constexpr float kBasketInY = -2.8f, kBasketOutY = -12.8f;
-constexpr float kArrowAboveTool = 0.55f;  // from the top of the tool's picture to the arrow's middle
 constexpr int kSpotArrows = 13;
 
 }  // namespace
@@ -92,7 +91,7 @@ void Scene4::toolUp(eng::Object& tool, eng::Vec3 at) {
     if (!t) return;
     t->add<s4_Drag1>();
     switchCollider(*t, true);
-    pointAt(*t);
+    pointToolArrowAt(*t);
   });
 }
 
@@ -122,18 +121,8 @@ void Scene4::ClothOut() {
     if (eng::Object* bench = fieldObject(MiniGameBg, "MiniGameBg", "ClothOut")) bench->setActive(true);
     GameManager::Instance().Counter += 1;
     if (eng::Object* arrow = need("Arrow12", "ClothOut")) arrow->setActive(false);
-    if (eng::Object* welder = fieldObject(Welder, "Welder", "ClothOut")) pointAt(*welder);
+    if (eng::Object* welder = fieldObject(Welder, "Welder", "ClothOut")) pointToolArrowAt(*welder);
   });
-}
-
-void Scene4::pointAt(eng::Object& tool) {
-  eng::Object* arrow = need("Arrow21", "tool arrow");
-  if (!arrow) return;
-  eng::Vec3 p = tool.position();
-  float top = p.y;
-  if (const auto* sprite = tool.get<eng::Sprite>()) top += sprite->size.y * tool.lossyScale().y * (1 - sprite->pivot.y);
-  arrow->setPosition({p.x, top + kArrowAboveTool, 0});
-  showSprite(*arrow, 1);
 }
 
 // --- the welding bench ---
@@ -163,7 +152,7 @@ void Scene4::giveWelderBack() {
     box->isTrigger = welderBox_.trigger;
   }
   welder->add<s4_Drag1>();
-  if (GameManager::Instance().Counter < kWeldsDone) pointAt(*welder);
+  if (GameManager::Instance().Counter < kWeldsDone) pointToolArrowAt(*welder);
   WelderAddDrag();
 }
 

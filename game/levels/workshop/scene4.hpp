@@ -49,8 +49,6 @@ class Scene4 : public LevelController {
   void swapTools(eng::Ref<eng::Object>& used, const char* usedField, eng::Ref<eng::Object>& next,
                  const char* nextField, eng::Vec3 at, const char* caller);
   void toolUp(eng::Object& tool, eng::Vec3 at);
-  // The tool arrow "Arrow21" comes to point down at `tool`.
-  void pointAt(eng::Object& tool);
 
   struct Box {
     eng::Vec2 size{1, 1}, offset{};

@@ -15,6 +15,8 @@
 #include "game/levels/garage/s3_drag1.hpp"
 #include "game/levels/kitchen/s2_drag1.hpp"
 #include "game/levels/scene5/s5_drag1.hpp"
+#include "game/levels/scene5/scene5.hpp"
+#include "game/levels/scene5/scene5_collider.hpp"
 #include "game/levels/scene6/s6_drag1.hpp"
 #include "game/levels/workshop/s4_drag1.hpp"
 #include "game/levels/workshop/scene4.hpp"
@@ -65,6 +67,8 @@ void registerGameTypes() {
   r.add<s1_Drag1>("s1_Drag1");
   r.add<Scene4>("Scene4");
   r.add<Scene4Collider>("Scene4Collider");
+  r.add<Scene5>("Scene5");
+  r.add<Scene5Collider>("Scene5Collider");
 
   // ads
   r.add<AdCalls>("AdCalls");

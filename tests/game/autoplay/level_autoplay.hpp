@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -23,7 +24,9 @@ namespace game::autoplay {
 
 class LevelAutoplay : public ::testing::TestWithParam<uint64_t> {
  protected:
-  explicit LevelAutoplay(std::string scene)
+  // `scene` is played from its first frame; the `alsoReal` scenes are read
+  // from their files too, for a play that goes on through them.
+  explicit LevelAutoplay(std::string scene, std::vector<std::string> alsoReal = {})
       : scene_(std::move(scene)),
         file_(std::filesystem::temp_directory_path() /
               ("autoplay-" + scene_ + "-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()) + ".json")),
@@ -33,9 +36,14 @@ class LevelAutoplay : public ::testing::TestWithParam<uint64_t> {
     GameManager::resetForNewRun();
     world.setPrefs(&store_);
     world.random().reseed(GetParam());
-    world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", scene_});
-    world.setSceneSource([scene = scene_](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == scene) return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (scene + ".json"), w.log());
+    std::vector<std::string> list{"splash", "mainmenu", "loading", "home", "selection", scene_};
+    for (const std::string& s : alsoReal)
+      if (std::find(list.begin(), list.end(), s) == list.end()) list.push_back(s);
+    world.scenes().set(list);
+    alsoReal.push_back(scene_);
+    world.setSceneSource([real = alsoReal](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
+      if (std::find(real.begin(), real.end(), name) != real.end())
+        return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (name + ".json"), w.log());
       return [](eng::World&) {};
     });
     world.log().addErrorSink([](std::string_view line) { ADD_FAILURE() << line; });
@@ -43,8 +51,8 @@ class LevelAutoplay : public ::testing::TestWithParam<uint64_t> {
   }
   ~LevelAutoplay() override { std::filesystem::remove(file_); }
 
-  Outcome play() {
-    return playHeadless(world, Goal{}, [this](std::string_view line) { said.emplace_back(line); });
+  Outcome play(int levels = 1) {
+    return playHeadless(world, Goal{.levels = levels}, [this](std::string_view line) { said.emplace_back(line); });
   }
 
   // Where the level stands, for a failure message: the counter, what has a

@@ -23,5 +23,24 @@ TEST_P(AutoplayWorkshop, WeldsTheBenchAndTakesNextToTheFifthLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayWorkshop, ::testing::Values(1, 2, 3));
 
+// From the workshop's first frame on through the loading screen into the
+// fifth level, until its Next asks for the sixth.
+class AutoplayWorkshopOn : public LevelAutoplay {
+ protected:
+  AutoplayWorkshopOn() : LevelAutoplay("scene4", {"loading", "scene5"}) {}
+};
+
+TEST_P(AutoplayWorkshopOn, PlaysOnThroughTheFifthLevelUntilTheSixthIsAskedFor) {
+  Outcome out = play(2);
+  EXPECT_TRUE(out.reachedGoal) << state({"Arrow", "Arrow21", "Arrow15", "Sucker", "Liquid", "Dust", "DropsLayer",
+                                         "ShinerLayer"});
+  EXPECT_EQ(GameManager::Instance().SceneToLoad, "scene6");
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0].rfind("autoplay: completed scene4 in ", 0), 0u) << said[0];
+  EXPECT_EQ(said[1].rfind("autoplay: completed scene5 in ", 0), 0u) << said[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayWorkshopOn, ::testing::Values(1, 2, 3));
+
 }  // namespace
 }  // namespace game::autoplay

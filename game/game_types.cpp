@@ -16,8 +16,12 @@
 #include "game/levels/garage/s3_drag1.hpp"
 #include "game/levels/kitchen/s2_drag1.hpp"
 #include "game/levels/scene5/s5_drag1.hpp"
+#include "game/levels/scene5/scene5.hpp"
+#include "game/levels/scene5/scene5_collider.hpp"
 #include "game/levels/scene6/s6_drag1.hpp"
 #include "game/levels/workshop/s4_drag1.hpp"
+#include "game/levels/workshop/scene4.hpp"
+#include "game/levels/workshop/scene4_collider.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/bg_sound_controller.hpp"
 #include "game/shell/load_scene.hpp"
@@ -63,6 +67,10 @@ void registerGameTypes() {
   r.add<Scene2Collider>("Scene2Collider");
   r.add<s1_Drag1>("s1_Drag1");
   registerGarageTypes(r);
+  r.add<Scene4>("Scene4");
+  r.add<Scene4Collider>("Scene4Collider");
+  r.add<Scene5>("Scene5");
+  r.add<Scene5Collider>("Scene5Collider");
 
   // ads
   r.add<AdCalls>("AdCalls");

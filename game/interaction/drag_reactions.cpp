@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/box_collider.hpp"
 #include "engine/core/world.hpp"
 #include "engine/core/sprite.hpp"
 #include "game/common/scene_objects.hpp"
@@ -29,14 +30,25 @@ std::string objectName(const DragReaction& r) {
   return r.objectByCounter ? numbered(r.object, GameManager::Instance().Counter) : std::string(r.object);
 }
 
+bool touchable(const eng::Object& spot) {
+  const auto* collider = spot.get<eng::BoxCollider>();
+  return collider && collider->enabled();
+}
+
 void spotArrows(DragBase& drag, const DragReaction& r, bool refresh) {
   for (int n = r.first; n <= r.last; ++n) {
     float alpha = 0;
     if (refresh) {
       eng::Object* spot = drag.need(numbered(r.object, n), kWhy);
-      alpha = spot && opacityOf(*spot) >= 0 ? 1.0f : 0.0f;
+      bool shown = spot && (r.untilCounted ? touchable(*spot) : opacityOf(*spot) >= 0);
+      alpha = shown ? 1.0f : 0.0f;
     }
-    showSprite(drag, numbered("Arrow", n + r.arrowOffset), alpha, kWhy);
+    std::string arrow = numbered("Arrow", n + r.arrowOffset);
+    if (!refresh && r.arrowsMayBeGone) {
+      if (eng::Object* present = drag.find(arrow)) showSprite(*present, alpha);
+      continue;
+    }
+    showSprite(drag, arrow, alpha, kWhy);
   }
 }
 

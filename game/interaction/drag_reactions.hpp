@@ -50,6 +50,9 @@ struct DragReaction {
   Axis xFrom = Axis::Local, yFrom = Axis::Local;
   int first = 0, last = 0;     // spots, children
   int arrowOffset = 0;         // spot n has the arrow "Arrow" (n + arrowOffset)
+  bool arrowsMayBeGone = false;  // HideSpotArrows: an arrow the level has taken away is passed over
+  bool untilCounted = false;     // SpotArrows: shown while the spot still takes a touch (its collider is
+                                 // on), for spots counted at the touch after they faded out
   float minX = 0, maxX = 0;
   int order = 0;
   bool fromSort = false;

@@ -1,5 +1,6 @@
 #include "game/levels/frame/level_controller.hpp"
 
+#include "engine/core/sprite.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/ads/ad_calls.hpp"
@@ -73,6 +74,20 @@ eng::Object* LevelController::fieldObject(const eng::Ref<eng::Object>& field, st
   world().log().error(type().name + "." + std::string(caller) + ": the field " + std::string(fieldName) +
                       " is not set");
   return nullptr;
+}
+
+void LevelController::pointToolArrowAt(eng::Object& tool) {
+  constexpr float kAboveTop = 0.55f;  // from the top of the tool's picture to the arrow's middle
+  eng::Object* arrow = need("Arrow21", "tool arrow");
+  if (!arrow) return;
+  eng::Vec3 p = tool.position();
+  if (const auto* sprite = tool.get<eng::Sprite>()) {
+    eng::Vec3 k = tool.lossyScale();
+    p.x += sprite->size.x * k.x * (0.5f - sprite->pivot.x);
+    p.y += sprite->size.y * k.y * (1 - sprite->pivot.y);
+  }
+  arrow->setPosition({p.x, p.y + kAboveTop, 0});
+  showSprite(*arrow, 1);
 }
 
 void LevelController::SoundParticlesStart() { playEffect(*this, "EndP1", "SoundParticlesStart"); }

@@ -35,6 +35,9 @@ class LevelController : public eng::Component {
   void HomeButton();
   void BackBtnClick();
 
+  // An object the code names by a field the scene sets, or null after logging.
+  eng::Object* fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName, std::string_view caller);
+
   static constexpr int kHomeBuildIndex = 3;
   static constexpr int kLoadingBuildIndex = 2;
   static constexpr float kScreenAspect = 1.5f;
@@ -51,8 +54,8 @@ class LevelController : public eng::Component {
 
   // Sets SceneToLoad and opens the loading screen.
   void goThroughLoading(const std::string& scene);
-  // An object the code names by a field the scene sets, or null after logging.
-  eng::Object* fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName, std::string_view caller);
+  // The tool arrow "Arrow21" shows, pointing down at the middle of `tool`'s top.
+  void pointToolArrowAt(eng::Object& tool);
 };
 
 // The frame's rows for a level type's describe().

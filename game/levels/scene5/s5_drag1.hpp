@@ -1,7 +1,6 @@
 #pragma once
-// This level's tool drag: the shared mechanics, remembered as the latest
-// of its kind for the contact rules. Its own reactions come with the
-// level's steps.
+// The fifth level's tool drag: a held tool points the hint arrow at the sink,
+// and the shiner sparkles while it is held.
 #include "game/interaction/drag.hpp"
 
 namespace game {
@@ -9,10 +8,11 @@ namespace game {
 class s5_Drag1 : public DragBase {
  public:
   static inline LastStartedDrag S5DragInstance;
-  static void describe(eng::TypeBuilder<s5_Drag1>& t) { describeDrag(t); }
+  static void describe(eng::TypeBuilder<s5_Drag1>& t);
 
  protected:
   void rememberAsLatest() override { rememberIn(S5DragInstance); }
+  std::span<const Reactions> reactions() const override;
 };
 
 }  // namespace game

@@ -1,0 +1,78 @@
+#include "game/levels/workshop/s4_drag1.hpp"
+
+namespace game {
+
+namespace {
+
+using enum DragReaction::When;
+using Does = DragReaction::Does;
+
+constexpr DragWho kRubbish{.tag = "GarageTrash"}, kWater{.prefix = "WaterRemover"}, kDust{.prefix = "DustRemover"},
+    kWeb{.prefix = "WebRemover"}, kCloth{.prefix = "Cloth"}, kWelder{.prefix = "Welder"};
+constexpr float kOverBasket = 2;
+constexpr int kLastSpotArrow = 13;  // the cloth's last patch
+
+// A tool's spot arrows ("Arrow" n + offset for spot n), pressed and while it
+// moves. A spot is counted at the first touch after it has faded out, so its
+// arrow stays until then: the player is shown the touch that is still wanted.
+constexpr DragReaction spots(DragWho who, DragReaction::When when, const char* spot, int count, int offset) {
+  return {.who = who, .when = when, .does = Does::SpotArrows, .object = spot, .first = 1, .last = count,
+          .arrowOffset = offset, .untilCounted = true};
+}
+// Letting go of anything puts out every spot arrow; the cloth's leaving takes
+// one of them away, which the walk passes over.
+constexpr DragReaction allSpotArrowsOut(DragWho who) {
+  return {.who = who, .when = Release, .does = Does::HideSpotArrows, .first = 1, .last = kLastSpotArrow,
+          .arrowsMayBeGone = true};
+}
+
+constexpr DragReaction kRows[] = {
+    {.who = kRubbish, .does = Does::HintOver, .object = "Basket", .dy = kOverBasket},
+    {.who = kWater, .does = Does::Hide, .object = "Arrow21"},
+    {.who = kDust, .does = Does::Hide, .object = "Arrow21"},
+    {.who = kWeb, .does = Does::Hide, .object = "Arrow21"},
+    {.who = kCloth, .does = Does::Hide, .object = "Arrow21"},
+    {.who = kWelder, .does = Does::Hide, .object = "Arrow21"},
+    spots(kWater, Press, "WaterMark", 2, 0),
+    spots(kDust, Press, "Dust", 4, 2),
+    spots(kWeb, Press, "Web", 3, 6),
+    spots(kCloth, Press, "ClothDust", 4, 9),
+    spots(kWelder, Press, "Fault", 3, 15),
+    spots(kWater, Move, "WaterMark", 2, 0),
+    spots(kDust, Move, "Dust", 4, 2),
+    spots(kWeb, Move, "Web", 3, 6),
+    spots(kCloth, Move, "ClothDust", 4, 9),
+    spots(kWelder, Move, "Fault", 3, 15),
+    allSpotArrowsOut(kRubbish),
+    allSpotArrowsOut(kWater),
+    allSpotArrowsOut(kDust),
+    allSpotArrowsOut(kWeb),
+    allSpotArrowsOut(kCloth),
+    allSpotArrowsOut(kWelder),
+    {.who = kWelder, .when = Release, .does = Does::HideSpotArrows, .first = 16, .last = 18},
+    {.who = kWater, .when = Release, .does = Does::Show, .object = "Arrow21"},
+    {.who = kDust, .when = Release, .does = Does::Show, .object = "Arrow21"},
+    {.who = kWeb, .when = Release, .does = Does::Show, .object = "Arrow21"},
+    {.who = kCloth, .when = Release, .does = Does::Show, .object = "Arrow21"},
+    {.who = kWelder, .when = Release, .does = Does::Show, .object = "Arrow21"},
+};
+
+}  // namespace
+
+void s4_Drag1::describe(eng::TypeBuilder<s4_Drag1>& t) {
+  describeDrag(t);
+  t.needs({"Arrow21", "Basket", "Arrow16", "Arrow17", "Arrow18"})
+      .needsFamily("Arrow", 1, kLastSpotArrow)
+      .needsFamily("WaterMark", 1, 2)
+      .needsFamily("Dust", 1, 4)
+      .needsFamily("Web", 1, 3)
+      .needsFamily("ClothDust", 1, 4)
+      .needsFamily("Fault", 1, 3);
+}
+
+std::span<const DragBase::Reactions> s4_Drag1::reactions() const {
+  static const Reactions tables[] = {kRows};
+  return tables;
+}
+
+}  // namespace game

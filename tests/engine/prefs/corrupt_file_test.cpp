@@ -45,16 +45,23 @@ fs::path setAsideName(const fs::path& file, int n) {
   return name;
 }
 
-using CorruptFileTest = PrefsTest;
-
-TEST_F(CorruptFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {
-  for (const CorruptCase& c : kCorruptFiles) {
-    SCOPED_TRACE(c.name);
+class CorruptFileTest : public PrefsTest {
+ protected:
+  // The case's settings file, alone in its own directory, with no warnings yet.
+  fs::path writeCase(const CorruptCase& c) {
     fs::path caseDir = dir / c.name;
     fs::create_directory(caseDir);
     fs::path settings = caseDir / "settings.json";
     writeText(settings, c.contents);
     warnings.clear();
+    return settings;
+  }
+};
+
+TEST_F(CorruptFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {
+  for (const CorruptCase& c : kCorruptFiles) {
+    SCOPED_TRACE(c.name);
+    fs::path settings = writeCase(c);
 
     Store store(settings, collect());
 
@@ -91,11 +98,7 @@ TEST_F(CorruptFileTest, ASecondCorruptFileDoesNotReplaceTheFirst) {
 TEST_F(CorruptFileTest, ABadValueIsSkippedByNameAndEveryOtherKeyKept) {
   for (const CorruptCase& c : kBadValues) {
     SCOPED_TRACE(c.name);
-    fs::path caseDir = dir / c.name;
-    fs::create_directory(caseDir);
-    fs::path settings = caseDir / "settings.json";
-    writeText(settings, c.contents);
-    warnings.clear();
+    fs::path settings = writeCase(c);
 
     Store store(settings, collect());
 

@@ -174,6 +174,16 @@ std::vector<std::pair<std::string, std::string>> partsNestedDeep(int n) {
 const std::pair<std::string, std::string> kFramePart{
     "parts/frame",
     R"({"objects": [ {"name": "Hit1", "position": [1, 0], "components": [{"type": "Sprite", "order": 3}]} ]})"};
+// Objects "Bed" > "Deep" > "Deep" ... > "Bottom", `n` levels in all.
+std::string childrenNestedDeep(int n) {
+  std::string text = R"({"objects": [ {"name": "Bed")";
+  for (int i = 1; i < n; ++i) text += i + 1 < n ? R"(, "children": [ {"name": "Deep")" : R"(, "children": [ {"name": "Bottom")";
+  for (int i = 1; i < n; ++i) text += "} ]";
+  return text + "} ]}";
+}
+const std::string kChildren100000Deep = childrenNestedDeep(100000);
+const std::string kChildren33Deep = childrenNestedDeep(33);
+
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 const BrokenCase kBrokenCases[] = {
@@ -207,6 +217,26 @@ const BrokenCase kBrokenCases[] = {
     {"a nested object's fault names its path",
      R"({"objects": [ {"name": "Room", "children": [ {"name": "Bed", "rotation": [90]} ]} ]})",
      {"Room/Bed", "rotation"}},
+    {"a position no float holds",
+     R"({"objects": [ {"name": "Bed", "position": [1e39, 0]} ]})",
+     {"Bed", "position", "out of range", "1e+06"}},
+    {"a collider far outside the world",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "BoxCollider", "offset": [0, -2e6]}]} ]})",
+     {"Bed", "BoxCollider", "offset", "out of range"}},
+    {"an integer no int holds",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "order": 4294967297}]} ]})",
+     {"Bed", "order", "out of range"}},
+    {"a button argument no int holds",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Button", "arg": -3000000000}]} ]})",
+     {"Bed", "arg", "out of range"}},
+    {"a billion particles",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "ParticleEffect", "count": 1000000000}]} ]})",
+     {"Bed", "ParticleEffect", "count", "from 0 to 500"}},
+    {"a particle that lives no time",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "ParticleEffect", "lifetime": 1e-30}]} ]})",
+     {"Bed", "lifetime", "from 0.05 to 60"}},
+    {"children nested 100,000 deep", kChildren100000Deep.c_str(), {"deeper than 32"}},
+    {"children nested one level too deep", kChildren33Deep.c_str(), {"deeper than 32"}},
     {"no file", nullptr, {"cannot open"}},
     {"a missing part",
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/nowhere"} ]})",
@@ -316,6 +346,20 @@ TEST_F(Scenes, AnIncludedPartStandsWhereItIsIncludedWithItsOverrides) {
   EXPECT_FALSE(world.findAny("Close")->activeSelf());
   EXPECT_EQ(world.find("Click")->tag(), "Sound") << "each include has its own copy of the part";
   EXPECT_EQ(world.find("Holder")->child("Click")->tag(), "Quiet");
+}
+
+TEST_F(Scenes, ObjectsNestedToTheDepthLimitAndNumbersAtTheRangeLimitsLoad) {
+  std::string text = childrenNestedDeep(eng::assets::kMaxObjectDepth);
+  text.insert(text.find(R"("name": "Bed")") + 13,
+              R"(, "position": [-1e6, 1e6], "components": [{"type": "ParticleEffect", "count": 500, "lifetime": 0.05}])");
+  write("deep", text);
+  ASSERT_TRUE(world.loadSceneNow("deep")) << (errors.empty() ? "" : errors.front());
+  EXPECT_TRUE(errors.empty());
+  eng::Object* deepest = world.findAny("Bottom");
+  ASSERT_NE(deepest, nullptr);
+  int levels = 1;
+  for (eng::Object* o = deepest; o && o->parent(); o = o->parent()) ++levels;
+  EXPECT_EQ(levels, eng::assets::kMaxObjectDepth);
 }
 
 TEST_F(Scenes, EveryFaultOfAFileIsReported) {

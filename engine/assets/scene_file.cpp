@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/assets/scene_parts.hpp"
+#include "engine/core/text_file.hpp"
 #include "engine/ui/button.hpp"
 
 namespace eng::assets {
@@ -96,12 +96,12 @@ struct Flat {
 
 // Reads a scene or part file into `doc`: its objects, or null with `fault` set.
 const json* readObjects(const std::filesystem::path& file, json& doc, std::string& fault) {
-  std::ifstream in(file);
-  if (!in) {
-    fault = "cannot open the file";
+  std::string text;
+  if (std::string error = readTextFile(file, text); !error.empty()) {
+    fault = "the file " + error;
     return nullptr;
   }
-  doc = json::parse(in, nullptr, false);
+  doc = json::parse(text, nullptr, false);
   if (doc.is_discarded())
     fault = "not valid JSON";
   else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
@@ -168,7 +168,7 @@ class Assembler {
         check_.fault(where, "field \"" + key + "\": an include takes only \"include\" and \"overrides\"");
     if (!entry["include"].is_string()) return check_.fault(where, "field \"include\": expected the path of a part");
     std::string name = entry["include"];
-    if (std::string why = whyNotAPartName(name); !why.empty())
+    if (std::string why = whyNotAPathInside(name); !why.empty())
       return check_.fault(where, "part \"" + name + "\": " + why);
     name = std::filesystem::path(name).lexically_normal().generic_string();
     if (std::find(including_.begin(), including_.end(), name) != including_.end())
@@ -260,6 +260,8 @@ void checkComponent(const json& c, const std::string& where, const Names& names,
     }
     checkValue(value, field->kind, names, at, check);
     checkRange(value, rangeOf(type, key), at, check);
+    if (type == "Sprite" && key == "resource" && value.is_string() && !value.get_ref<const std::string&>().empty())
+      if (std::string why = whyNotAPathInside(value.get<std::string>()); !why.empty()) check.fault(at, why);
   }
 }
 
@@ -390,9 +392,13 @@ World::SceneSource sceneFolder(std::filesystem::path folder) {
 }
 
 std::vector<std::string> readSceneList(const std::filesystem::path& file, Log& log) {
-  std::ifstream in(file);
-  json doc = in ? json::parse(in, nullptr, false) : json();
   std::vector<std::string> names;
+  std::string text;
+  if (std::string error = readTextFile(file, text); !error.empty()) {
+    log.error(file.string() + ": the scene list " + error);
+    return names;
+  }
+  json doc = json::parse(text, nullptr, false);
   if (!doc.is_array()) {
     log.error(file.string() + ": expected a JSON array of scene names");
     return names;

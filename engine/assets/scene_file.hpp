@@ -36,6 +36,8 @@
 // kMaxParticleSeconds (0.05..60 s), its "duration" 0..60 s and its "radius"
 // 0..kMaxParticleRadius (50 units). Objects nest at most kMaxObjectDepth (32)
 // levels, a root being the first, counted across the parts they come from.
+// A Sprite's "resource" names art inside the sprites folder: a relative path
+// without "..".
 //
 // A file is checked whole, its parts included, before anything is built:
 // every fault is reported with the file (and the chain of parts), the object

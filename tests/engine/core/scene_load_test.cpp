@@ -159,6 +159,7 @@ struct BrokenCase {
   const char* text;                                             // nullptr: no file at all
   std::vector<std::string> mentions;                            // besides the file's name
   std::vector<std::pair<std::string, std::string>> parts = {};  // part files: name ("parts/x") and text
+  std::vector<std::string> directories = {};                    // directories standing where files are looked for
 };
 
 // Parts "parts/d0" ... "parts/d<n>", each including the next.
@@ -237,10 +238,22 @@ const BrokenCase kBrokenCases[] = {
      {"Bed", "lifetime", "from 0.05 to 60"}},
     {"children nested 100,000 deep", kChildren100000Deep.c_str(), {"deeper than 32"}},
     {"children nested one level too deep", kChildren33Deep.c_str(), {"deeper than 32"}},
-    {"no file", nullptr, {"cannot open"}},
+    {"a sprite whose art climbs out of the assets folder",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "resource": "Scene1/../../../secret"}]} ]})",
+     {"Bed", "resource", "\"..\""}},
+    {"a sprite whose art is an absolute path",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "resource": "/etc/passwd"}]} ]})",
+     {"Bed", "resource", "absolute"}},
+    {"no file", nullptr, {"cannot be opened"}},
+    {"a directory where the file should be", nullptr, {"is a directory"}, {}, {"broken.json"}},
     {"a missing part",
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/nowhere"} ]})",
-     {"objects[1]", "part \"parts/nowhere\" (parts/nowhere.json)", "cannot open"}},
+     {"objects[1]", "part \"parts/nowhere\" (parts/nowhere.json)", "cannot be opened"}},
+    {"a part that is a directory",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/folder"} ]})",
+     {"objects[1]", "parts/folder.json", "is a directory"},
+     {},
+     {"parts/folder.json"}},
     {"a part path that climbs out of the scenes folder",
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/../../first"} ]})",
      {"parts/../../first", "\"..\""}},
@@ -295,6 +308,7 @@ class BrokenScene : public Scenes, public ::testing::WithParamInterface<BrokenCa
 TEST_P(BrokenScene, IsRefusedWithAnErrorAndTheCurrentSceneRunsOn) {
   const BrokenCase& c = GetParam();
   if (c.text) write("broken", c.text);
+  for (const std::string& d : c.directories) fs::create_directories(folder_ / d);
   for (const auto& [name, text] : c.parts) write(name, text);
   ASSERT_TRUE(world.loadSceneNow("first"));
   frames(1);
@@ -360,6 +374,13 @@ TEST_F(Scenes, ObjectsNestedToTheDepthLimitAndNumbersAtTheRangeLimitsLoad) {
   int levels = 1;
   for (eng::Object* o = deepest; o && o->parent(); o = o->parent()) ++levels;
   EXPECT_EQ(levels, eng::assets::kMaxObjectDepth);
+}
+
+TEST_F(Scenes, ASceneListThatIsADirectoryIsNamed) {
+  fs::create_directory(folder_ / "list.json");
+  EXPECT_TRUE(eng::assets::readSceneList(folder_ / "list.json", world.log()).empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("list.json: the scene list is a directory, not a file"), std::string::npos) << errors[0];
 }
 
 TEST_F(Scenes, EveryFaultOfAFileIsReported) {

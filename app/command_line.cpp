@@ -1,13 +1,49 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "app/assets_folder.hpp"
 #include "engine/prefs/store.hpp"
 
 namespace app {
+
+namespace {
+
+// Validators for CLI11: each returns what is wrong with the text, or "".
+std::string notASeed(const std::string& text) {
+  uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc() || at != end)
+    return "the seed \"" + text + "\" must be a whole number from 0 to " +
+           std::to_string(std::numeric_limits<uint64_t>::max());
+  return "";
+}
+
+std::string notALevelCount(const std::string& text) {
+  int levels = 0;
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, levels);
+  if (text.empty() || error != std::errc() || at != end || levels < 1)
+    return "the number of levels \"" + text + "\" must be a whole number of 1 or more";
+  return "";
+}
+
+std::string notAFillRate(const std::string& text) {
+  char* end = nullptr;
+  double rate = std::strtod(text.c_str(), &end);
+  // NaN fails both comparisons, so it is refused along with everything outside 0..1.
+  if (text.empty() || *end != '\0' || !(rate >= 0 && rate <= 1))
+    return "the ad fill rate \"" + text + "\" must be a number from 0 to 1";
+  return "";
+}
+
+}  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Spotless, a one-finger cleaning game.\n"
@@ -15,19 +51,19 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
                "--autoplay lets the bot play, "
                "--lint checks the scene files."};
   std::string settings = eng::prefs::Store::defaultFile().string();
-  std::string assets, sceneDir, script, screenshot;
-  uint64_t seed = 0;
+  std::string assets, sceneDir, script, screenshot, seed;
 
   cli.add_option("--scene", options.scene, "start in this scene instead of build index 0")->option_text("NAME");
   cli.add_option("--settings", settings, "the stored settings file (default: " + settings + ")")->option_text("PATH");
   auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator (default: 1 headless, else the clock)")
-                         ->option_text("N");
+                         ->option_text("N")
+                         ->check(CLI::Validator(notASeed, "N"));
   cli.add_flag("--headless", options.headless, "run without a window");
   cli.add_flag("--autoplay", options.autoplay,
                "let the bot play; with --headless as fast as it can, exiting 0 at its goal and 1 when stuck");
   cli.add_option("--levels", options.autoplayLevels, "autoplay: the levels to complete (default: 1)")
       ->option_text("N")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Validator(notALevelCount, "N"));
   cli.add_option("--script", script, "run this session script headless, then quit")
       ->check(CLI::ExistingFile)
       ->option_text("FILE");
@@ -51,7 +87,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   cli.add_flag("--fullscreen", options.fullscreen, "window: fill the screen");
   cli.add_option("--ad-fill", options.adFill, "chance that an ad load fills, 0 to 1 (default: 1)")
       ->option_text("RATE")
-      ->check(CLI::Range(0.0, 1.0));
+      ->check(CLI::Validator(notAFillRate, "RATE"));
   cli.footer("Exit codes: 0 done; 1 a failed expect, lint faults, or no window in this build;\n"
              "2 a malformed script line, a missing object, a scene that will not load, or no assets folder.");
 
@@ -76,7 +112,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   options.script = script;
   options.screenshot = screenshot;
   options.lint = lint->count() > 0;
-  if (seedOption->count() > 0) options.seed = seed;
+  if (seedOption->count() > 0) options.seed = std::stoull(seed);  // checked above
   if (!options.script.empty()) options.headless = true;  // a script drives the frames itself
   return std::nullopt;
 }

@@ -31,7 +31,11 @@ int runLint(const AppOptions& options) {
     std::fprintf(stderr, "spotless: no scene file \"%s.json\" to lint\n", options.lintScene.c_str());
     return 2;
   }
-  if (files.empty()) std::fprintf(stderr, "spotless: no scene files to lint\n");
+  if (files.empty()) {
+    // A wrong folder must not pass a check.
+    std::fprintf(stderr, "spotless: no scene files to lint in %s\n", options.assets.string().c_str());
+    return 2;
+  }
 
   int faults = 0;
   for (const auto& file : files) {

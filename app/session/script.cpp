@@ -176,8 +176,16 @@ ParsedLine parseCall(const Args& a) {
   return ok(std::move(c));
 }
 
+bool isWholeNumberText(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 ParsedLine parsePref(const Args& a) {
   auto v = readInt(a[1]);
+  if (!v && isWholeNumberText(a[1].text))
+    return fail("pref: " + inQuotes(a[1].text) + " is out of range (settings are 32-bit integers, " +
+                std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")");
   if (!v) return fail("pref: " + inQuotes(a[1].text) + " is not a whole number (settings are integers)");
   return ok(PrefCommand{a[0].text, *v});
 }

@@ -1,11 +1,14 @@
 #include "engine/assets/scene_file.hpp"
 
-#include <fstream>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/assets/scene_parts.hpp"
+#include "engine/core/text_file.hpp"
 #include "engine/ui/button.hpp"
 
 namespace eng::assets {
@@ -26,6 +29,50 @@ bool isVec(const json& v, size_t lo, size_t hi) {
   for (auto& e : v)
     if (!e.is_number()) return false;
   return true;
+}
+
+// The numbers a field may hold. Every number of a scene stays within
+// ±kMaxMagnitude; these fields are held tighter, since the backend's work
+// grows with them.
+struct Range {
+  double lo = -kMaxMagnitude, hi = kMaxMagnitude;
+};
+struct FieldRange {
+  const char* type;
+  const char* field;
+  Range range;
+};
+constexpr FieldRange kFieldRanges[] = {
+    {"ParticleEffect", "count", {0, kMaxParticles}},
+    {"ParticleEffect", "lifetime", {kMinParticleLifetime, kMaxParticleSeconds}},
+    {"ParticleEffect", "duration", {0, kMaxParticleSeconds}},
+    {"ParticleEffect", "radius", {0, kMaxParticleRadius}},
+};
+
+Range rangeOf(const std::string& type, const std::string& field) {
+  for (const FieldRange& r : kFieldRanges)
+    if (type == r.type && field == r.field) return r.range;
+  return {};
+}
+
+std::string shortNumber(double d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", d);
+  return text;
+}
+
+// Faults a number (or each number of an array of numbers) outside `range`;
+// values of the wrong kind are left to the type check.
+void checkRange(const json& v, Range range, const std::string& where, Checker& check) {
+  auto inside = [&](const json& n) {
+    if (!n.is_number()) return true;
+    double d = n.get<double>();
+    return std::isfinite(d) && d >= range.lo && d <= range.hi;
+  };
+  bool ok = v.is_array() ? std::all_of(v.begin(), v.end(), inside) : inside(v);
+  if (!ok)
+    check.fault(where, "a number out of range: " + v.dump() + " (each number from " + shortNumber(range.lo) +
+                           " to " + shortNumber(range.hi) + ")");
 }
 
 std::string describeObject(const std::string& path) { return "object \"" + path + "\""; }
@@ -49,12 +96,12 @@ struct Flat {
 
 // Reads a scene or part file into `doc`: its objects, or null with `fault` set.
 const json* readObjects(const std::filesystem::path& file, json& doc, std::string& fault) {
-  std::ifstream in(file);
-  if (!in) {
-    fault = "cannot open the file";
+  std::string text;
+  if (std::string error = readTextFile(file, text); !error.empty()) {
+    fault = "the file " + error;
     return nullptr;
   }
-  doc = json::parse(in, nullptr, false);
+  doc = json::parse(text, nullptr, false);
   if (doc.is_discarded())
     fault = "not valid JSON";
   else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
@@ -82,7 +129,8 @@ class Assembler {
         check_(check),
         including_{std::move(sceneName)} {}
 
-  void objects(const json& list, int parent, const std::string& listWhere, const std::string& origin) {
+  // `depth` is how many objects stand above this list (0 for the scene's roots).
+  void objects(const json& list, int parent, const std::string& listWhere, const std::string& origin, int depth = 0) {
     for (size_t i = 0; i < list.size(); ++i) {
       const json& node = list[i];
       std::string where = listWhere + "[" + std::to_string(i) + "]";
@@ -91,7 +139,7 @@ class Assembler {
         continue;
       }
       if (node.contains("include")) {
-        include(node, parent, origin + where, origin);
+        include(node, parent, origin + where, origin, depth);
         continue;
       }
       if (!node.contains("name") || !node["name"].is_string() || node["name"].get<std::string>().empty()) {
@@ -102,22 +150,25 @@ class Assembler {
       flat_.push_back({&node, path, parent, origin});
       int self = int(flat_.size()) - 1;
       if (node.contains("children")) {
-        if (node["children"].is_array())
-          objects(node["children"], self, describeObject(path) + ": children", origin);
-        else
+        if (!node["children"].is_array())
           check_.fault(origin + describeObject(path), "field \"children\": expected an array");
+        else if (depth + 1 >= kMaxObjectDepth && !node["children"].empty())
+          check_.fault(origin + describeObject(path), "field \"children\": objects nest deeper than " +
+                                                          std::to_string(kMaxObjectDepth) + " levels");
+        else
+          objects(node["children"], self, describeObject(path) + ": children", origin, depth + 1);
       }
     }
   }
 
  private:
-  void include(const json& entry, int parent, const std::string& where, const std::string& origin) {
+  void include(const json& entry, int parent, const std::string& where, const std::string& origin, int depth) {
     for (auto& [key, value] : entry.items())
       if (key != "include" && key != "overrides")
         check_.fault(where, "field \"" + key + "\": an include takes only \"include\" and \"overrides\"");
     if (!entry["include"].is_string()) return check_.fault(where, "field \"include\": expected the path of a part");
     std::string name = entry["include"];
-    if (std::string why = whyNotAPartName(name); !why.empty())
+    if (std::string why = whyNotAPathInside(name); !why.empty())
       return check_.fault(where, "part \"" + name + "\": " + why);
     name = std::filesystem::path(name).lexically_normal().generic_string();
     if (std::find(including_.begin(), including_.end(), name) != including_.end())
@@ -135,7 +186,7 @@ class Assembler {
       for (const std::string& f : applyOverrides(objectsOfPart, entry["overrides"]))
         check_.fault(where, "part \"" + name + "\": " + f);
     including_.push_back(name);
-    objects(objectsOfPart, parent, "objects", origin + "in " + file + ": ");
+    objects(objectsOfPart, parent, "objects", origin + "in " + file + ": ", depth);
     including_.pop_back();
   }
 
@@ -199,6 +250,7 @@ void checkComponent(const json& c, const std::string& where, const Names& names,
     if (type == "Button" && key == "arg") {
       if (!value.is_number_integer() && !value.is_boolean() && !value.is_string())
         check.fault(at, "expected an integer, true/false or a text");
+      checkRange(value, {}, at, check);
       continue;
     }
     const Field* field = info->field(key);
@@ -207,6 +259,9 @@ void checkComponent(const json& c, const std::string& where, const Names& names,
       continue;
     }
     checkValue(value, field->kind, names, at, check);
+    checkRange(value, rangeOf(type, key), at, check);
+    if (type == "Sprite" && key == "resource" && value.is_string() && !value.get_ref<const std::string&>().empty())
+      if (std::string why = whyNotAPathInside(value.get<std::string>()); !why.empty()) check.fault(at, why);
   }
 }
 
@@ -223,6 +278,8 @@ void checkObject(const Flat& f, const Names& names, Checker& check) {
   if (n.contains("position") && !isVec(n["position"], 2, 3)) check.fault(where, "field \"position\": expected [x, y] or [x, y, z]");
   if (n.contains("rotation") && !n["rotation"].is_number()) check.fault(where, "field \"rotation\": expected a number of degrees");
   if (n.contains("scale") && !isVec(n["scale"], 2, 3)) check.fault(where, "field \"scale\": expected [x, y] or [x, y, z]");
+  for (const char* field : {"position", "rotation", "scale"})
+    if (n.contains(field)) checkRange(n[field], {}, where + ": field \"" + field + "\"", check);
   if (!n.contains("components")) return;
   if (!n["components"].is_array()) {
     check.fault(where, "field \"components\": expected an array");
@@ -335,9 +392,13 @@ World::SceneSource sceneFolder(std::filesystem::path folder) {
 }
 
 std::vector<std::string> readSceneList(const std::filesystem::path& file, Log& log) {
-  std::ifstream in(file);
-  json doc = in ? json::parse(in, nullptr, false) : json();
   std::vector<std::string> names;
+  std::string text;
+  if (std::string error = readTextFile(file, text); !error.empty()) {
+    log.error(file.string() + ": the scene list " + error);
+    return names;
+  }
+  json doc = json::parse(text, nullptr, false);
   if (!doc.is_array()) {
     log.error(file.string() + ": expected a JSON array of scene names");
     return names;

@@ -30,6 +30,15 @@
 // those the part spells out. References inside a part are names in the whole
 // scene, so a part's buttons may target the including scene's objects.
 //
+// Limits. Every number is finite and within ±kMaxMagnitude (1e6): positions,
+// sizes, offsets, angles, orders and integers alike. A ParticleEffect's
+// "count" is 0..kMaxParticles (500), its "lifetime" kMinParticleLifetime..
+// kMaxParticleSeconds (0.05..60 s), its "duration" 0..60 s and its "radius"
+// 0..kMaxParticleRadius (50 units). Objects nest at most kMaxObjectDepth (32)
+// levels, a root being the first, counted across the parts they come from.
+// A Sprite's "resource" names art inside the sprites folder: a relative path
+// without "..".
+//
 // A file is checked whole, its parts included, before anything is built:
 // every fault is reported with the file (and the chain of parts), the object
 // and the field, and nothing of a bad file is built.
@@ -40,6 +49,13 @@
 #include "engine/core/world.hpp"
 
 namespace eng::assets {
+
+constexpr double kMaxMagnitude = 1e6;
+constexpr double kMaxParticles = 500;
+constexpr double kMinParticleLifetime = 0.05;
+constexpr double kMaxParticleSeconds = 60;
+constexpr double kMaxParticleRadius = 50;
+constexpr int kMaxObjectDepth = 32;
 
 // Reads and checks a scene file; returns what builds it, or an empty function
 // after logging every fault found.

@@ -6,12 +6,12 @@ namespace eng::assets {
 
 using nlohmann::json;
 
-std::string whyNotAPartName(std::string_view name) {
+std::string whyNotAPathInside(std::string_view name) {
   std::filesystem::path path(name);
-  if (name.empty()) return "a part is named by a non-empty path";
-  if (path.has_root_path()) return "a part path is relative to the scenes folder, not absolute";
+  if (name.empty()) return "expected a non-empty path";
+  if (path.has_root_path()) return "the path is relative to its assets folder, not absolute";
   for (const auto& step : path)
-    if (step == "..") return "a part path may not climb out with \"..\"";
+    if (step == "..") return "the path may not climb out of its assets folder with \"..\"";
   return "";
 }
 

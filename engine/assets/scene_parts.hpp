@@ -12,9 +12,10 @@ namespace eng::assets {
 // Parts may include parts, down to this many levels below the scene.
 constexpr int kMaxPartDepth = 8;
 
-// Why `name` cannot name a part, or "" when it can: a part is named by a
-// relative path inside the scenes folder, without ".." or a root.
-std::string whyNotAPartName(std::string_view name);
+// Why `name` cannot name a file inside an assets folder (a part in the
+// scenes folder, a sprite's art in the sprites folder), or "" when it can:
+// a non-empty relative path, without ".." or a root.
+std::string whyNotAPathInside(std::string_view name);
 
 // Applies an include entry's "overrides" to a fresh copy of the part's
 // objects. A key is the path of one of the part's own objects ("Arrow21",

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/text_file.hpp"
 
 namespace eng::audio {
 
@@ -58,12 +59,12 @@ double Envelope::soundingTime(double held) const {
 }
 
 Recipe loadRecipe(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open");
+  std::string text;
+  if (std::string error = readTextFile(file, text); !error.empty()) throw std::runtime_error(file.string() + ": " + error);
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+    json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {  // out_of_range too, for a number no double holds
     throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
   }
   return parseRecipe(json, file.string());

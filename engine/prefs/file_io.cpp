@@ -68,7 +68,13 @@ std::string syncDirectory(const fs::path& dir) {
 
 ReadResult readFile(const fs::path& file) {
   ReadResult result;
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info;
+  if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    result.exists = true;
+    result.regular = false;
+    return result;
+  }
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     if (errno != ENOENT && errno != ENOTDIR) {
       result.exists = true;

@@ -10,10 +10,13 @@ namespace eng::prefs {
 
 struct ReadResult {
   bool exists = false;
+  bool regular = true;  // false for a directory, a device or a link: nothing is read
   std::string contents;
   std::string error;  // empty when the file was read whole or does not exist
 };
 
+// Reads a regular file whole. Something else at that path is reported as
+// existing and not regular, and is not opened.
 ReadResult readFile(const std::filesystem::path& file);
 
 // Writes `contents` to a temporary file beside `file`, syncs it, renames it over

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,28 +40,34 @@ std::string withoutId(const std::string& what) {
   return end == std::string::npos ? what : what.substr(end + 2);
 }
 
-// Returns what is wrong with `text`, or an empty string when it is a valid
-// settings file, whose values then are in `out`.
-std::string decode(const std::string& text, Values& out) {
+// Reads a settings file's text: every key whose value is a 32-bit integer goes
+// to `out`, every other key to `kept` (so that a save writes it back) with a
+// warning naming it. Returns what is wrong when the text cannot be read as a
+// settings file at all, else an empty string.
+std::string decode(const std::string& text, Values& out, Json& kept, std::vector<std::string>& skipped) {
   Json doc;
   try {
     doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // parse_error for broken text, out_of_range for a number no double holds.
     return "is not valid JSON (" + withoutId(e.what()) + ")";
   }
   if (!doc.is_object()) return std::string("holds a JSON ") + doc.type_name() + ", not an object";
   for (const auto& [key, value] : doc.items()) {
-    if (!isInt32(value)) {
-      return "has a value that is not a 32-bit integer: " + jsonQuoted(key) + ": " + value.dump();
+    if (isInt32(value)) {
+      out.emplace(key, value.get<int>());
+    } else {
+      skipped.push_back(jsonQuoted(key) + ": " + value.dump());
+      kept[key] = value;
     }
-    out.emplace(key, value.get<int>());
   }
   return {};
 }
 
 // Sorted keys, one per line, and a final newline, so that the file diffs well.
-std::string encode(const Values& values) {
-  Json doc = Json::object();
+// Keys this build could not read as integers are written back as they were.
+std::string encode(const Values& values, const Json& kept) {
+  Json doc = kept;
   for (const auto& [key, value] : values) doc[key] = value;
   return doc.dump(2) + "\n";
 }
@@ -117,10 +124,24 @@ fs::path Store::defaultFile() {
 void Store::load() {
   ReadResult read = readFile(file_);
   if (!read.exists) return;
-  std::string problem = read.error.empty() ? decode(read.contents, values_) : "could not be read (" + read.error + ")";
-  if (problem.empty()) return;
+  if (!read.regular) {
+    // Never moved nor replaced: it is not ours to touch.
+    saveRefused_ = "it is not a regular file";
+    report("settings file " + file_.string() + " is not a regular file; playing on without saving");
+    return;
+  }
+  std::vector<std::string> skipped;
+  std::string problem = read.error.empty() ? decode(read.contents, values_, kept_, skipped)
+                                           : "could not be read (" + read.error + ")";
+  if (problem.empty()) {
+    for (const std::string& entry : skipped) {
+      report("settings file " + file_.string() + ": skipped " + entry + ", which is not a 32-bit integer");
+    }
+    return;
+  }
 
   values_.clear();
+  kept_ = Json::object();
   fs::path movedTo;
   std::string moveError = moveAside(file_, movedTo);
   std::string fate = moveError.empty() ? "set aside as " + movedTo.string()
@@ -129,7 +150,12 @@ void Store::load() {
 }
 
 bool Store::save() {
-  std::string error = replaceFile(file_, encode(values_));
+  if (!saveRefused_.empty()) {
+    unsaved_ = true;
+    report("settings not saved to " + file_.string() + ": " + saveRefused_);
+    return false;
+  }
+  std::string error = replaceFile(file_, encode(values_, kept_));
   unsaved_ = !error.empty();
   if (unsaved_) report("could not save settings to " + file_.string() + ": " + error);
   return !unsaved_;

@@ -7,15 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace eng::prefs {
 
 class Store {
  public:
   using Warn = std::function<void(const std::string&)>;
 
-  // Loads `file` now if it exists. A corrupt or unreadable file is renamed to
-  // `<file>.corrupt-N` and the store starts empty. Problems go to `warn`
-  // (standard error when it is empty).
+  // Loads `file` now if it exists. A key whose value is not a 32-bit integer
+  // is skipped with a warning naming it, and written back unchanged by every
+  // save. A regular file that cannot be read as settings at all is renamed to
+  // `<file>.corrupt-N` and the store starts empty. Anything else at that path
+  // (a directory, a device) is left alone and the store never saves. Problems
+  // go to `warn` (standard error when it is empty).
   explicit Store(std::filesystem::path file, Warn warn = {});
 
   int getInt(std::string_view key) const;  // 0 when absent
@@ -41,6 +46,8 @@ class Store {
   std::filesystem::path file_;
   Warn warn_;
   std::map<std::string, int, std::less<>> values_;
+  nlohmann::json kept_ = nlohmann::json::object();  // keys that did not read as integers
+  std::string saveRefused_;  // why this file must never be written, if it must not
   bool unsaved_ = false;  // the last save failed, so memory is ahead of the file
 };
 

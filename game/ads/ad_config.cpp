@@ -1,8 +1,9 @@
 #include "game/ads/ad_config.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/text_file.hpp"
 
 namespace game {
 namespace {
@@ -74,12 +75,12 @@ bool isWellFormedSdkKey(std::string_view key) {
 
 AdConfig readAdConfig(const std::filesystem::path& file, eng::Log& log) {
   const ConfigReader reader(file, log);
-  std::ifstream in(file);
-  if (!in) {
-    reader.whole("cannot be opened");
+  std::string text;
+  if (std::string error = eng::readTextFile(file, text); !error.empty()) {
+    reader.whole(error);
     return {};
   }
-  const json root = json::parse(in, nullptr, false);
+  const json root = json::parse(text, nullptr, false);
   if (root.is_discarded()) {
     reader.whole("is not valid JSON");
     return {};

@@ -100,8 +100,8 @@ void mainmenu::play() {
 }
 
 void mainmenu::rate() {
-  if (storeHost.empty()) {
-    world().log().error("mainmenu.rate: field storeHost is not set in the scene");
+  if (std::string why = whyNotAStoreLink(storeScheme, storeHost); !why.empty()) {
+    world().log().error("mainmenu.rate: " + why + "; the store is not opened");
     return;
   }
   world().platform().openUrl(storeDetailsUrl(storeScheme, storeHost, world().platform().applicationId()));

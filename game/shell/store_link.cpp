@@ -1,5 +1,7 @@
 #include "game/shell/store_link.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -24,6 +26,16 @@ std::string percentEncode(std::string_view text) {
     out += kHex[c & 0xF];
   }
   return out;
+}
+
+std::string whyNotAStoreLink(std::string_view scheme, std::string_view host) {
+  if (scheme != "https") return "the store scheme must be \"https\", not \"" + std::string(scheme) + "\"";
+  auto hostChar = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+  };
+  if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar))
+    return "the store host must be a host name, not \"" + std::string(host) + "\"";
+  return "";
 }
 
 std::string storeDetailsUrl(std::string_view scheme, std::string_view host, std::string_view applicationId) {

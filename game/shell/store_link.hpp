@@ -12,6 +12,12 @@ namespace game {
 // becomes "%XX" in upper-case hex.
 std::string percentEncode(std::string_view text);
 
+// Why a scene's store settings cannot make a link, or "" when they can: the
+// scheme is "https" and nothing else, and the host is a plain host name
+// (letters, digits, '-' and '.'), so no setting can point the button at a
+// local file, a script or another path.
+std::string whyNotAStoreLink(std::string_view scheme, std::string_view host);
+
 // scheme://host/store/apps/details?id=<the encoded application id>
 std::string storeDetailsUrl(std::string_view scheme, std::string_view host, std::string_view applicationId);
 

@@ -138,7 +138,17 @@ class RecipeFileErrors : public ::testing::Test {
 
 TEST_F(RecipeFileErrors, MissingFileIsNamed) {
   std::filesystem::path file = dir_ / "Nowhere.json";
-  EXPECT_EQ(errorLoading(file), file.string() + ": cannot open");
+  EXPECT_EQ(errorLoading(file), file.string() + ": cannot be opened (No such file or directory)");
+}
+
+TEST_F(RecipeFileErrors, ADirectoryOrANumberNoDoubleHoldsIsNamedNotThrownRaw) {
+  std::filesystem::path folder = dir_ / "Folder.json";
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(errorLoading(folder), folder.string() + ": is a directory, not a file");
+  std::filesystem::path huge = write("Huge.json", R"({"voices": [], "duration": 1e400})");
+  std::string error = errorLoading(huge);
+  EXPECT_NE(error.find(huge.string() + ": not valid JSON"), std::string::npos) << error;
+  EXPECT_NE(error.find("1e400"), std::string::npos) << error;
 }
 
 TEST_F(RecipeFileErrors, BrokenJsonIsNamedByFile) {

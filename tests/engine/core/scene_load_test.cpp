@@ -159,6 +159,7 @@ struct BrokenCase {
   const char* text;                                             // nullptr: no file at all
   std::vector<std::string> mentions;                            // besides the file's name
   std::vector<std::pair<std::string, std::string>> parts = {};  // part files: name ("parts/x") and text
+  std::vector<std::string> directories = {};                    // directories standing where files are looked for
 };
 
 // Parts "parts/d0" ... "parts/d<n>", each including the next.
@@ -174,6 +175,16 @@ std::vector<std::pair<std::string, std::string>> partsNestedDeep(int n) {
 const std::pair<std::string, std::string> kFramePart{
     "parts/frame",
     R"({"objects": [ {"name": "Hit1", "position": [1, 0], "components": [{"type": "Sprite", "order": 3}]} ]})"};
+// Objects "Bed" > "Deep" > "Deep" ... > "Bottom", `n` levels in all.
+std::string childrenNestedDeep(int n) {
+  std::string text = R"({"objects": [ {"name": "Bed")";
+  for (int i = 1; i < n; ++i) text += i + 1 < n ? R"(, "children": [ {"name": "Deep")" : R"(, "children": [ {"name": "Bottom")";
+  for (int i = 1; i < n; ++i) text += "} ]";
+  return text + "} ]}";
+}
+const std::string kChildren100000Deep = childrenNestedDeep(100000);
+const std::string kChildren33Deep = childrenNestedDeep(33);
+
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 const BrokenCase kBrokenCases[] = {
@@ -207,10 +218,42 @@ const BrokenCase kBrokenCases[] = {
     {"a nested object's fault names its path",
      R"({"objects": [ {"name": "Room", "children": [ {"name": "Bed", "rotation": [90]} ]} ]})",
      {"Room/Bed", "rotation"}},
-    {"no file", nullptr, {"cannot open"}},
+    {"a position no float holds",
+     R"({"objects": [ {"name": "Bed", "position": [1e39, 0]} ]})",
+     {"Bed", "position", "out of range", "1e+06"}},
+    {"a collider far outside the world",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "BoxCollider", "offset": [0, -2e6]}]} ]})",
+     {"Bed", "BoxCollider", "offset", "out of range"}},
+    {"an integer no int holds",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "order": 4294967297}]} ]})",
+     {"Bed", "order", "out of range"}},
+    {"a button argument no int holds",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Button", "arg": -3000000000}]} ]})",
+     {"Bed", "arg", "out of range"}},
+    {"a billion particles",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "ParticleEffect", "count": 1000000000}]} ]})",
+     {"Bed", "ParticleEffect", "count", "from 0 to 500"}},
+    {"a particle that lives no time",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "ParticleEffect", "lifetime": 1e-30}]} ]})",
+     {"Bed", "lifetime", "from 0.05 to 60"}},
+    {"children nested 100,000 deep", kChildren100000Deep.c_str(), {"deeper than 32"}},
+    {"children nested one level too deep", kChildren33Deep.c_str(), {"deeper than 32"}},
+    {"a sprite whose art climbs out of the assets folder",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "resource": "Scene1/../../../secret"}]} ]})",
+     {"Bed", "resource", "\"..\""}},
+    {"a sprite whose art is an absolute path",
+     R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "resource": "/etc/passwd"}]} ]})",
+     {"Bed", "resource", "absolute"}},
+    {"no file", nullptr, {"cannot be opened"}},
+    {"a directory where the file should be", nullptr, {"is a directory"}, {}, {"broken.json"}},
     {"a missing part",
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/nowhere"} ]})",
-     {"objects[1]", "part \"parts/nowhere\" (parts/nowhere.json)", "cannot open"}},
+     {"objects[1]", "part \"parts/nowhere\" (parts/nowhere.json)", "cannot be opened"}},
+    {"a part that is a directory",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/folder"} ]})",
+     {"objects[1]", "parts/folder.json", "is a directory"},
+     {},
+     {"parts/folder.json"}},
     {"a part path that climbs out of the scenes folder",
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/../../first"} ]})",
      {"parts/../../first", "\"..\""}},
@@ -265,6 +308,7 @@ class BrokenScene : public Scenes, public ::testing::WithParamInterface<BrokenCa
 TEST_P(BrokenScene, IsRefusedWithAnErrorAndTheCurrentSceneRunsOn) {
   const BrokenCase& c = GetParam();
   if (c.text) write("broken", c.text);
+  for (const std::string& d : c.directories) fs::create_directories(folder_ / d);
   for (const auto& [name, text] : c.parts) write(name, text);
   ASSERT_TRUE(world.loadSceneNow("first"));
   frames(1);
@@ -316,6 +360,27 @@ TEST_F(Scenes, AnIncludedPartStandsWhereItIsIncludedWithItsOverrides) {
   EXPECT_FALSE(world.findAny("Close")->activeSelf());
   EXPECT_EQ(world.find("Click")->tag(), "Sound") << "each include has its own copy of the part";
   EXPECT_EQ(world.find("Holder")->child("Click")->tag(), "Quiet");
+}
+
+TEST_F(Scenes, ObjectsNestedToTheDepthLimitAndNumbersAtTheRangeLimitsLoad) {
+  std::string text = childrenNestedDeep(eng::assets::kMaxObjectDepth);
+  text.insert(text.find(R"("name": "Bed")") + 13,
+              R"(, "position": [-1e6, 1e6], "components": [{"type": "ParticleEffect", "count": 500, "lifetime": 0.05}])");
+  write("deep", text);
+  ASSERT_TRUE(world.loadSceneNow("deep")) << (errors.empty() ? "" : errors.front());
+  EXPECT_TRUE(errors.empty());
+  eng::Object* deepest = world.findAny("Bottom");
+  ASSERT_NE(deepest, nullptr);
+  int levels = 1;
+  for (eng::Object* o = deepest; o && o->parent(); o = o->parent()) ++levels;
+  EXPECT_EQ(levels, eng::assets::kMaxObjectDepth);
+}
+
+TEST_F(Scenes, ASceneListThatIsADirectoryIsNamed) {
+  fs::create_directory(folder_ / "list.json");
+  EXPECT_TRUE(eng::assets::readSceneList(folder_ / "list.json", world.log()).empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("list.json: the scene list is a directory, not a file"), std::string::npos) << errors[0];
 }
 
 TEST_F(Scenes, EveryFaultOfAFileIsReported) {

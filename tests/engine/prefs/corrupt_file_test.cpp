@@ -1,5 +1,7 @@
 #include "tests/engine/prefs/prefs_fixture.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace eng::prefs::testing {
 namespace {
 
@@ -11,14 +13,20 @@ struct CorruptCase {
   const char* problem;  // expected in the warning
 };
 
+// Files that cannot be read as settings at all.
 const CorruptCase kCorruptFiles[] = {
     {"garbage", "this is not json at all", "not valid JSON"},
     {"empty", "", "not valid JSON"},
     {"truncated", "{\n  \"Level2Lock\": 1,\n  \"coi", "not valid JSON"},
     {"trailing garbage", "{\"Level2Lock\": 1} x", "not valid JSON"},
     {"key not utf-8", "{\"Level2Lock\": 1, \"\xff\": 1}", "not valid JSON"},
+    {"number no double holds", "{\"Level2Lock\": 1, \"coins\": 1e400}", "1e400"},
     {"array", "[1, 2, 3]", "array"},
     {"bare number", "42", "number"},
+};
+
+// Readable files with one value that is not a 32-bit integer.
+const CorruptCase kBadValues[] = {
     {"float value", "{\"Level2Lock\": 1, \"coins\": 1.5}", "\"coins\": 1.5"},
     {"integral float value", "{\"Level2Lock\": 1, \"coins\": 2.0}", "\"coins\""},
     {"string value", "{\"Level2Lock\": 1, \"coins\": \"12\"}", "\"coins\": \"12\""},
@@ -26,6 +34,7 @@ const CorruptCase kCorruptFiles[] = {
     {"null value", "{\"Level2Lock\": 1, \"soundBtn\": null}", "\"soundBtn\": null"},
     {"nested object", "{\"Level2Lock\": 1, \"audio\": {\"on\": 1}}", "\"audio\""},
     {"above int32", "{\"Level2Lock\": 1, \"coins\": 2147483648}", "\"coins\": 2147483648"},
+    {"above uint32", "{\"Level2Lock\": 1, \"coins\": 4294967297}", "\"coins\": 4294967297"},
     {"below int32", "{\"Level2Lock\": 1, \"coins\": -2147483649}", "\"coins\": -2147483649"},
     {"above int64", "{\"Level2Lock\": 1, \"coins\": 99999999999999999999999}", "\"coins\""},
 };
@@ -36,16 +45,23 @@ fs::path setAsideName(const fs::path& file, int n) {
   return name;
 }
 
-using CorruptFileTest = PrefsTest;
-
-TEST_F(CorruptFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {
-  for (const CorruptCase& c : kCorruptFiles) {
-    SCOPED_TRACE(c.name);
+class CorruptFileTest : public PrefsTest {
+ protected:
+  // The case's settings file, alone in its own directory, with no warnings yet.
+  fs::path writeCase(const CorruptCase& c) {
     fs::path caseDir = dir / c.name;
     fs::create_directory(caseDir);
     fs::path settings = caseDir / "settings.json";
     writeText(settings, c.contents);
     warnings.clear();
+    return settings;
+  }
+};
+
+TEST_F(CorruptFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {
+  for (const CorruptCase& c : kCorruptFiles) {
+    SCOPED_TRACE(c.name);
+    fs::path settings = writeCase(c);
 
     Store store(settings, collect());
 
@@ -79,18 +95,59 @@ TEST_F(CorruptFileTest, ASecondCorruptFileDoesNotReplaceTheFirst) {
   EXPECT_TRUE(mentions(warnings[1], setAsideName(file, 2).string())) << warnings[1];
 }
 
-TEST_F(CorruptFileTest, UnreadableFileIsSetAsideToo) {
-  // A directory where the file should be: it opens, but cannot be read.
+TEST_F(CorruptFileTest, ABadValueIsSkippedByNameAndEveryOtherKeyKept) {
+  for (const CorruptCase& c : kBadValues) {
+    SCOPED_TRACE(c.name);
+    fs::path settings = writeCase(c);
+
+    Store store(settings, collect());
+
+    EXPECT_EQ(store.getInt("Level2Lock"), 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(mentions(warnings[0], "skipped")) << warnings[0];
+    EXPECT_TRUE(mentions(warnings[0], c.problem)) << warnings[0];
+    EXPECT_FALSE(fs::exists(setAsideName(settings, 1)));
+  }
+}
+
+TEST_F(CorruptFileTest, ASaveKeepsKeysThisBuildCannotRead) {
+  writeText(file, "{\"Level2Lock\": 1, \"coins\": 4294967297, \"hat\": \"red\", \"audio\": {\"on\": 1}}");
+  Store store(file, collect());
+
+  ASSERT_TRUE(store.setInt("Level3Lock", 1));
+
+  Store reloaded(file, collect());
+  EXPECT_EQ(reloaded.getInt("Level2Lock"), 1);
+  EXPECT_EQ(reloaded.getInt("Level3Lock"), 1);
+  auto saved = nlohmann::json::parse(readText(file));
+  EXPECT_EQ(saved["coins"], 4294967297u);
+  EXPECT_EQ(saved["hat"], "red");
+  EXPECT_EQ(saved["audio"]["on"], 1);
+}
+
+TEST_F(CorruptFileTest, SettingAKeyThatDidNotReadReplacesItsOldValue) {
+  writeText(file, "{\"coins\": \"many\"}");
+  Store store(file, collect());
+  ASSERT_TRUE(store.setInt("coins", 7));
+  EXPECT_EQ(nlohmann::json::parse(readText(file))["coins"], 7);
+}
+
+TEST_F(CorruptFileTest, SomethingOtherThanAFileIsNeitherMovedNorReplaced) {
   fs::create_directory(file);
   writeText(file / "inside", "kept");
 
   Store store(file, collect());
 
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_TRUE(mentions(warnings[0], "could not be read")) << warnings[0];
-  EXPECT_EQ(readText(setAsideName(file, 1) / "inside"), "kept");
-  ASSERT_TRUE(store.setInt("coins", 1));
-  EXPECT_EQ(Store(file).getInt("coins"), 1);
+  EXPECT_TRUE(mentions(warnings[0], file.string())) << warnings[0];
+  EXPECT_TRUE(mentions(warnings[0], "not a regular file")) << warnings[0];
+  EXPECT_FALSE(fs::exists(setAsideName(file, 1)));
+
+  // The game plays on with the values in memory, and never writes there.
+  EXPECT_FALSE(store.setInt("coins", 1));
+  EXPECT_EQ(store.getInt("coins"), 1);
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_EQ(readText(file / "inside"), "kept");
 }
 
 }  // namespace

@@ -101,6 +101,15 @@ TEST_F(ConfigTest, AnUnreadableFileLeavesEveryFieldOut) {
   }
 }
 
+TEST_F(ConfigTest, ADirectoryInPlaceOfTheFileIsNamed) {
+  std::filesystem::create_directory(file_);
+  const AdConfig config = readAdConfig(file_, world.log());
+  std::filesystem::remove(file_);
+  ASSERT_EQ(logLines.size(), 1u) << errors();
+  EXPECT_NE(logLines[0].find(file_.generic_string() + ": is a directory, not a file"), std::string::npos) << logLines[0];
+  EXPECT_FALSE(config.sdkKey);
+}
+
 TEST_F(ConfigTest, WithoutAConfigTheServiceRunsOnItsDefaults) {
   AdCalls::configFile = file_;  // never written
   connect();

@@ -1,4 +1,5 @@
 // The rate button's link to the store page of this game.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "game/shell/main_menu.hpp"
@@ -30,6 +31,30 @@ TEST(StoreLink, PutsTheEncodedIdIntoTheDetailsPageQuery) {
             "https://store.example/store/apps/details?id=com.spotless.cleaning");
 }
 
+TEST(StoreLink, TakesOnlyHttpsAndAPlainHostName) {
+  struct {
+    const char* scheme;
+    const char* host;
+    const char* fault;  // "" when the link is made
+  } cases[] = {
+      {"https", "store.example", ""},
+      {"http", "store.example", "\"https\""},
+      {"file", "", "\"https\""},
+      {"javascript", "store.example", "\"https\""},
+      {"HTTPS", "store.example", "\"https\""},
+      {"https", "", "host name"},
+      {"https", "evil.example/x?", "host name"},
+      {"https", "user@evil.example", "host name"},
+  };
+  for (auto& c : cases) {
+    std::string why = whyNotAStoreLink(c.scheme, c.host);
+    if (*c.fault == '\0')
+      EXPECT_EQ(why, "") << c.scheme << "://" << c.host;
+    else
+      EXPECT_NE(why.find(c.fault), std::string::npos) << c.scheme << "://" << c.host << ": " << why;
+  }
+}
+
 using MainMenuRate = ShellFixture;
 
 TEST_F(MainMenuRate, OpensTheStorePageOfTheRunningApplication) {
@@ -44,6 +69,15 @@ TEST_F(MainMenuRate, OpensTheStorePageOfTheRunningApplication) {
                      "/store/apps/details?id=com.spotless%20cleaning%26ref%3Dmenu");
   EXPECT_EQ(menu.storeScheme, "https");
   EXPECT_FALSE(menu.storeHost.empty()) << "the scene names the store";
+}
+
+TEST_F(MainMenuRate, ASchemeOtherThanHttpsOpensNothingAndSaysWhy) {
+  load("mainmenu");
+  frames(1);
+  auto& menu = component<mainmenu>("mainmenu");
+  menu.storeScheme = "file";
+  EXPECT_NONFATAL_FAILURE(menu.rate(), "the store scheme must be \"https\", not \"file\"");
+  EXPECT_TRUE(platform().openedUrls.empty());
 }
 
 }  // namespace

@@ -5,8 +5,15 @@
 #include "game/ads/ad_triggers.hpp"
 #include "game/ads/interstitial_manager.hpp"
 #include "game/interaction/attention_effects.hpp"
+#include "game/interaction/blink_effects.hpp"
+#include "game/interaction/crack_particles.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/interaction/drop_to_place.hpp"
+#include "game/interaction/frame_motions.hpp"
+#include "game/interaction/ingredient_drag.hpp"
+#include "game/interaction/knob.hpp"
+#include "game/interaction/motion_effects.hpp"
+#include "game/interaction/scrolling_background.hpp"
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "game/levels/bedroom/scene1_collider.hpp"
@@ -59,6 +66,22 @@ void registerGameTypes() {
   r.add<s2_Drag2>("s2_Drag2");
   r.add<scene3_DF>("scene3_DF");
   r.add<scene4_DF>("scene4_DF");
+  r.add<DragMixIngredients>("DragMixIngredients");
+
+  // motion effects that scenes put on their decoration
+  r.add<ArrowEffect>("ArrowEffect");
+  r.add<UpArrowEffect>("UpArrowEffect");
+  r.add<RightArrowEffect>("RightArrowEffect");
+  r.add<LoopRotate>("LoopRotate");
+  r.add<Rotation>("Rotation");
+  r.add<ReadyEffect>("ReadyEffect");
+  r.add<BlinkEffect>("BlinkEffect");
+  r.add<Rotate>("Rotate");
+  r.add<ScrollScript>("ScrollScript");
+  r.add<sortingManger>("sortingManger");
+  r.add<bgScrollling>("bgScrollling");
+  r.add<RotateAxix>("RotateAxix");
+  r.add<CollisionScript>("CollisionScript");
 
   // the bedroom
   r.add<scene1>("scene1");

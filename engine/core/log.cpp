@@ -9,6 +9,10 @@ void Log::write(std::string_view line) {
   for (auto& sink : sinks_) sink(line);
 }
 
+void Log::debug(std::string_view line) {
+  for (auto& sink : debugSinks_) sink(line);
+}
+
 void Log::error(std::string_view message) {
   ++errors_;
   if (reported_.emplace(message).second) report("error: ", message);

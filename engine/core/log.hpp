@@ -16,9 +16,13 @@ class Log {
   void write(std::string_view line);
   void error(std::string_view message);
   void warn(std::string_view message);
+  // A line only a developer tracing a run wants (every frame's value, say):
+  // it goes to the debug sinks alone, and there are none unless one is added.
+  void debug(std::string_view line);
 
   void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
   void addErrorSink(Sink sink) { errorSinks_.push_back(std::move(sink)); }
+  void addDebugSink(Sink sink) { debugSinks_.push_back(std::move(sink)); }
   void forgetReported() { reported_.clear(); }
 
   const std::string& lastLine() const { return last_; }
@@ -31,6 +35,7 @@ class Log {
 
   std::vector<Sink> sinks_;
   std::vector<Sink> errorSinks_;
+  std::vector<Sink> debugSinks_;
   std::string last_;
   int errors_ = 0;
   std::unordered_set<std::string> reported_;

@@ -10,7 +10,8 @@ static void describeSprite(TypeBuilder<T>& t) {
       .field("size", &T::size)
       .field("pivot", &T::pivot)
       .field("tiled", &T::tiled)
-      .field("flipX", &T::flipX);
+      .field("flipX", &T::flipX)
+      .field("textureOffset", &T::textureOffset);
 }
 
 void Sprite::describe(TypeBuilder<Sprite>& t) { describeSprite(t); }

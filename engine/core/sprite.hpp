@@ -3,6 +3,8 @@
 // assets/sprites/Scene1/Bed.svg); `size` is in world units (0 = the art's own
 // size); `pivot` is the point of the picture at the object's position, (0.5,
 // 0.5) the centre, (0.5, 1) the top edge. Higher `order` draws on top.
+// `textureOffset` slides the art inside its own rectangle, in shares of its
+// width and height, wrapping round: a band of clouds scrolls by moving it.
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -18,6 +20,7 @@ class Sprite : public Component {
   Vec2 pivot{0.5f, 0.5f};
   bool tiled = false;
   bool flipX = false;
+  Vec2 textureOffset{};
 
   float alpha() const { return color.a; }
   void setAlpha(float a) { color.a = a; }

@@ -30,14 +30,13 @@ void ScaleBtnEffect::start() {
   keep(world().tweens().scale(object().id(), {1.1f, 1.1f, s.z}, 0.5f).via(Ease::OutElastic).loops(kEndless, Loop::PingPong).id());
 }
 
-void DownArrowEffect::start() {
+void AttentionEffect::bob(float dx, float dy) {
   eng::Vec3 p = object().position();
-  keep(world().tweens().move(object().id(), {p.x, p.y - 0.2f, 0}, 0.5f).via(Ease::OutSine).loops(kEndless, Loop::PingPong).id());
+  keep(world().tweens().move(object().id(), {p.x + dx, p.y + dy, 0}, 0.5f).via(Ease::OutSine).loops(kEndless, Loop::PingPong).id());
 }
 
-void LeftArrowEffect::start() {
-  eng::Vec3 p = object().position();
-  keep(world().tweens().move(object().id(), {p.x + 0.2f, p.y, 0}, 0.5f).via(Ease::OutSine).loops(kEndless, Loop::PingPong).id());
-}
+void DownArrowEffect::start() { bob(0, -0.2f); }
+
+void LeftArrowEffect::start() { bob(0.2f, 0); }
 
 }  // namespace game

@@ -12,6 +12,8 @@ class AttentionEffect : public eng::Component {
  protected:
   void onDestroy() override;
   void keep(eng::tween::TweenId id) { tween_ = id; }
+  // Bobs from where the object is to (x + dx, y + dy, 0) and back, 0.5 s each way.
+  void bob(float dx, float dy);
 
  private:
   eng::tween::TweenId tween_ = eng::tween::kNoTween;

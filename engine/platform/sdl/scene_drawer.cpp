@@ -30,6 +30,14 @@ bool mayShow(const Placement& p, const Rect& viewport) {
 
 bool upright(float degrees) { return std::fmod(degrees, 360.0f) == 0; }
 
+// Opaque art drawn upright and in full colour needs no blending.
+void tint(ArtTexture art, Color color, bool upright) {
+  bool unblended = art.opaque && color.a >= 1 && upright;
+  SDL_SetTextureBlendMode(art.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(art.texture, byte(color.r), byte(color.g), byte(color.b));
+  SDL_SetTextureAlphaMod(art.texture, byte(color.a));
+}
+
 void copy(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Color color) {
   int w = 0, h = 0;
   SDL_QueryTexture(art.texture, nullptr, nullptr, &w, &h);
@@ -37,11 +45,34 @@ void copy(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Color colo
   SDL_FRect target{p.target.x, p.target.y, p.target.w, p.target.h};
   SDL_FPoint centre{p.centre.x, p.centre.y};
   int flip = (p.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (p.mirrorY ? SDL_FLIP_VERTICAL : 0);
-  bool unblended = art.opaque && color.a >= 1 && upright(p.angle);
-  SDL_SetTextureBlendMode(art.texture, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(art.texture, byte(color.r), byte(color.g), byte(color.b));
-  SDL_SetTextureAlphaMod(art.texture, byte(color.a));
+  tint(art, color, upright(p.angle));
   SDL_RenderCopyExF(renderer, art.texture, &source, &target, p.angle, &centre, SDL_RendererFlip(flip));
+}
+
+// The art slid by `offset` (shares of its size) inside its own rectangle,
+// wrapping round: up to four pieces, each a part of the texture copied to
+// the matching part of the rectangle. Upright pictures only; a turned one
+// draws unshifted.
+void copyWrapped(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Color color, Vec2 offset) {
+  float u = offset.x - std::floor(offset.x), v = offset.y - std::floor(offset.y);
+  if ((u == 0 && v == 0) || !upright(p.angle) || p.mirrorX || p.mirrorY || p.sourceWidth < 1)
+    return copy(renderer, art, p, color);
+  int w = 0, h = 0;
+  SDL_QueryTexture(art.texture, nullptr, nullptr, &w, &h);
+  tint(art, color, true);
+  // Along each axis: the texture from the offset to its end, then from its start.
+  const float xs[3] = {u, 1, 1 + u}, ys[3] = {v, 1, 1 + v};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      float from = xs[i], to = xs[i + 1], top = ys[j], bottom = ys[j + 1];
+      if (to <= from || bottom <= top) continue;
+      float sx = from - std::floor(from), sy = top - std::floor(top);
+      SDL_Rect source{int(std::lround(sx * w)), int(std::lround(sy * h)),
+                      std::max(1, int(std::lround((to - from) * w))), std::max(1, int(std::lround((bottom - top) * h)))};
+      SDL_FRect target{p.target.x + (from - u) * p.target.w, p.target.y + (top - v) * p.target.h,
+                       (to - from) * p.target.w, (bottom - top) * p.target.h};
+      SDL_RenderCopyF(renderer, art.texture, &source, &target);
+    }
 }
 
 }  // namespace
@@ -128,7 +159,8 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view) {
 void SceneDrawer::drawSprite(const Drawable& d) {
   if (!d.shown) return;
   ArtTexture art = art_.texture(d.art);
-  if (art.texture) copy(renderer_, art, d.placement, static_cast<const Sprite*>(d.component)->color);
+  const Sprite& sprite = *static_cast<const Sprite*>(d.component);
+  if (art.texture) copyWrapped(renderer_, art, d.placement, sprite.color, sprite.textureOffset);
 }
 
 void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {

@@ -46,10 +46,7 @@ class BedroomContract : public ::testing::TestWithParam<Breakage> {
 TEST_F(BedroomContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(lintBroken(nullptr), std::vector<std::string>{}); }
 
 TEST_P(BedroomContract, ABrokenSceneFailsTheLintNamingTheObject) {
-  const Breakage& b = GetParam();
-  std::vector<std::string> faults = lintBroken(b.apply);
-  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
-  EXPECT_TRUE(faults[0].starts_with(b.finding)) << faults[0];
+  expectFaultNamed(lintBroken(GetParam().apply), GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bedroom, BedroomContract, ::testing::ValuesIn(kBreakages),

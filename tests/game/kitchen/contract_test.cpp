@@ -48,12 +48,7 @@ class KitchenContract : public ::testing::TestWithParam<Breakage> {
 TEST_F(KitchenContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
 
 TEST_P(KitchenContract, ABrokenSceneFailsTheLintNamingTheObject) {
-  const Breakage& b = GetParam();
-  std::vector<std::string> faults = scene_.lintFaults(b.apply);
-  ASSERT_GE(faults.size(), 1u);
-  bool named = false;
-  for (const std::string& f : faults) named = named || f.starts_with(b.finding);
-  EXPECT_TRUE(named) << ::testing::PrintToString(faults);
+  expectFaultNamed(scene_.lintFaults(GetParam().apply), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, KitchenContract, ::testing::ValuesIn(kBreakages),

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "engine/assets/engine_types.hpp"
@@ -43,6 +45,17 @@ std::string caseName(const char* description) {
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
+}
+
+void expectFaultNamed(const std::vector<std::string>& faults, const Breakage& b, bool only) {
+  if (only) {
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+  } else {
+    ASSERT_GE(faults.size(), 1u);
+  }
+  bool named = false;
+  for (const std::string& f : faults) named = named || f.starts_with(b.finding);
+  EXPECT_TRUE(named) << ::testing::PrintToString(faults);
 }
 
 BrokenScene::BrokenScene(std::string scene) : scene_(std::move(scene)) {

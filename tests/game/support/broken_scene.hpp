@@ -21,6 +21,10 @@ struct Breakage {
 void PrintTo(const Breakage& b, std::ostream* os);
 std::string caseName(const char* description);
 
+// The fault a breakage must produce: among the linter's faults, or with
+// `only`, as its one fault.
+void expectFaultNamed(const std::vector<std::string>& faults, const Breakage& b, bool only = false);
+
 class BrokenScene {
  public:
   explicit BrokenScene(std::string scene);  // "scene1": the shipped scene1.json

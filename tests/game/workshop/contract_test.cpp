@@ -41,12 +41,7 @@ class WorkshopContract : public ::testing::TestWithParam<Breakage> {
 TEST_F(WorkshopContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
 
 TEST_P(WorkshopContract, ABrokenSceneFailsTheLintNamingTheFault) {
-  const Breakage& b = GetParam();
-  std::vector<std::string> faults = scene_.lintFaults(b.apply);
-  ASSERT_GE(faults.size(), 1u);
-  bool named = false;
-  for (const std::string& f : faults) named = named || f.starts_with(b.finding);
-  EXPECT_TRUE(named) << ::testing::PrintToString(faults);
+  expectFaultNamed(scene_.lintFaults(GetParam().apply), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Workshop, WorkshopContract, ::testing::ValuesIn(kBreakages),

@@ -1,6 +1,8 @@
 #pragma once
 // A level's real scene file, broken on purpose in a scratch folder and
 // linted: how the tests prove that the linter holds a level to its contract.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -31,6 +33,22 @@ class BrokenScene {
  private:
   std::string scene_;
   std::filesystem::path folder_;
+};
+
+// A level's contract test: its scene as shipped lints clean, and each
+// breakage fails the lint with a fault that starts with its finding.
+class LevelContract : public ::testing::TestWithParam<Breakage> {
+ protected:
+  explicit LevelContract(std::string scene) : scene_(std::move(scene)) {}
+  void expectClean() { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
+  void expectNamed(const Breakage& b) {
+    std::vector<std::string> faults = scene_.lintFaults(b.apply);
+    ASSERT_GE(faults.size(), 1u);
+    bool named = false;
+    for (const std::string& f : faults) named = named || f.starts_with(b.finding);
+    EXPECT_TRUE(named) << ::testing::PrintToString(faults);
+  }
+  BrokenScene scene_;
 };
 
 }  // namespace game::testing

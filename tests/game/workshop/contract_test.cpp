@@ -33,21 +33,14 @@ const Breakage kBreakages[] = {
      "Scene4 needs an object named \"WelderCollider\""},
 };
 
-class WorkshopContract : public ::testing::TestWithParam<Breakage> {
+class WorkshopContract : public LevelContract {
  protected:
-  BrokenScene scene_{"scene4"};
+  WorkshopContract() : LevelContract("scene4") {}
 };
 
-TEST_F(WorkshopContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
+TEST_F(WorkshopContract, TheSceneAsShippedKeepsIt) { expectClean(); }
 
-TEST_P(WorkshopContract, ABrokenSceneFailsTheLintNamingTheFault) {
-  const Breakage& b = GetParam();
-  std::vector<std::string> faults = scene_.lintFaults(b.apply);
-  ASSERT_GE(faults.size(), 1u);
-  bool named = false;
-  for (const std::string& f : faults) named = named || f.starts_with(b.finding);
-  EXPECT_TRUE(named) << ::testing::PrintToString(faults);
-}
+TEST_P(WorkshopContract, ABrokenSceneFailsTheLintNamingTheFault) { expectNamed(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Workshop, WorkshopContract, ::testing::ValuesIn(kBreakages),
                          [](const auto& info) { return caseName(info.param.name); });

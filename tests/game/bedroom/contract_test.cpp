@@ -37,17 +37,14 @@ const Breakage kBreakages[] = {
      "scene1 on \"scene1\" needs its list \"Buttons\" to hold 4 objects: it holds 3"},
 };
 
-class BedroomContract : public ::testing::TestWithParam<Breakage> {
+class BedroomContract : public LevelContract {
  protected:
-  std::vector<std::string> lintBroken(const std::function<void(json&)>& apply) { return scene_.lintFaults(apply); }
-  BrokenScene scene_{"scene1"};
+  BedroomContract() : LevelContract("scene1") {}
 };
 
-TEST_F(BedroomContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(lintBroken(nullptr), std::vector<std::string>{}); }
+TEST_F(BedroomContract, TheSceneAsShippedKeepsIt) { expectClean(); }
 
-TEST_P(BedroomContract, ABrokenSceneFailsTheLintNamingTheObject) {
-  expectFaultNamed(lintBroken(GetParam().apply), GetParam(), true);
-}
+TEST_P(BedroomContract, ABrokenSceneFailsTheLintNamingTheObject) { expectNamed(GetParam(), true); }
 
 INSTANTIATE_TEST_SUITE_P(Bedroom, BedroomContract, ::testing::ValuesIn(kBreakages),
                          [](const auto& info) { return caseName(info.param.name); });

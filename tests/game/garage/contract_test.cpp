@@ -45,16 +45,14 @@ const Breakage kBreakages[] = {
      "Scene3 needs objects \"Dust1\"..\"Dust2\" to start visible"},
 };
 
-class GarageContract : public ::testing::TestWithParam<Breakage> {
+class GarageContract : public LevelContract {
  protected:
-  BrokenScene scene_{"scene3"};
+  GarageContract() : LevelContract("scene3") {}
 };
 
-TEST_F(GarageContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
+TEST_F(GarageContract, TheSceneAsShippedKeepsIt) { expectClean(); }
 
-TEST_P(GarageContract, ABrokenSceneFailsTheLintNamingTheObject) {
-  expectFaultNamed(scene_.lintFaults(GetParam().apply), GetParam());
-}
+TEST_P(GarageContract, ABrokenSceneFailsTheLintNamingTheObject) { expectNamed(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Garage, GarageContract, ::testing::ValuesIn(kBreakages),
                          [](const auto& info) { return caseName(info.param.name); });

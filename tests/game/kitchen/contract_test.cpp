@@ -40,16 +40,14 @@ const Breakage kBreakages[] = {
      "scene2 needs 4 objects tagged \"StoveTrash\", found 3"},
 };
 
-class KitchenContract : public ::testing::TestWithParam<Breakage> {
+class KitchenContract : public LevelContract {
  protected:
-  BrokenScene scene_{"scene2"};
+  KitchenContract() : LevelContract("scene2") {}
 };
 
-TEST_F(KitchenContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
+TEST_F(KitchenContract, TheSceneAsShippedKeepsIt) { expectClean(); }
 
-TEST_P(KitchenContract, ABrokenSceneFailsTheLintNamingTheObject) {
-  expectFaultNamed(scene_.lintFaults(GetParam().apply), GetParam());
-}
+TEST_P(KitchenContract, ABrokenSceneFailsTheLintNamingTheObject) { expectNamed(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, KitchenContract, ::testing::ValuesIn(kBreakages),
                          [](const auto& info) { return caseName(info.param.name); });

@@ -26,16 +26,14 @@ const Breakage kBreakages[] = {
      "Scene5 needs an object named \"BrushCollider\""},
 };
 
-class Scene5Contract : public ::testing::TestWithParam<Breakage> {
+class Scene5Contract : public LevelContract {
  protected:
-  BrokenScene scene_{"scene5"};
+  Scene5Contract() : LevelContract("scene5") {}
 };
 
-TEST_F(Scene5Contract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
+TEST_F(Scene5Contract, TheSceneAsShippedKeepsIt) { expectClean(); }
 
-TEST_P(Scene5Contract, ABrokenSceneFailsTheLintNamingTheFault) {
-  expectFaultNamed(scene_.lintFaults(GetParam().apply), GetParam());
-}
+TEST_P(Scene5Contract, ABrokenSceneFailsTheLintNamingTheFault) { expectNamed(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Scene5, Scene5Contract, ::testing::ValuesIn(kBreakages),
                          [](const auto& info) { return caseName(info.param.name); });

@@ -1,6 +1,7 @@
 // The fifth level in a headless world: when a faded target ends its step,
 // the cleaner's single pour, the stored setting of Back, and where Next and
 // Escape lead.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,6 +134,17 @@ TEST_F(Sink, TheLiquidPoursAtItsFirstTouchWhileStillHeld) {
   seconds(6.2);
   EXPECT_EQ(counter(), 2);
   EXPECT_TRUE(colliderOn("SideButton3"));
+}
+
+// Past the last step there is no side button: the fault is reported, not read
+// out of the list's end; a short list of drops likewise.
+TEST_F(Sink, StepsPastTheListsAreReportedNotRead) {
+  GameManager::Instance().Counter = Scene5::kSteps;
+  EXPECT_NONFATAL_FAILURE(level().ButtonTrue(), "no side button 5 in Buttons (5 set)");
+  level().DropsArray.resize(4);
+  callTool(4);
+  EXPECT_NONFATAL_FAILURE(touch("ClothCollider", "DropsLayer"), "no drop 4 in DropsArray (4 set)");
+  EXPECT_LT(alpha("DropsLayer"), 1.0f) << "the cloth still wipes";
 }
 
 TEST_F(Sink, BackStoresShowAdsAndOpensTheSelection) {

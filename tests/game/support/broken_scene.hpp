@@ -1,6 +1,8 @@
 #pragma once
 // A level's real scene file, broken on purpose in a scratch folder and
 // linted: how the tests prove that the linter holds a level to its contract.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -35,6 +37,16 @@ class BrokenScene {
  private:
   std::string scene_;
   std::filesystem::path folder_;
+};
+
+// A level's contract test: its scene as shipped lints clean, and each
+// breakage fails the lint with a fault that starts with its finding.
+class LevelContract : public ::testing::TestWithParam<Breakage> {
+ protected:
+  explicit LevelContract(std::string scene) : scene_(std::move(scene)) {}
+  void expectClean() { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
+  void expectNamed(const Breakage& b, bool only = false) { expectFaultNamed(scene_.lintFaults(b.apply), b, only); }
+  BrokenScene scene_;
 };
 
 }  // namespace game::testing

@@ -33,16 +33,14 @@ const Breakage kBreakages[] = {
      "Scene4 needs an object named \"WelderCollider\""},
 };
 
-class WorkshopContract : public ::testing::TestWithParam<Breakage> {
+class WorkshopContract : public LevelContract {
  protected:
-  BrokenScene scene_{"scene4"};
+  WorkshopContract() : LevelContract("scene4") {}
 };
 
-TEST_F(WorkshopContract, TheSceneAsShippedKeepsIt) { EXPECT_EQ(scene_.lintFaults(nullptr), std::vector<std::string>{}); }
+TEST_F(WorkshopContract, TheSceneAsShippedKeepsIt) { expectClean(); }
 
-TEST_P(WorkshopContract, ABrokenSceneFailsTheLintNamingTheFault) {
-  expectFaultNamed(scene_.lintFaults(GetParam().apply), GetParam());
-}
+TEST_P(WorkshopContract, ABrokenSceneFailsTheLintNamingTheFault) { expectNamed(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Workshop, WorkshopContract, ::testing::ValuesIn(kBreakages),
                          [](const auto& info) { return caseName(info.param.name); });

@@ -42,9 +42,7 @@ void ProgressWatch::look(const eng::World& world) {
     if (const auto* c = o->get<eng::BoxCollider>()) f.add(c->isActiveAndEnabled());
     if (const auto* b = o->get<eng::Button>()) f.add(b->isActiveAndEnabled());
   }
-  if (f.value == fingerprint_) return;
-  fingerprint_ = f.value;
-  changedAt_ = world.time().time;
+  if (seen_.insert(f.value).second) changedAt_ = world.time().time;
 }
 
 }  // namespace game::autoplay

@@ -2,8 +2,11 @@
 // Whether the game is going anywhere: a fingerprint of what the screen shows
 // and what answers a touch, taken every frame. Motion (slides, wobbles,
 // bobbing arrows) is left out; fading dirt, new pictures, things appearing,
-// switching on or off and scene changes count.
+// switching on or off and scene changes count. Only a screen not seen before
+// is progress: lights that blink for ever, or a tool picked up and put back
+// again and again, only go round screens already seen.
 #include <cstdint>
+#include <unordered_set>
 
 #include "engine/core/world.hpp"
 
@@ -16,7 +19,7 @@ class ProgressWatch {
   double secondsStill(const eng::World& world) const { return world.time().time - changedAt_; }
 
  private:
-  uint64_t fingerprint_ = 0;
+  std::unordered_set<uint64_t> seen_;
   double changedAt_ = 0;
 };
 

@@ -16,8 +16,6 @@ eng::Sequence ReadyEffect::blink() {
   }
 }
 
-void BlinkEffect::describe(eng::TypeBuilder<BlinkEffect>& t) { t.field("time", &BlinkEffect::time); }
-
 void BlinkEffect::start() { startSequence(twinkle()); }
 
 eng::Sequence BlinkEffect::twinkle() {

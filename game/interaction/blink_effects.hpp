@@ -20,7 +20,6 @@ class ReadyEffect : public eng::Component {
 class BlinkEffect : public eng::Component {
  public:
   float time = 0;  // the length of the current phase, seconds
-  static void describe(eng::TypeBuilder<BlinkEffect>& t);
 
  protected:
   void start() override;

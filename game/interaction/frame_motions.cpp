@@ -8,8 +8,6 @@
 
 namespace game {
 
-void Rotate::describe(eng::TypeBuilder<Rotate>& t) { t.field("angle", &Rotate::angle); }
-
 void Rotate::start() {
   angle = {0, 0, object().localRotation()};
   width_ = object().localScale().x;

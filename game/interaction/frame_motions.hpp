@@ -13,7 +13,6 @@ namespace game {
 class Rotate : public eng::Component {
  public:
   eng::Vec3 angle{};  // Euler angles: y is the turn, z the object's own tilt
-  static void describe(eng::TypeBuilder<Rotate>& t);
 
  protected:
   void start() override;

@@ -7,8 +7,6 @@
 
 namespace game {
 
-void RotateAxix::describe(eng::TypeBuilder<RotateAxix>& t) { t.field("baseAngle", &RotateAxix::baseAngle); }
-
 // Worked out in world units: the camera keeps the screen's proportions, so
 // the angle is the one the player sees.
 float RotateAxix::fingerAngle() const {

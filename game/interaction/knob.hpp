@@ -8,7 +8,6 @@ namespace game {
 class RotateAxix : public eng::Component {
  public:
   float baseAngle = 0;  // degrees: the finger's angle at the press, less the knob's own
-  static void describe(eng::TypeBuilder<RotateAxix>& t);
 
  protected:
   void onPointerDown() override;

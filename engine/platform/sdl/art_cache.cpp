@@ -41,6 +41,19 @@ int ladderPixels(float pixels, int largest) {
   return std::min(wanted, largest);
 }
 
+namespace {
+
+// A picture that holds a whole number of tiles keeps it at raster size too,
+// so that its art wraps round seamlessly when slid (a scrolling band).
+int wholeTiles(int laddered, float pixels, float tilePixels, int tileWidth, int largest) {
+  float tiles = pixels / tilePixels;
+  float whole = std::round(tiles);
+  if (whole < 1 || std::abs(tiles - whole) > 0.01f || whole * float(tileWidth) > float(largest)) return laddered;
+  return int(whole) * tileWidth;
+}
+
+}  // namespace
+
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path spritesRoot, Log& log, size_t budgetBytes)
     : renderer_(renderer), root_(std::move(spritesRoot)), log_(log), budget_(budgetBytes),
       largest_(largestTexture(renderer)) {}
@@ -86,6 +99,8 @@ ArtRequest ArtCache::request(const std::string& resource, Vec2 pixels, Vec2 tile
   if (tilePixels.x > 0 && tilePixels.y > 0) {
     r.tileWidth = ladderPixels(tilePixels.x, largest_);
     r.tileHeight = ladderPixels(tilePixels.y, largest_);
+    r.width = wholeTiles(r.width, pixels.x, tilePixels.x, r.tileWidth, largest_);
+    r.height = wholeTiles(r.height, pixels.y, tilePixels.y, r.tileHeight, largest_);
   }
   return r;
 }

@@ -39,6 +39,21 @@ TEST_F(ScrollingBackground, SlidesItsArtAtItsSpeedWrappingRound) {
   EXPECT_LT(sprite->textureOffset.x, 0.3f);  // it wrapped past the right edge
 }
 
+// A phone left on the menu for six hours: each frame must still slide the
+// art by the same small step, not jump about as a float of the whole time would.
+TEST_F(ScrollingBackground, StaysSmoothAfterSixHours) {
+  frames(1);
+  world.frame(6 * 3600);
+  float last = sprite->textureOffset.x;
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    float step = sprite->textureOffset.x - last;
+    if (step < 0) step += 1;  // wrapped round
+    EXPECT_NEAR(step, 0.25 / 60, 1e-5) << "frame " << i;
+    last = sprite->textureOffset.x;
+  }
+}
+
 TEST_F(ScrollingBackground, PutsTheArtBackWhereItFoundItWhenSwitchedOff) {
   seconds(1);
   ASSERT_NE(sprite->textureOffset, (eng::Vec2{0.3f, 0.6f}));

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +52,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
                "--autoplay lets the bot play, "
                "--lint checks the scene files."};
   std::string settings = eng::prefs::Store::defaultFile().string();
-  std::string assets, sceneDir, script, screenshot, seed;
+  std::string assets, sceneDir, script, screenshot, seed, record;
 
   cli.add_option("--scene", options.scene, "start in this scene instead of build index 0")->option_text("NAME");
   cli.add_option("--settings", settings, "the stored settings file (default: " + settings + ")")->option_text("PATH");
@@ -85,6 +86,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
       ->needs(shot)
       ->option_text("SECONDS");
   cli.add_flag("--fullscreen", options.fullscreen, "window: fill the screen");
+  auto* recordOption =
+      cli.add_option("--record", record, "window: write the play to this file as a session script that replays it")
+          ->option_text("FILE");
   cli.add_option("--ad-fill", options.adFill, "chance that an ad load fills, 0 to 1 (default: 1)")
       ->option_text("RATE")
       ->check(CLI::Validator(notAFillRate, "RATE"));
@@ -113,6 +117,15 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   options.screenshot = screenshot;
   options.lint = lint->count() > 0;
   if (seedOption->count() > 0) options.seed = std::stoull(seed);  // checked above
+  options.record = record;
+  if (recordOption->count() > 0) {
+    if (options.headless || !options.script.empty()) {
+      std::fprintf(stderr, "spotless: --record records a play in the window, not with --headless or --script\n");
+      return 2;
+    }
+    // A recording names its seed, so that its replay draws the same numbers.
+    if (!options.seed) options.seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
   if (!options.script.empty()) options.headless = true;  // a script drives the frames itself
   return std::nullopt;
 }

@@ -1,9 +1,13 @@
 // The desktop window through the SDL backend.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "app/options.hpp"
+#include "app/session/recorder.hpp"
 #include "app/windowed.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 
@@ -22,6 +26,18 @@ bool drawStatsWanted() {
   return value && *value && std::string_view(value) != "0";
 }
 
+// The command line that replays a recording: the same seed (which the ads
+// draw on too), fill rate, start scene and scene folder.
+std::string replayCommand(const AppOptions& options) {
+  std::string command = "spotless --headless --seed " + std::to_string(*options.seed);
+  char fill[32];
+  std::snprintf(fill, sizeof fill, "%.9g", options.adFill);
+  command += std::string(" --ad-fill ") + fill;
+  if (!options.scene.empty()) command += " --scene " + options.scene;
+  if (!options.sceneDir.empty()) command += " --scene-dir " + options.sceneDir.string();
+  return command + " --script " + options.record.string();
+}
+
 }  // namespace
 
 int runWindowed(eng::World& world, const AppOptions& options) {
@@ -34,7 +50,22 @@ int runWindowed(eng::World& world, const AppOptions& options) {
   }
   run.drawStats = drawStatsWanted();
   run.startedAt = processStart;
-  return eng::sdl::runSdl(world, run);
+  if (options.record.empty()) return eng::sdl::runSdl(world, run);
+
+  std::ofstream out(options.record);
+  if (!out) {
+    std::fprintf(stderr, "spotless: cannot write the recording %s\n", options.record.c_str());
+    return 2;
+  }
+  session::Recorder recorder(out, world, *options.seed, replayCommand(options));
+  run.recordFrame = [&recorder](eng::World&) { recorder.frameDone(); };
+  int code = eng::sdl::runSdl(world, run);
+  for (const std::string& line : recorder.finish()) std::printf("%s\n", line.c_str());
+  if (!out) {
+    std::fprintf(stderr, "spotless: the recording %s was not written whole\n", options.record.c_str());
+    return 2;
+  }
+  return code;
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libtweeny-dev
   xvfb xauth
   dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps names the libraries the package needs
+  clang libclang-rt-14-dev  # the fuzzers: clang's libFuzzer and sanitizers (scripts/fuzz.sh)
 )
 
 missing=()

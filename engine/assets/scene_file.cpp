@@ -101,8 +101,17 @@ const json* readObjects(const std::filesystem::path& file, json& doc, std::strin
     fault = "the file " + error;
     return nullptr;
   }
-  doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded())
+  // Overrides copy values, which recurses through them: text nested past any
+  // scene is not read further.
+  bool tooDeep = false;
+  auto depthCheck = [&](int depth, json::parse_event_t, json&) {
+    if (depth > kMaxJsonNesting) tooDeep = true;
+    return !tooDeep;
+  };
+  doc = json::parse(text, depthCheck, false);
+  if (tooDeep)
+    fault = "the JSON nests deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+  else if (doc.is_discarded())
     fault = "not valid JSON";
   else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
     fault = "a scene or part file is a JSON object with an \"objects\" array";

@@ -35,7 +35,9 @@
 // "count" is 0..kMaxParticles (500), its "lifetime" kMinParticleLifetime..
 // kMaxParticleSeconds (0.05..60 s), its "duration" 0..60 s and its "radius"
 // 0..kMaxParticleRadius (50 units). Objects nest at most kMaxObjectDepth (32)
-// levels, a root being the first, counted across the parts they come from.
+// levels, a root being the first, counted across the parts they come from,
+// and the JSON text of a file nests at most kMaxJsonNesting (200) arrays and
+// objects.
 // A Sprite's "resource" names art inside the sprites folder: a relative path
 // without "..".
 //
@@ -56,6 +58,7 @@ constexpr double kMinParticleLifetime = 0.05;
 constexpr double kMaxParticleSeconds = 60;
 constexpr double kMaxParticleRadius = 50;
 constexpr int kMaxObjectDepth = 32;
+constexpr int kMaxJsonNesting = 200;
 
 // Reads and checks a scene file; returns what builds it, or an empty function
 // after logging every fault found.

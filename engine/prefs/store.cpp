@@ -45,13 +45,22 @@ std::string withoutId(const std::string& what) {
 // warning naming it. Returns what is wrong when the text cannot be read as a
 // settings file at all, else an empty string.
 std::string decode(const std::string& text, Values& out, Json& kept, std::vector<std::string>& skipped) {
+  // Copying and writing a value recurse through it, so a file nested past
+  // any settings file is not read at all (and is set aside whole).
+  constexpr int kMaxNesting = 64;
+  bool tooDeep = false;
+  auto depthCheck = [&](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMaxNesting) tooDeep = true;
+    return !tooDeep;
+  };
   Json doc;
   try {
-    doc = Json::parse(text);
+    doc = Json::parse(text, depthCheck);
   } catch (const Json::exception& e) {
     // parse_error for broken text, out_of_range for a number no double holds.
     return "is not valid JSON (" + withoutId(e.what()) + ")";
   }
+  if (tooDeep) return "nests deeper than " + std::to_string(kMaxNesting) + " levels";
   if (!doc.is_object()) return std::string("holds a JSON ") + doc.type_name() + ", not an object";
   for (const auto& [key, value] : doc.items()) {
     if (isInt32(value)) {

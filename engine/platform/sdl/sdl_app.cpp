@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/sdl_app.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -38,7 +39,7 @@ class Session {
         platform_(window.window(), [&world](std::string_view m) { world.log().warn(m); }),
         audio_(options.assets / "sounds", world.log()),
         painter_(window.renderer(), options.assets / "sprites", world.log()),
-        pointer_(world.input()) {
+        pointer_(options.recordFrame ? staged_ : world.input()) {
     world_.setPlatform(&platform_);
     audio_.attach(world_);
     pointer_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
@@ -57,6 +58,7 @@ class Session {
  private:
   void pollEvents();
   void step(double realSeconds);
+  void feedOneEvent();
   std::optional<int> drawAndPresent();
   void suspendWhileAway();
   bool saveScreenshot(const ViewMapping& view);
@@ -69,6 +71,10 @@ class Session {
   SdlPlatform platform_;
   MixerAudio audio_;
   FramePainter painter_;
+  Input staged_;                       // a recording's input, fed to the world one event a frame
+  std::deque<PointerEvent> pending_;
+  bool backPending_ = false;
+  Vec2 lastFed_{};
   PointerInput pointer_;
   FrameStats stats_;
   double period_ = window_.refreshPeriod();
@@ -95,11 +101,41 @@ int Session::run() {
 void Session::step(double realSeconds) {
   suspendWhileAway();
   bool covered = painter_.overlay().covers(world_);
-  world_.frame(std::min(realSeconds, 0.1));
+  if (options_.recordFrame) {
+    feedOneEvent();
+    world_.frame(1.0 / 60.0);
+    options_.recordFrame(world_);
+  } else {
+    world_.frame(std::min(realSeconds, 0.1));
+  }
   if (covered)
     for (const PointerEvent& e : world_.input().events())
       if (e.kind == PointerEvent::Kind::Press) painter_.overlay().press(world_, e.screen);
   audio_.sync(world_);
+}
+
+// A release away from the last point fed is a move there first, since a
+// script lets go where the pointer is.
+void Session::feedOneEvent() {
+  staged_.beginFrame();
+  pending_.insert(pending_.end(), staged_.events().begin(), staged_.events().end());
+  backPending_ = backPending_ || staged_.backReleased();
+  if (pending_.empty()) {
+    if (backPending_) world_.input().releaseBack();
+    backPending_ = false;
+    return;
+  }
+  PointerEvent e = pending_.front();
+  if (e.kind == PointerEvent::Kind::Release && (e.screen.x != lastFed_.x || e.screen.y != lastFed_.y))
+    e.kind = PointerEvent::Kind::Move;
+  else
+    pending_.pop_front();
+  lastFed_ = e.screen;
+  switch (e.kind) {
+    case PointerEvent::Kind::Press: world_.input().press(e.screen); break;
+    case PointerEvent::Kind::Move: world_.input().move(e.screen); break;
+    case PointerEvent::Kind::Release: world_.input().release(e.screen); break;
+  }
 }
 
 // Ends the run with the screenshot's result once it is due.

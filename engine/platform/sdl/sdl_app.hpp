@@ -5,6 +5,7 @@
 // window is in the background or an ad covers the game.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/platform/sdl/sdl_window.hpp"
@@ -26,6 +27,11 @@ struct RunOptions {
   // Print the start-up time, the median draw time and the peak memory at the end.
   bool drawStats = false;
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+  // For a recording: every frame is exactly 1/60 s of game time and takes at
+  // most one input event (a press, a move, a release or the back key), the
+  // rest waiting for the frames after, so that a script replays it; called
+  // after each frame.
+  std::function<void(World&)> recordFrame;
 };
 
 // Plays `world` until the player or the game quits. Returns the process's

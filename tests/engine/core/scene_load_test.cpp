@@ -184,6 +184,8 @@ std::string childrenNestedDeep(int n) {
 }
 const std::string kChildren100000Deep = childrenNestedDeep(100000);
 const std::string kChildren33Deep = childrenNestedDeep(33);
+const std::string kOverride100000Deep = R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overrides": {"Hit1": {"position": )" +
+                                        std::string(100000, '[') + std::string(100000, ']') + "}}} ]}";
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -236,7 +238,11 @@ const BrokenCase kBrokenCases[] = {
     {"a particle that lives no time",
      R"({"objects": [ {"name": "Bed", "components": [{"type": "ParticleEffect", "lifetime": 1e-30}]} ]})",
      {"Bed", "lifetime", "from 0.05 to 60"}},
-    {"children nested 100,000 deep", kChildren100000Deep.c_str(), {"deeper than 32"}},
+    {"children nested 100,000 deep", kChildren100000Deep.c_str(), {"nests deeper than 200 levels"}},
+    {"an override value nested 100,000 deep",
+     kOverride100000Deep.c_str(),
+     {"nests deeper than 200 levels"},
+     {kFramePart}},
     {"children nested one level too deep", kChildren33Deep.c_str(), {"deeper than 32"}},
     {"a sprite whose art climbs out of the assets folder",
      R"({"objects": [ {"name": "Bed", "components": [{"type": "Sprite", "resource": "Scene1/../../../secret"}]} ]})",

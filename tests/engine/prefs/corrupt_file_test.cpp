@@ -22,6 +22,8 @@ const CorruptCase kCorruptFiles[] = {
     {"key not utf-8", "{\"Level2Lock\": 1, \"\xff\": 1}", "not valid JSON"},
     {"number no double holds", "{\"Level2Lock\": 1, \"coins\": 1e400}", "1e400"},
     {"array", "[1, 2, 3]", "array"},
+    {"a value nested 100,000 deep", "{\"Level2Lock\": 1, \"hat\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+     "nests deeper than 64 levels"},
     {"bare number", "42", "number"},
 };
 

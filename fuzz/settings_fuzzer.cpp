@@ -43,8 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   fuzz::writeInput(file, data, size);
 
-  json doc = json::parse(input, nullptr, false);
-  bool readable = !doc.is_discarded() && doc.is_object();
+  // The store reads no file nested past 64 levels (copying and writing a
+  // value recurse through it): such a file is set aside whole, as broken text is.
+  constexpr int kMaxNesting = 64;
+  bool tooDeep = false;
+  json doc = json::parse(
+      input, [&](int depth, json::parse_event_t, json&) { return !(tooDeep = tooDeep || depth > kMaxNesting); },
+      false);
+  bool readable = !tooDeep && !doc.is_discarded() && doc.is_object();
 
   eng::prefs::Store store(file, [](const std::string&) {});
   if (!readable) {

@@ -63,10 +63,14 @@ std::string trim(std::string_view s) {
 }
 
 // GCC 12 sees an overlap in "literal" + std::string that cannot happen.
+#if !defined(__clang__)  // GCC only: clang does not know the warning
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 ParsedLine fail(std::string message) { return {std::nullopt, std::move(message)}; }
 ParsedLine ok(Command c) { return {std::move(c), {}}; }

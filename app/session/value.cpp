@@ -53,10 +53,14 @@ std::string format(const Value& v) {
     case ValueKind::Vector: {
       std::string out;
 // GCC 12 sees an overlap in "literal" + std::string that cannot happen.
+#if !defined(__clang__)  // GCC only: clang does not know the warning
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
       for (double n : v.numbers) out += (out.empty() ? "" : " ") + formatNumber(n);
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
       return out;
     }
     case ValueKind::Bool: return v.flag ? "true" : "false";

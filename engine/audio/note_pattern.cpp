@@ -59,10 +59,14 @@ PatternStep stepOf(std::string_view token, double defaultBeats) {
   for (std::string_view name : splitOn(what, '+')) {
     auto frequency = noteFrequency(name);
 // GCC 12 sees an overlap in "literal" + std::string that cannot happen.
+#if !defined(__clang__)  // GCC only: clang does not know the warning
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (!frequency) badToken(token, "'" + std::string(name) + "' is not a note name like C5 or F#4");
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     step.frequencies.push_back(*frequency);
   }
   return step;

@@ -15,10 +15,14 @@ void put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
 }
 
 // GCC 12 sees a write past the end in a vector insert that grows the vector first.
+#if !defined(__clang__)  // GCC only: clang does not know the warning
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 void putText(std::vector<std::uint8_t>& out, const char (&text)[5]) { out.insert(out.end(), text, text + 4); }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 

@@ -36,7 +36,6 @@ constexpr eng::Vec3 kStoveBasketAt{3.95f, -1.9f, 0};
 constexpr float kStovePanelInX = -4, kStovePanelOutX = -15;
 constexpr float kToolGoneX = -15;  // where used stove tools leave to, in the pop-up
 constexpr float kSinkX = 4.8f;
-constexpr eng::Vec3 kWaiting{0, -2, 0}, kPutAway{0, -8, 0};  // the sink's bottle and sponge
 constexpr int kRaisedAboveStack = 5;
 
 int counter() { return GameManager::Instance().Counter; }

@@ -50,6 +50,8 @@ class scene2 : public RoomLevel {
   static constexpr int kLiquidPasses = 2;
   static constexpr int kStoveSpots = 5;
   static constexpr RoomExit kToolExit{-15, {0.5, 0.7, 0.7, 0.7}};
+  // Where the sink's bottle and sponge wait to be used, and where they go after.
+  static constexpr eng::Vec3 kSinkWaiting{0, -2, 0}, kSinkPutAway{0, -8, 0};
 
   static void describe(eng::TypeBuilder<scene2>& t);
 

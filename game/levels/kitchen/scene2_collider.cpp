@@ -231,7 +231,7 @@ void Scene2Collider::plateIn(scene2& k, eng::Object& plate) {
   eng::Object* bottle = need("SinkLiquid", "plate in the sink");
   if (!bottle) return;
   eng::Ref<eng::Object> bottleRef(bottle);
-  tweens().move(bottle->id(), {0, -2, 0}, 0.5f, true).delay(0.25f).onComplete([bottleRef] {
+  tweens().move(bottle->id(), scene2::kSinkWaiting, 0.5f, true).delay(0.25f).onComplete([bottleRef] {
     if (eng::Object* b = bottleRef.get()) handOver<s2_Drag1>(*b);
   });
 }
@@ -247,11 +247,11 @@ void Scene2Collider::liquidIn(scene2& k, eng::Object& liquid) {
   tweens().rotate(bottle, 90, 0.55f, true).delay(0.2f).onComplete([this, soapRef, bottle] {
     if (eng::Object* soap = soapRef.get()) world().tweens().scale(soap->id(), {1, 1, 1}, 1.5f);
     tweens().rotate(bottle, 0, 0.75f, true).delay(0.65f).onComplete([this, bottle] {
-      tweens().move(bottle, {0, -8, 0}, 1, true).delay(0.5f).onComplete([this] {
+      tweens().move(bottle, scene2::kSinkPutAway, 1, true).delay(0.5f).onComplete([this] {
         eng::Object* sponge = need("SinkSpong", "soap the plate");
         if (!sponge) return;
         eng::Ref<eng::Object> spongeRef(sponge);
-        tweens().move(sponge->id(), {0, -2, 0}, 1, true).delay(0.5f).onComplete([spongeRef] {
+        tweens().move(sponge->id(), scene2::kSinkWaiting, 1, true).delay(0.5f).onComplete([spongeRef] {
           if (eng::Object* s = spongeRef.get()) handOver<s2_Drag1>(*s);
         });
       });
@@ -279,7 +279,7 @@ void Scene2Collider::scrub(scene2& k, eng::Object& sponge) {
   sponge.setLocalRotation(0);
   showSprite(*this, "Arrow", 0, "scrub done");
   k.SoundParticles1();
-  tweens().move(sponge.id(), {0, -8, 0}, 0.75f, true).delay(0.35f).onComplete([this] {
+  tweens().move(sponge.id(), scene2::kSinkPutAway, 0.75f, true).delay(0.35f).onComplete([this] {
     switchCollider(object(), false);
     if (scene2* kk = kitchen("Scene2Collider.scrub")) kk->SinkWaterButtonTrue();
   });

@@ -40,13 +40,13 @@ run_session() {
   "$generator" "$n" "$per_session" --scenes $scenes --tap $taps >"$script"
   local code=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SDL_AUDIODRIVER=dummy \
-    "$spotless" --headless --script "$script" --settings "$work/settings-$n.json" \
+    "$spotless" --headless --assets assets --script "$script" --settings "$work/settings-$n.json" \
     >"$work/out-$n.txt" 2>"$work/err-$n.txt" || code=$?
   local ran=$per_session verdict=ok
-  if [ "$code" -eq 2 ] && ! grep -qE 'Sanitizer|runtime error' "$work/err-$n.txt"; then
-    local line
-    line=$(grep -oE "soak-$n\.session:[0-9]+:" "$work/err-$n.txt" | head -1 | grep -oE '[0-9]+:$' | tr -d ':')
-    ran=$((${line:-2} - 2))  # the seed line and the line that stopped it do not count
+  local line
+  line=$(grep -oE "soak-$n\.session:[0-9]+:" "$work/err-$n.txt" | head -1 | grep -oE '[0-9]+:$' | tr -d ':' || true)
+  if [ "$code" -eq 2 ] && [ -n "$line" ] && ! grep -qE 'Sanitizer|runtime error' "$work/err-$n.txt"; then
+    ran=$((line - 2))  # the seed line and the line that stopped it do not count
   elif [ "$code" -ne 0 ] || grep -qE 'Sanitizer|runtime error' "$work/err-$n.txt"; then
     verdict=FAIL
     cp "$script" "$work/../spotless-soak-failure-$n.session" 2>/dev/null || true

@@ -1,6 +1,7 @@
-// A settings file from the fuzzer. A file that reads as a JSON object is
-// kept where it is, every 32-bit integer in it reads back, and a re-saved
-// file reads back the same; anything else is set aside whole, byte for byte.
+// A settings file from the fuzzer. A file that reads as a JSON object (of at
+// most 64 levels) is kept where it is, every 32-bit integer in it reads back,
+// and a re-saved file reads back the same; anything else is set aside whole,
+// byte for byte.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -43,13 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   fuzz::writeInput(file, data, size);
 
-  // The store reads no file nested past 64 levels (copying and writing a
-  // value recurse through it): such a file is set aside whole, as broken text is.
-  constexpr int kMaxNesting = 64;
+  // The store reads no file nested deeper than 64 levels.
   bool tooDeep = false;
-  json doc = json::parse(
-      input, [&](int depth, json::parse_event_t, json&) { return !(tooDeep = tooDeep || depth > kMaxNesting); },
-      false);
+  auto depthCheck = [&](int depth, json::parse_event_t, json&) {
+    if (depth > 64) tooDeep = true;
+    return !tooDeep;
+  };
+  json doc = json::parse(input, depthCheck, false);
   bool readable = !tooDeep && !doc.is_discarded() && doc.is_object();
 
   eng::prefs::Store store(file, [](const std::string&) {});

@@ -26,6 +26,8 @@
 #include "game/levels/scene5/scene5.hpp"
 #include "game/levels/scene5/scene5_collider.hpp"
 #include "game/levels/scene6/s6_drag1.hpp"
+#include "game/levels/scene6/scene6.hpp"
+#include "game/levels/scene6/scene6_collider.hpp"
 #include "game/levels/workshop/s4_drag1.hpp"
 #include "game/levels/workshop/scene4.hpp"
 #include "game/levels/workshop/scene4_collider.hpp"
@@ -94,6 +96,8 @@ void registerGameTypes() {
   r.add<Scene4Collider>("Scene4Collider");
   r.add<Scene5>("Scene5");
   r.add<Scene5Collider>("Scene5Collider");
+  r.add<Scene6>("Scene6");
+  r.add<Scene6Collider>("Scene6Collider");
 
   // ads
   r.add<AdCalls>("AdCalls");

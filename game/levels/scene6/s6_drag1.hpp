@@ -1,7 +1,6 @@
 #pragma once
-// This level's tool drag: the shared mechanics, remembered as the latest
-// of its kind for the contact rules. Its own reactions come with the
-// level's steps.
+// The sixth level's tool drag: a held tool points the hint arrow at the car;
+// the shower runs its water and the shiner sparkles while they are held.
 #include "game/interaction/drag.hpp"
 
 namespace game {
@@ -9,10 +8,11 @@ namespace game {
 class s6_Drag1 : public DragBase {
  public:
   static inline LastStartedDrag S6DragInstance;
-  static void describe(eng::TypeBuilder<s6_Drag1>& t) { describeDrag(t); }
+  static void describe(eng::TypeBuilder<s6_Drag1>& t);
 
  protected:
   void rememberAsLatest() override { rememberIn(S6DragInstance); }
+  std::span<const Reactions> reactions() const override;
 };
 
 }  // namespace game

@@ -1,0 +1,115 @@
+#include "game/levels/scene6/scene6.hpp"
+
+#include "engine/core/sprite.hpp"
+#include "engine/core/world.hpp"
+#include "game/common/scene_objects.hpp"
+#include "game/interaction/attention_effects.hpp"
+#include "game/levels/scene6/s6_drag1.hpp"
+
+namespace game {
+
+using eng::tween::Ease;
+
+namespace {
+
+constexpr float kJumpHeight = 2, kComeSeconds = 1;
+constexpr int kShowerNum = 3, kShinerNum = 5;
+
+}  // namespace
+
+void Scene6::describe(eng::TypeBuilder<Scene6>& t) {
+  describeLevel(t);
+  t.field("Liquid", &Scene6::Liquid)
+      .field("Sponge", &Scene6::Sponge)
+      .field("Shower", &Scene6::Shower)
+      .field("Cloth", &Scene6::Cloth)
+      .field("Shiner", &Scene6::Shiner)
+      .field("SideButtonArray", &Scene6::SideButtonArray)
+      .field("DropsArray", &Scene6::DropsArray)
+      .field("SideBtnCounter", &Scene6::SideBtnCounter)
+      .op("SideButtonsTrue", &Scene6::SideButtonsTrue)
+      .op("SideButtons", &Scene6::SideButtons)
+      .needsList("SideButtonArray", kSteps)
+      .needsList("DropsArray", kDrops)
+      .needsButtonNumbers("SideButtons", 1, kSteps)
+      .needsShared({"Arrow", "FairyDust", "soapsound", "ClickSound"})
+      .needs({"GarageLiquidCollider", "GarageSpongeCollider", "GarageShowerCollider", "GarageTowelCollider",
+              "ShinerCollider", "LiquidSpot", "Bubbles", "ShinerLayer", "WaterP", "ShinerP"})
+      .needsTag("GarageDrops");
+}
+
+LevelFrameValues Scene6::frameValues() const {
+  return {.escapeBuildIndex = 1, .firstOperation = "SideButtonsTrue", .firstDelay = 0.5};
+}
+
+void Scene6::rememberInstance() { instance = this; }
+
+void Scene6::onNext() { goThroughLoading("selection"); }
+
+void Scene6::SideButtonsTrue() {
+  int step = SideBtnCounter;
+  if (step < 0 || size_t(step) >= SideButtonArray.size() || !SideButtonArray[size_t(step)]) {
+    world().log().error("Scene6.SideButtonsTrue: no side button " + std::to_string(step) + " in SideButtonArray (" +
+                        std::to_string(SideButtonArray.size()) + " set)");
+    return;
+  }
+  eng::Object& button = *SideButtonArray[size_t(step)].get();
+  switchButton(button, true);
+  button.add<ButtonEffect>();
+}
+
+eng::Object* Scene6::toolNumbered(int num) {
+  switch (num) {
+    case 1: return fieldObject(Liquid, "Liquid", "SideButtons");
+    case 2: return fieldObject(Sponge, "Sponge", "SideButtons");
+    case 3: return fieldObject(Shower, "Shower", "SideButtons");
+    case 4: return fieldObject(Cloth, "Cloth", "SideButtons");
+    case 5: return fieldObject(Shiner, "Shiner", "SideButtons");
+    default: return nullptr;
+  }
+}
+
+void Scene6::SideButtons(int num) {
+  int step = SideBtnCounter;
+  if (step >= 0 && size_t(step) < SideButtonArray.size())
+    if (eng::Object* lit = SideButtonArray[size_t(step)].get()) {
+      switchButton(*lit, false);
+      if (auto* wobble = lit->get<ButtonEffect>()) wobble->setEnabled(false);
+      world().tweens().pauseAll(lit->id());
+      lit->setLocalRotation(0);
+    }
+  eng::Object* tool = toolNumbered(num);
+  if (!tool) return;
+  eng::Ref<eng::Object> toolRef(tool);
+  bool shower = num == kShowerNum;
+  auto arrived = [this, toolRef, shower] {
+    eng::Object* t = toolRef.get();
+    if (!t) return;
+    handOver<s6_Drag1>(*t);
+    if (shower)
+      if (eng::Object* bubbles = need("Bubbles", "SideButtons")) switchCollider(*bubbles, true);
+  };
+  if (num == kShinerNum)
+    tweens().jump(tool->id(), kToolAt, kJumpHeight, 1, kComeSeconds, false).onComplete(arrived);
+  else
+    tweens().move(tool->id(), kToolAt, kComeSeconds).onComplete(arrived);
+}
+
+void Scene6::changeDrops(float delta) {
+  size_t n = 0;
+  for (const eng::Ref<eng::Object>& drop : DropsArray) {
+    if (n++ == size_t(kDrops)) break;
+    if (eng::Object* d = drop.get()) setOpacity(*d, opacityOf(*d) + delta);
+  }
+}
+
+void Scene6::hideDrops() {
+  size_t n = 0;
+  for (const eng::Ref<eng::Object>& drop : DropsArray) {
+    if (n++ == size_t(kDrops)) break;
+    if (eng::Object* d = drop.get())
+      if (auto* sprite = d->get<eng::Sprite>()) sprite->setEnabled(false);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+// The sixth level in a headless world: how many contacts the sponge and the
+// shower take, the bottle's single pour, a side button with no tool, and
+// where Next leads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/scene_file.hpp"
+#include "engine/core/box_collider.hpp"
+#include "game/common/scene_objects.hpp"
+#include "game/interaction/drag.hpp"
+#include "game/levels/scene6/scene6.hpp"
+#include "game/shell/game_manager.hpp"
+#include "tests/game/support/played_world.hpp"
+
+namespace game::testing {
+namespace {
+
+class CarWash : public PlayedWorld {
+ protected:
+  CarWash() {
+    world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", "scene6"});
+    world.setSceneSource([](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
+      if (name == "scene6") return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene6.json", w.log());
+      return [](eng::World&) {};
+    });
+    EXPECT_TRUE(world.loadSceneNow("scene6"));
+    seconds(0.6);  // the first side button comes on
+  }
+  Scene6& level() { return *object("scene6").get<Scene6>(); }
+  // The step's side button is pressed and its tool lands, in hand's reach.
+  void callTool(int num) {
+    level().SideBtnCounter = num - 1;
+    level().SideButtonsTrue();
+    level().SideButtons(num);
+    seconds(1.1);
+  }
+  // The tool's rules object onto `target` for one physics step, then well
+  // apart, so that the next touch is a new contact.
+  void touch(std::string_view rules, std::string_view target) {
+    eng::Object& r = object(rules);
+    eng::Object& tool = *r.parent();
+    eng::Vec2 c = object(target).get<eng::BoxCollider>()->worldBox().center;
+    tool.setPosition(eng::Vec3{c.x, c.y, 0} - (r.position() - tool.position()));
+    frames(2);
+    tool.setPosition({9, 6, 0});
+    frames(2);
+  }
+};
+
+// Bubbles from nothing: ten sponge contacts bring it just past 1 and the
+// eleventh ends the step; the shower then takes eleven to rinse it to 0 or
+// below, wetting every drop as much, and ends at the twelfth.
+TEST_F(CarWash, SpongeAndShowerEndOneContactAfterTheirThreshold) {
+  callTool(2);
+  for (int i = 0; i < 10; ++i) touch("GarageSpongeCollider", "Bubbles");
+  EXPECT_GE(alpha("Bubbles"), 1.0f);
+  EXPECT_TRUE(object("Sponge").get<DragBase>()) << "still in hand after ten";
+  touch("GarageSpongeCollider", "Bubbles");
+  EXPECT_FALSE(object("Sponge").get<DragBase>()) << "let go of at the eleventh";
+  EXPECT_FALSE(colliderOn("Bubbles"));
+  seconds(1.2);
+  EXPECT_EQ(level().SideBtnCounter, 2);
+
+  level().SideButtons(3);
+  seconds(1.1);
+  EXPECT_TRUE(colliderOn("Bubbles")) << "the shower's arrival opens the bubbles again";
+  for (int i = 0; i < 11; ++i) touch("GarageShowerCollider", "Bubbles");
+  EXPECT_LE(alpha("Bubbles"), 0.0f);
+  EXPECT_TRUE(object("Shower").get<DragBase>());
+  EXPECT_NEAR(alpha("Drop1"), 1.1f, 1e-4);
+  touch("GarageShowerCollider", "Bubbles");
+  EXPECT_FALSE(object("Shower").get<DragBase>());
+  seconds(1.2);
+  EXPECT_EQ(level().SideBtnCounter, 3);
+}
+
+// The first touch of the spot ends the liquid step: the bottle sits on the
+// spot at once, out of the hand, and the spot shows once it has tipped.
+TEST_F(CarWash, TheBottlePoursAtItsFirstTouchOfTheSpot) {
+  callTool(1);
+  eng::Object& bottleTool = object("Liquid");
+  eng::Vec2 c = object("LiquidSpot").get<eng::BoxCollider>()->worldBox().center;
+  bottleTool.setPosition({c.x + 0.2f, c.y - 0.2f, 0});  // off the spot's centre, still on it
+  frames(2);
+  eng::Vec3 bottle = object("Liquid").localPosition(), spot = object("LiquidSpot").localPosition();
+  EXPECT_FLOAT_EQ(bottle.x, spot.x);
+  EXPECT_FLOAT_EQ(bottle.y, spot.y);
+  EXPECT_FALSE(object("Liquid").get<DragBase>());
+  EXPECT_FALSE(colliderOn("LiquidSpot"));
+  EXPECT_EQ(object("LiquidSpot").tag(), "Untagged");
+  seconds(1.1);
+  EXPECT_FLOAT_EQ(alpha("LiquidSpot"), 1.0f);
+  seconds(4.5);
+  EXPECT_EQ(level().SideBtnCounter, 1);
+}
+
+// A side button wired to no tool only switches itself off.
+TEST_F(CarWash, ASideButtonWithNoToolOnlySwitchesItselfOff) {
+  level().SideButtons(7);
+  seconds(2);
+  EXPECT_FALSE(colliderOn("SideButton1"));
+  EXPECT_EQ(level().SideBtnCounter, 0);
+  for (const char* tool : {"Liquid", "Sponge", "Shower", "Towel", "Shiner"})
+    EXPECT_FALSE(object(tool).get<DragBase>()) << tool;
+}
+
+TEST_F(CarWash, NextGoesBackToTheSelectionThroughTheLoadingScreen) {
+  level().NextButton();
+  frames(2);
+  EXPECT_EQ(GameManager::Instance().SceneToLoad, "selection");
+  EXPECT_EQ(world.sceneName(), "loading");
+}
+
+}  // namespace
+}  // namespace game::testing

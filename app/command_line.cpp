@@ -27,11 +27,12 @@ std::string notASeed(const std::string& text) {
 }
 
 std::string notALevelCount(const std::string& text) {
+  if (text == "all") return "";
   int levels = 0;
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, levels);
   if (text.empty() || error != std::errc() || at != end || levels < 1)
-    return "the number of levels \"" + text + "\" must be a whole number of 1 or more";
+    return "the number of levels \"" + text + "\" must be a whole number of 1 or more, or all";
   return "";
 }
 
@@ -52,7 +53,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
                "--autoplay lets the bot play, "
                "--lint checks the scene files."};
   std::string settings = eng::prefs::Store::defaultFile().string();
-  std::string assets, sceneDir, script, screenshot, seed, record;
+  std::string assets, sceneDir, script, screenshot, seed, record, levels = "1";
 
   cli.add_option("--scene", options.scene, "start in this scene instead of build index 0")->option_text("NAME");
   cli.add_option("--settings", settings, "the stored settings file (default: " + settings + ")")->option_text("PATH");
@@ -62,9 +63,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   cli.add_flag("--headless", options.headless, "run without a window");
   cli.add_flag("--autoplay", options.autoplay,
                "let the bot play; with --headless as fast as it can, exiting 0 at its goal and 1 when stuck");
-  cli.add_option("--levels", options.autoplayLevels, "autoplay: the levels to complete (default: 1)")
-      ->option_text("N")
-      ->check(CLI::Validator(notALevelCount, "N"));
+  cli.add_option("--levels", levels,
+                 "autoplay: the levels to complete (default: 1), or all: every selection entry in turn, the fourth "
+                 "through its chain, back to the selection screen")
+      ->option_text("N|all")
+      ->check(CLI::Validator(notALevelCount, "N|all"));
   cli.add_option("--script", script, "run this session script headless, then quit")
       ->check(CLI::ExistingFile)
       ->option_text("FILE");
@@ -117,6 +120,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   options.screenshot = screenshot;
   options.lint = lint->count() > 0;
   if (seedOption->count() > 0) options.seed = std::stoull(seed);  // checked above
+  options.autoplayLevels = levels == "all" ? AppOptions::kAllLevels : std::stoi(levels);  // checked above
   options.record = record;
   if (recordOption->count() > 0) {
     if (options.headless || !options.script.empty()) {

@@ -29,8 +29,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!boot.loadStartScene()) return 2;
-  if (options.autoplay && options.headless)
-    return game::autoplay::playHeadless(boot.world(), {.levels = options.autoplayLevels}, say).reachedGoal ? 0 : 1;
+  if (options.autoplay && options.headless) {
+    game::autoplay::Goal goal{.levels = options.autoplayLevels};
+    if (goal.levels == app::AppOptions::kAllLevels) {
+      // Every level scene ("scene1" ...) is finished once, through the selection's entries and their chains.
+      goal.levels = 0;
+      for (const std::string& name : boot.world().scenes().names())
+        if (name.starts_with("scene")) ++goal.levels;
+      goal.thenIn = "selection";
+    }
+    return game::autoplay::playHeadless(boot.world(), goal, say).reachedGoal ? 0 : 1;
+  }
   if (options.autoplay) game::autoplay::startPlaying(boot.world(), say);
   boot.world().log().addSink([](std::string_view line) { std::printf("log: %.*s\n", int(line.size()), line.data()); });
   return app::runWindowed(boot.world(), options);

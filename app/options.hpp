@@ -15,6 +15,7 @@ struct AppOptions {
   std::filesystem::path script;         // a session script to run headless
   bool autoplay = false;                // the autoplay bot plays
   int autoplayLevels = 1;               // ...until it has completed this many levels
+  static constexpr int kAllLevels = 0;  // every level scene of the build list, then the selection screen
   bool lint = false;
   std::string lintScene;                // empty: every scene
   std::filesystem::path assets;         // the assets folder

@@ -33,8 +33,9 @@ Outcome playHeadless(eng::World& world, const Goal& goal, Say say) {
     world.frame(kFrame);
     out.levels = player.levelsCompleted();
     out.seconds = world.time().time - start;
-    if (out.levels >= goal.levels) {
+    if (out.levels >= goal.levels && (goal.thenIn.empty() || world.sceneName() == goal.thenIn)) {
       out.reachedGoal = true;
+      if (say && !goal.thenIn.empty()) say("autoplay: every level done, back on " + std::string(goal.thenIn));
       return out;
     }
     if (player.secondsWithoutProgress() >= goal.stuckAfter) {

@@ -15,6 +15,7 @@ struct Goal {
   int levels = 1;                // Next buttons to press
   double stuckAfter = 30;        // game seconds in which nothing on screen changed
   double giveUpAfter = 3600;     // game seconds in all
+  std::string_view thenIn{};     // once the levels are done, play on until this scene shows
 };
 
 struct Outcome {

@@ -90,6 +90,35 @@ void LevelController::pointToolArrowAt(eng::Object& tool) {
   showSprite(*arrow, 1);
 }
 
+eng::Object* LevelController::panelButton(const std::vector<eng::Ref<eng::Object>>& buttons, int index,
+                                          std::string_view caller) {
+  if (index >= 0 && size_t(index) < buttons.size())
+    if (eng::Object* b = buttons[size_t(index)].get()) return b;
+  world().log().error(type().name + "." + std::string(caller) + ": no button at index " + std::to_string(index) +
+                      " of its panel (" + std::to_string(buttons.size()) + " set)");
+  return nullptr;
+}
+
+eng::Object* LevelController::offerButton(const std::vector<eng::Ref<eng::Object>>& buttons, int index,
+                                          std::string_view caller) {
+  eng::Object* button = panelButton(buttons, index, caller);
+  if (!button) return nullptr;
+  switchButton(*button, true);
+  button->add<ButtonEffect>();
+  return button;
+}
+
+void LevelController::takeButton(const std::vector<eng::Ref<eng::Object>>& buttons, int index,
+                                 std::string_view caller) {
+  eng::Object* button = panelButton(buttons, index, caller);
+  if (!button) return;
+  switchButton(*button, false);
+  if (auto* wobble = button->get<ButtonEffect>()) wobble->setEnabled(false);
+  world().tweens().pauseAll(button->id());
+  for (eng::Object* child : button->children()) world().tweens().pauseAll(child->id());
+  button->setLocalRotation(0);
+}
+
 void LevelController::SoundParticlesStart() { playEffect(*this, "EndP1", "SoundParticlesStart"); }
 
 void LevelController::SoundParticles1() {

@@ -4,6 +4,7 @@
 // levels), completion, Next, Home, Back, the sound toggle and the feedback
 // effects. A level adds its own steps and tells the frame its few values.
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/component.hpp"
@@ -56,6 +57,12 @@ class LevelController : public eng::Component {
   void goThroughLoading(const std::string& scene);
   // The tool arrow "Arrow21" shows, pointing down at the middle of `tool`'s top.
   void pointToolArrowAt(eng::Object& tool);
+  // The button at `index` of a panel the scene lists, or null after logging.
+  eng::Object* panelButton(const std::vector<eng::Ref<eng::Object>>& buttons, int index, std::string_view caller);
+  // Offered: switched on and wobbling. Taken: switched off, its wobble (and
+  // any motion of its picture's parts) stopped upright; the effect stays.
+  eng::Object* offerButton(const std::vector<eng::Ref<eng::Object>>& buttons, int index, std::string_view caller);
+  void takeButton(const std::vector<eng::Ref<eng::Object>>& buttons, int index, std::string_view caller);
 };
 
 // The frame's rows for a level type's describe().

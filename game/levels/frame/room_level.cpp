@@ -75,29 +75,6 @@ void RoomLevel::TrashBasketOut() {
 
 // --- the four tools ---
 
-eng::Object* RoomLevel::buttonAt(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller) {
-  if (ButtonNum >= 0 && size_t(ButtonNum) < buttons.size())
-    if (eng::Object* b = buttons[size_t(ButtonNum)].get()) return b;
-  world().log().error(type().name + "." + std::string(caller) + ": no button at index " + std::to_string(ButtonNum) +
-                      " of its panel (" + std::to_string(buttons.size()) + " set)");
-  return nullptr;
-}
-
-void RoomLevel::offerButton(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller) {
-  if (eng::Object* button = buttonAt(buttons, caller)) {
-    switchButton(*button, true);
-    button->add<ButtonEffect>();
-  }
-}
-
-void RoomLevel::takeButton(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller) {
-  if (eng::Object* button = buttonAt(buttons, caller)) {
-    switchButton(*button, false);
-    world().tweens().pauseAll(button->id());
-    button->setLocalRotation(0);
-  }
-}
-
 void RoomLevel::ButtonsIn() {
   eng::Object* panel = need("LeftSideButton", "ButtonsIn");
   if (!panel) return;
@@ -108,11 +85,11 @@ void RoomLevel::ButtonsIn() {
     });
     return;
   }
-  tweens().moveX(panel->id(), room().panelInX, 1).onComplete([this] { offerButton(Buttons, "ButtonsIn"); });
+  tweens().moveX(panel->id(), room().panelInX, 1).onComplete([this] { offerButton(Buttons, ButtonNum, "ButtonsIn"); });
 }
 
 void RoomLevel::CleanButton(int num) {
-  takeButton(Buttons, "CleanButton");
+  takeButton(Buttons, ButtonNum, "CleanButton");
   static constexpr void (RoomLevel::*kToolIn[])() = {&RoomLevel::ClothIn, &RoomLevel::WebBroomIn,
                                                      &RoomLevel::WaterCleanerIn, &RoomLevel::VaccumeCleanerIn};
   if (num >= 1 && num <= 4) invoke(kToolIn[num - 1], room().toolCallDelay);

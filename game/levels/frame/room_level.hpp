@@ -63,17 +63,12 @@ class RoomLevel : public LevelController {
   void resetSteps() override;
   void pollSteps() override;
 
-  // The button of a panel at ButtonNum: offered (switched on, wobbling), or
-  // taken (switched off, its wobble stopped upright; the effect stays).
-  void offerButton(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller);
-  void takeButton(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller);
 
  private:
   void basketIn(const RoomBasket& basket, const eng::Ref<eng::Object>& collider);
   eng::Sequence sendBasketAway(const RoomBasket& basket, eng::Ref<eng::Object> collider, void (RoomLevel::*next)());
   void panCamera(float x, std::function<void()> then);
   void toolIn(int tool);
-  eng::Object* buttonAt(const std::vector<eng::Ref<eng::Object>>& buttons, std::string_view caller);
 };
 
 // The room's rows for a room level type's describe().

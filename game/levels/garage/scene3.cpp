@@ -148,14 +148,7 @@ void Scene3::onNext() {
 
 void Scene3::SideButtonsTrue() {
   int step = SideBtnCounter;
-  if (step < 0 || size_t(step) >= SideButtonArray.size() || !SideButtonArray[size_t(step)]) {
-    world().log().error("Scene3.SideButtonsTrue: no side button " + std::to_string(step) + " in SideButtonArray (" +
-                        std::to_string(SideButtonArray.size()) + " set)");
-    return;
-  }
-  eng::Object& button = *SideButtonArray[size_t(step)].get();
-  switchButton(button, true);
-  button.add<ButtonEffect>();
+  if (!offerButton(SideButtonArray, step, "SideButtonsTrue")) return;
   if (step == kShowerStep)
     if (eng::Object* shampoo = fieldObject(liquidShampoo, "liquidShampoo", "SideButtonsTrue")) shampoo->setActive(false);
   if (step == kColourStep)
@@ -175,13 +168,7 @@ void Scene3::carToolIn(eng::Object& tool, Arrived arrived) {
 }
 
 void Scene3::SideButtons(int num) {
-  int step = SideBtnCounter;
-  if (step >= 0 && size_t(step) < SideButtonArray.size())
-    if (eng::Object* lit = SideButtonArray[size_t(step)].get()) {
-      switchButton(*lit, false);
-      world().tweens().pauseAll(lit->id());
-      lit->setLocalRotation(0);
-    }
+  takeButton(SideButtonArray, SideBtnCounter, "SideButtons");
   eng::Ref<eng::Object>* tools[] = {&Liquid, &Sponge, &Shower, &Cloth};
   static constexpr std::string_view kToolFields[] = {"Liquid", "Sponge", "Shower", "Cloth"};
   if (num >= 1 && num <= 4) {

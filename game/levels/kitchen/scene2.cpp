@@ -153,12 +153,12 @@ void scene2::StoveButtonsIn() {
     return;
   }
   tweens().moveX(panel->id(), kStovePanelInX, 1, true).onComplete([this] {
-    offerButton(StoveSideButtons, "StoveButtonsIn");
+    offerButton(StoveSideButtons, ButtonNum, "StoveButtonsIn");
   });
 }
 
 void scene2::StoveCleanButton(int num) {
-  takeButton(StoveSideButtons, "StoveCleanButton");
+  takeButton(StoveSideButtons, ButtonNum, "StoveCleanButton");
   if (num == 1) GameManager::Instance().Counter = 0;
   static constexpr void (scene2::*kToolIn[])() = {&scene2::StoveLiquidIn, &scene2::StoveJhaagIn,
                                                   &scene2::StoveShowerIn, &scene2::StoveDustCleanerIn};

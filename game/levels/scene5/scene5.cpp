@@ -47,21 +47,7 @@ void Scene5::rememberInstance() { instance = this; }
 
 void Scene5::onNext() { goThroughLoading("scene6"); }
 
-eng::Object* Scene5::currentButton(std::string_view caller) {
-  int c = counter();
-  if (c >= 0 && size_t(c) < Buttons.size())
-    if (eng::Object* b = Buttons[size_t(c)].get()) return b;
-  world().log().error("Scene5." + std::string(caller) + ": no side button " + std::to_string(c) + " in Buttons (" +
-                      std::to_string(Buttons.size()) + " set)");
-  return nullptr;
-}
-
-void Scene5::ButtonTrue() {
-  eng::Object* button = currentButton("ButtonTrue");
-  if (!button) return;
-  switchButton(*button, true);
-  button->add<ButtonEffect>();
-}
+void Scene5::ButtonTrue() { offerButton(Buttons, counter(), "ButtonTrue"); }
 
 eng::Object* Scene5::toolNumbered(int num) {
   switch (num) {
@@ -75,13 +61,7 @@ eng::Object* Scene5::toolNumbered(int num) {
 }
 
 void Scene5::ButtonsFunction(int num) {
-  if (eng::Object* button = currentButton("ButtonsFunction")) {
-    switchButton(*button, false);
-    if (auto* wobble = button->get<ButtonEffect>()) wobble->setEnabled(false);
-    world().tweens().pauseAll(button->id());
-    for (eng::Object* child : button->children()) world().tweens().pauseAll(child->id());
-    button->setLocalRotation(0);
-  }
+  takeButton(Buttons, counter(), "ButtonsFunction");
   eng::Object* tool = toolNumbered(num);
   if (!tool) return;
   eng::Ref<eng::Object> toolRef(tool);

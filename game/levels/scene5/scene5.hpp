@@ -37,8 +37,6 @@ class Scene5 : public LevelController {
   void onNext() override;
 
  private:
-  // The side button of the current step, or null after logging.
-  eng::Object* currentButton(std::string_view caller);
   eng::Object* toolNumbered(int num);
 };
 

@@ -47,15 +47,7 @@ void Scene6::rememberInstance() { instance = this; }
 void Scene6::onNext() { goThroughLoading("selection"); }
 
 void Scene6::SideButtonsTrue() {
-  int step = SideBtnCounter;
-  if (step < 0 || size_t(step) >= SideButtonArray.size() || !SideButtonArray[size_t(step)]) {
-    world().log().error("Scene6.SideButtonsTrue: no side button " + std::to_string(step) + " in SideButtonArray (" +
-                        std::to_string(SideButtonArray.size()) + " set)");
-    return;
-  }
-  eng::Object& button = *SideButtonArray[size_t(step)].get();
-  switchButton(button, true);
-  button.add<ButtonEffect>();
+  offerButton(SideButtonArray, SideBtnCounter, "SideButtonsTrue");
 }
 
 eng::Object* Scene6::toolNumbered(int num) {
@@ -70,14 +62,7 @@ eng::Object* Scene6::toolNumbered(int num) {
 }
 
 void Scene6::SideButtons(int num) {
-  int step = SideBtnCounter;
-  if (step >= 0 && size_t(step) < SideButtonArray.size())
-    if (eng::Object* lit = SideButtonArray[size_t(step)].get()) {
-      switchButton(*lit, false);
-      if (auto* wobble = lit->get<ButtonEffect>()) wobble->setEnabled(false);
-      world().tweens().pauseAll(lit->id());
-      lit->setLocalRotation(0);
-    }
+  takeButton(SideButtonArray, SideBtnCounter, "SideButtons");
   eng::Object* tool = toolNumbered(num);
   if (!tool) return;
   eng::Ref<eng::Object> toolRef(tool);

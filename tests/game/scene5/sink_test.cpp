@@ -140,7 +140,7 @@ TEST_F(Sink, TheLiquidPoursAtItsFirstTouchWhileStillHeld) {
 // out of the list's end; a short list of drops likewise.
 TEST_F(Sink, StepsPastTheListsAreReportedNotRead) {
   GameManager::Instance().Counter = Scene5::kSteps;
-  EXPECT_NONFATAL_FAILURE(level().ButtonTrue(), "no side button 5 in Buttons (5 set)");
+  EXPECT_NONFATAL_FAILURE(level().ButtonTrue(), "no button at index 5 of its panel (5 set)");
   level().DropsArray.resize(4);
   callTool(4);
   EXPECT_NONFATAL_FAILURE(touch("ClothCollider", "DropsLayer"), "no drop 4 in DropsArray (4 set)");

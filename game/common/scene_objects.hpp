@@ -3,6 +3,7 @@
 // missing object is reported (once) as a fault of the caller's operation,
 // and the action is skipped: the game goes on.
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
@@ -25,6 +26,13 @@ void showSprite(eng::Object& object, float alpha);
 // Calls `operation` by name on the first component of the object `name` that
 // has it, as a scene button does; false (having logged it) when there is none.
 bool callOn(const eng::Component& caller, std::string_view name, std::string_view operation);
+// The objects of a list the scene sets, at most its first `most`; entries
+// that are gone are passed over.
+template <class F>
+void forEachListed(const std::vector<eng::Ref<eng::Object>>& list, size_t most, F&& f) {
+  for (size_t i = 0; i < list.size() && i < most; ++i)
+    if (eng::Object* o = list[i].get()) f(*o);
+}
 // A scene button as a whole: its Button and the BoxCollider that takes the press.
 void switchButton(const eng::Component& caller, std::string_view name, bool on, std::string_view operation);
 void switchButton(eng::Object& button, bool on);

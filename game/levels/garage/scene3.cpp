@@ -214,11 +214,7 @@ void Scene3::ColorSelection(int num) {
 }
 
 void Scene3::changeDrops(float delta) {
-  size_t n = 0;
-  for (const eng::Ref<eng::Object>& drop : DropsArray) {
-    if (n++ == size_t(kDrops)) break;
-    if (eng::Object* d = drop.get()) setOpacity(*d, opacityOf(*d) + delta);
-  }
+  forEachListed(DropsArray, kDrops, [delta](eng::Object& drop) { setOpacity(drop, opacityOf(drop) + delta); });
 }
 
 }  // namespace game

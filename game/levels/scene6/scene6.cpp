@@ -81,20 +81,13 @@ void Scene6::SideButtons(int num) {
 }
 
 void Scene6::changeDrops(float delta) {
-  size_t n = 0;
-  for (const eng::Ref<eng::Object>& drop : DropsArray) {
-    if (n++ == size_t(kDrops)) break;
-    if (eng::Object* d = drop.get()) setOpacity(*d, opacityOf(*d) + delta);
-  }
+  forEachListed(DropsArray, kDrops, [delta](eng::Object& drop) { setOpacity(drop, opacityOf(drop) + delta); });
 }
 
 void Scene6::hideDrops() {
-  size_t n = 0;
-  for (const eng::Ref<eng::Object>& drop : DropsArray) {
-    if (n++ == size_t(kDrops)) break;
-    if (eng::Object* d = drop.get())
-      if (auto* sprite = d->get<eng::Sprite>()) sprite->setEnabled(false);
-  }
+  forEachListed(DropsArray, kDrops, [](eng::Object& drop) {
+    if (auto* sprite = drop.get<eng::Sprite>()) sprite->setEnabled(false);
+  });
 }
 
 }  // namespace game

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/box_collider.hpp"
+#include "engine/core/sprite.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/levels/scene6/scene6.hpp"
@@ -92,6 +94,47 @@ TEST_F(CarWash, TheBottlePoursAtItsFirstTouchOfTheSpot) {
   seconds(1.1);
   EXPECT_FLOAT_EQ(alpha("LiquidSpot"), 1.0f);
   seconds(4.5);
+  EXPECT_EQ(level().SideBtnCounter, 1);
+}
+
+// The towel's step ends with the first drop it rubs out, wherever the other
+// drops stand: they are switched off with it once the towel has gone.
+TEST_F(CarWash, TheFirstDropRubbedOutEndsTheTowelStep) {
+  callTool(4);
+  for (int i = 1; i <= Scene6::kDrops; ++i) setOpacity(object("Drop" + std::to_string(i)), 1);
+  setOpacity(object("Drop5"), 0.25f);
+  int touches = 0;
+  while (object("Towel").get<DragBase>() && touches < 20) {
+    touch("GarageTowelCollider", "Drop5");
+    ++touches;
+  }
+  EXPECT_FALSE(object("Towel").get<DragBase>()) << "still in hand after " << touches << " touches";
+  // Each touch takes a step off the rubbed drop and another off every drop,
+  // and the touch after it reaches 0 ends the step: 0.25 -> 0.05 -> -0.15 -> done.
+  EXPECT_EQ(touches, 3) << "the faint drop goes first";
+  EXPECT_EQ(object("Drop5").tag(), "Untagged");
+  EXPECT_GT(alpha("Drop6"), 0.5f) << "the others were not rubbed out one by one";
+  EXPECT_TRUE(object("Drop6").get<eng::Sprite>()->enabled()) << "shown until the towel has gone";
+  seconds(1.2);
+  EXPECT_EQ(level().SideBtnCounter, 4);
+  for (int i = 1; i <= Scene6::kDrops; ++i)
+    EXPECT_FALSE(object("Drop" + std::to_string(i)).get<eng::Sprite>()->enabled()) << "Drop" << i;
+}
+
+// A tool held still on its spot scrubs once, however long it stays: only a
+// new touch counts.
+TEST_F(CarWash, HoldingTheSpongeStillScrubsOnce) {
+  callTool(2);
+  eng::Object& rules = object("GarageSpongeCollider");
+  eng::Object& sponge = *rules.parent();
+  touch("GarageSpongeCollider", "Bubbles");
+  float once = alpha("Bubbles");
+  EXPECT_GT(once, 0.0f);
+  eng::Vec2 c = object("Bubbles").get<eng::BoxCollider>()->worldBox().center;
+  sponge.setPosition(eng::Vec3{c.x, c.y, 0} - (rules.position() - sponge.position()));
+  seconds(2);
+  EXPECT_FLOAT_EQ(alpha("Bubbles"), 2 * once) << "the second touch counts, then nothing while held";
+  EXPECT_TRUE(object("Sponge").get<DragBase>());
   EXPECT_EQ(level().SideBtnCounter, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/sprite.hpp"
 #include "game/game_types.hpp"
 #include "game/interaction/attention_effects.hpp"
+#include "game/interaction/ingredient_drag.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/kitchen/s2_drag1.hpp"
 #include "game/levels/frame/contact_rules.hpp"
@@ -130,6 +131,51 @@ TEST_F(Kitchen, TheSpongeWobblesOnceAtTheLastPlate) {
     release();
     EXPECT_EQ(alpha(plate + "a"), 1.0f) << plate << " is on the rack";
   }
+}
+
+// Beside the sink, a salad to toss while the plates wait: a vegetable let go
+// over the bowl sinks into it for good, one let go elsewhere stays there and
+// can be picked up again, and neither touches the plates' step.
+TEST_F(Kitchen, TheSaladVegetablesGoIntoTheBowlBesideTheSink) {
+  object("SinkPop").setActive(true);
+  object("VrelCamera").setPosition({4.8f, 0, object("VrelCamera").position().z});
+  GameManager::Instance().Counter = 0;
+  level().PickPlate();
+  untilColliderOn("Plate1");
+  int bowlBack = object("SaladBowl").get<eng::Sprite>()->order;
+  int bowlFront = object("SaladBowlFront").get<eng::Sprite>()->order;
+  for (const char* veg : {"SaladCarrot", "SaladTomato", "SaladLettuce"}) {
+    carry(veg, "SaladBowl");
+    EXPECT_FALSE(object(veg).get<DragMixIngredients>()) << veg << " is in the bowl for good";
+    int order = object(veg).get<eng::Sprite>()->order;
+    EXPECT_GT(order, bowlBack) << veg;
+    EXPECT_LT(order, bowlFront) << veg << " shows inside the bowl, behind its front";
+    eng::Vec3 at = object(veg).position();
+    EXPECT_FALSE(object(veg).get<eng::BoxCollider>()) << veg << " no longer takes a press";
+    press(at);
+    dragTo(at + eng::Vec3{-3, 2, 0}, 3);
+    release();
+    EXPECT_EQ(object(veg).position(), at) << veg << " cannot be taken out again";
+  }
+  EXPECT_TRUE(object("Plate1").get<s2_Drag1>()) << "the plate still waits to be washed";
+  EXPECT_TRUE(colliderOn("SinkCollider"));
+}
+
+// A vegetable let go away from the bowl stays where it was dropped, still
+// to be picked up.
+TEST_F(Kitchen, AVegetableDroppedBesideTheBowlStaysToBePickedUp) {
+  object("SinkPop").setActive(true);
+  object("VrelCamera").setPosition({4.8f, 0, object("VrelCamera").position().z});
+  frames(1);
+  eng::Vec3 spot = object("SaladBowl").position() + eng::Vec3{-2.5f, 0.5f, 0};
+  press(grip("SaladTomato"));
+  dragTo(spot, 3);
+  release();
+  frames(1);
+  EXPECT_TRUE(object("SaladTomato").get<DragMixIngredients>());
+  eng::Vec2 now = object("SaladTomato").get<eng::BoxCollider>()->worldBox().center;
+  EXPECT_NEAR(now.x, spot.x, 1e-3);
+  EXPECT_NEAR(now.y, spot.y, 1e-3);
 }
 
 // After the seventh plate the sink closes and Next grows in once more, as it

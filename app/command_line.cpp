@@ -62,7 +62,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
                          ->check(CLI::Validator(notASeed, "N"));
   cli.add_flag("--headless", options.headless, "run without a window");
   cli.add_flag("--autoplay", options.autoplay,
-               "let the bot play; with --headless as fast as it can, exiting 0 at its goal and 1 when stuck");
+               "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 when stuck");
   cli.add_option("--levels", levels,
                  "autoplay: the levels to complete (default: 1), or all: every selection entry in turn, the fourth "
                  "through its chain, back to the selection screen")

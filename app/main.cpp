@@ -1,6 +1,8 @@
 // spotless: plays the game in a window, runs a session script headless, lets
 // the autoplay bot play, or checks the scene files. See `spotless --help`.
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app/bootstrap.hpp"
 #include "app/command_line.hpp"
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!boot.loadStartScene()) return 2;
-  if (options.autoplay && options.headless) {
+  std::optional<bool> botReachedGoal;  // set when the bot's play is over
+  if (options.autoplay) {
     game::autoplay::Goal goal{.levels = options.autoplayLevels};
     if (goal.levels == app::AppOptions::kAllLevels) {
       // Every level scene ("scene1" ...) is finished once, through the selection's entries and their chains.
@@ -38,9 +41,14 @@ int main(int argc, char** argv) {
         if (name.starts_with("scene")) ++goal.levels;
       goal.thenIn = "selection";
     }
-    return game::autoplay::playHeadless(boot.world(), goal, say).reachedGoal ? 0 : 1;
+    if (options.headless) return game::autoplay::playHeadless(boot.world(), goal, say).reachedGoal ? 0 : 1;
+    game::autoplay::playInWindow(boot.world(), goal, say, [&botReachedGoal](const game::autoplay::Outcome& out) {
+      botReachedGoal = out.reachedGoal;
+    });
   }
-  if (options.autoplay) game::autoplay::startPlaying(boot.world(), say);
   boot.world().log().addSink([](std::string_view line) { std::printf("log: %.*s\n", int(line.size()), line.data()); });
-  return app::runWindowed(boot.world(), options);
+  int code = app::runWindowed(boot.world(), options);
+  // A window closed before the bot's play was over is the viewer's choice, not a failure.
+  if (code == 0 && botReachedGoal == false) return 1;
+  return code;
 }

@@ -1,7 +1,10 @@
 #include "game/autoplay/autoplay.hpp"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace game::autoplay {
 
@@ -24,30 +27,60 @@ Player& startPlaying(eng::World& world, Say say) {
   return *player;
 }
 
+// Whether play is over, and how: the one judgement of headless and windowed play.
+class Referee {
+ public:
+  Referee(const Player& player, const Goal& goal, Say say, double start)
+      : player_(player), goal_(goal), say_(std::move(say)), start_(start) {}
+
+  // The outcome once play is over; nothing while it goes on.
+  std::optional<Outcome> judge(const eng::World& world) const {
+    Outcome out{.levels = player_.levelsCompleted(), .seconds = world.time().time - start_};
+    if (out.levels >= goal_.levels && (goal_.thenIn.empty() || world.sceneName() == goal_.thenIn)) {
+      out.reachedGoal = true;
+      if (say_ && !goal_.thenIn.empty()) say_("autoplay: every level done, back on " + std::string(goal_.thenIn));
+      return out;
+    }
+    if (player_.secondsWithoutProgress() >= goal_.stuckAfter) {
+      if (say_)
+        say_(format("autoplay: stuck in %s: nothing changed for %.0f s of game time", world.sceneName(),
+                    player_.secondsWithoutProgress()));
+      return out;
+    }
+    if (out.seconds >= goal_.giveUpAfter) {
+      if (say_) say_(format("autoplay: gave up in %s after %.0f s of game time", world.sceneName(), out.seconds));
+      return out;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const Player& player_;
+  Goal goal_;
+  Say say_;
+  double start_;
+};
+
 Outcome playHeadless(eng::World& world, const Goal& goal, Say say) {
-  Player& player = startPlaying(world, say);
+  Referee referee(startPlaying(world, say), goal, say, world.time().time);
   constexpr double kFrame = 1.0 / 60;
-  double start = world.time().time;
-  Outcome out;
   while (true) {
     world.frame(kFrame);
-    out.levels = player.levelsCompleted();
-    out.seconds = world.time().time - start;
-    if (out.levels >= goal.levels && (goal.thenIn.empty() || world.sceneName() == goal.thenIn)) {
-      out.reachedGoal = true;
-      if (say && !goal.thenIn.empty()) say("autoplay: every level done, back on " + std::string(goal.thenIn));
-      return out;
-    }
-    if (player.secondsWithoutProgress() >= goal.stuckAfter) {
-      if (say) say(format("autoplay: stuck in %s: nothing changed for %.0f s of game time", world.sceneName(),
-                          player.secondsWithoutProgress()));
-      return out;
-    }
-    if (out.seconds >= goal.giveUpAfter) {
-      if (say) say(format("autoplay: gave up in %s after %.0f s of game time", world.sceneName(), out.seconds));
-      return out;
-    }
+    if (auto out = referee.judge(world)) return *out;
   }
+}
+
+void playInWindow(eng::World& world, const Goal& goal, Say say, std::function<void(const Outcome&)> ended) {
+  auto referee = std::make_shared<Referee>(startPlaying(world, say), goal, say, world.time().time);
+  auto over = std::make_shared<bool>(false);
+  world.addFramePump([referee, over, ended = std::move(ended)](eng::World& w) {
+    if (*over) return;
+    if (auto out = referee->judge(w)) {
+      *over = true;
+      if (ended) ended(*out);
+      w.platform().quit();
+    }
+  });
 }
 
 }  // namespace game::autoplay

@@ -1,5 +1,6 @@
 # Runs spotless once for a test and judges the run.
 #   SPOTLESS       the executable
+#   WRAP           a command to run it under (xvfb-run and its options), "|" between; optional
 #   ARGS           its arguments, separated by "|"
 #   FRESH          a settings file to delete first, so the run starts from defaults
 #   EXPECT_EXIT    the exit code that passes (default 0)
@@ -13,7 +14,8 @@ if(NOT DEFINED EXPECT_EXIT)
   set(EXPECT_EXIT 0)
 endif()
 
-execute_process(COMMAND "${SPOTLESS}" ${args}
+string(REPLACE "|" ";" wrap "${WRAP}")
+execute_process(COMMAND ${wrap} "${SPOTLESS}" ${args}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/scene_folders.hpp"
+#include "engine/platform/asset_files.hpp"
 
 namespace app {
 
@@ -11,10 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool holdsScenes(const fs::path& folder) {
-  std::error_code ec;
-  return fs::is_regular_file(folder / "scenes" / SceneFolders::kListFile, ec);
-}
+bool holdsScenes(const fs::path& folder) { return eng::assetFiles().has(folder / "scenes" / SceneFolders::kListFile); }
 
 bool isInside(const fs::path& file, const fs::path& folder) {
   std::error_code ec;

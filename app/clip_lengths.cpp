@@ -4,9 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "engine/audio/recipe.hpp"
+#include "engine/platform/asset_files.hpp"
 
 namespace app {
 
@@ -14,11 +15,12 @@ namespace fs = std::filesystem;
 
 std::function<double(std::string_view clip)> clipLengthsFrom(const fs::path& soundsFolder, eng::Log& log) {
   auto lengths = std::make_shared<std::map<std::string, double, std::less<>>>();
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(soundsFolder, ec)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+  std::vector<std::string> names;
+  eng::assetFiles().list(soundsFolder, names);  // no folder: every clip is 0 s long
+  for (const fs::path name : names) {
+    if (name.extension() != ".json") continue;
     try {
-      (*lengths)[entry.path().stem().string()] = eng::audio::durationOf(eng::audio::loadRecipe(entry.path()));
+      (*lengths)[name.stem().string()] = eng::audio::durationOf(eng::audio::loadRecipe(soundsFolder / name));
     } catch (const std::exception& e) {
       log.warn(std::string("sound clip left silent: ") + e.what());
     }

@@ -1,30 +1,24 @@
 #include "app/scene_folders.hpp"
 
-#include <algorithm>
-#include <system_error>
-
 #include "engine/assets/scene_file.hpp"
+#include "engine/platform/asset_files.hpp"
 
 namespace app {
 
 namespace fs = std::filesystem;
 
 std::vector<std::string> sceneNamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const fs::path& p = entry.path();
-    if (entry.is_regular_file() && p.extension() == ".json" && p.filename() != SceneFolders::kListFile)
-      names.push_back(p.stem().string());
-  }
-  std::sort(names.begin(), names.end());
+  std::vector<std::string> files, names;
+  eng::assetFiles().list(folder, files);
+  for (const fs::path p : files)
+    if (p.extension() == ".json" && p != SceneFolders::kListFile) names.push_back(p.stem().string());
   return names;
 }
 
 std::optional<fs::path> SceneFolders::find(const std::string& name) const {
   for (const fs::path& folder : folders_) {
     fs::path file = folder / (name + ".json");
-    if (fs::is_regular_file(file)) return file;
+    if (eng::assetFiles().has(file)) return file;
   }
   return std::nullopt;
 }

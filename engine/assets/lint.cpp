@@ -1,11 +1,14 @@
 #include "engine/assets/lint.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "engine/assets/scene_file.hpp"
+#include "engine/assets/touch_target.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/core/world.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
@@ -62,6 +65,7 @@ class SceneLinter {
       }
     }
     checkSharedUses();
+    checkTouchTargets();
     return std::move(findings_);
   }
 
@@ -263,6 +267,37 @@ class SceneLinter {
         if (isUnder(*use.object, *root.object))
           fault(use.who, inQuotes(use.object->name()) + " throughout the scene, and it lies under " +
                              inQuotes(root.object->name()) + ", which " + root.who + " switches off");
+  }
+
+  // A button is pressed through its collider, so the collider is what a
+  // finger must find. One that grows in from nothing (scale 0) is measured
+  // at the size it grows to.
+  void checkTouchTargets() {
+    const Phone phone;
+    float least = std::ceil(minTouchSize(world_.camera(), phone) * 100) / 100;
+    for (Component* c : world_.components()) {
+      auto* button = dynamic_cast<Button*>(c);
+      auto* box = button ? button->object().get<BoxCollider>() : nullptr;
+      if (!box) continue;
+      Vec2 size = grownSize(*box);
+      float side = std::min(size.x, size.y);
+      if (side >= least) continue;
+      fault("Button on " + inQuotes(button->object().name()),
+            "a collider of " + number(least) + " x " + number(least) + " or more, to be " + number(kMinTouchDp) +
+                " dp under a finger on a " + number(phone.diagonalInches) + "-inch 19.5:9 phone: it is " +
+                number(size.x) + " x " + number(size.y) + " (" +
+                number(std::round(dpOnPhone(side, world_.camera(), phone))) + " dp)");
+    }
+  }
+
+  static Vec2 grownSize(const BoxCollider& box) {
+    Vec2 size{std::abs(box.size.x), std::abs(box.size.y)};
+    for (const Object* o = &box.object(); o; o = o->parent()) {
+      Vec3 s = o->localScale();
+      size.x *= s.x == 0 ? 1 : std::abs(s.x);
+      size.y *= s.y == 0 ? 1 : std::abs(s.y);
+    }
+    return size;
   }
 
   static std::string family(const SceneNeed& need) {

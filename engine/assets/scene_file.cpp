@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/assets/scene_parts.hpp"
-#include "engine/core/text_file.hpp"
+#include "engine/platform/asset_files.hpp"
 #include "engine/ui/button.hpp"
 
 namespace eng::assets {
@@ -97,7 +97,7 @@ struct Flat {
 // Reads a scene or part file into `doc`: its objects, or null with `fault` set.
 const json* readObjects(const std::filesystem::path& file, json& doc, std::string& fault) {
   std::string text;
-  if (std::string error = readTextFile(file, text); !error.empty()) {
+  if (std::string error = assetFiles().read(file, text); !error.empty()) {
     fault = "the file " + error;
     return nullptr;
   }
@@ -403,7 +403,7 @@ World::SceneSource sceneFolder(std::filesystem::path folder) {
 std::vector<std::string> readSceneList(const std::filesystem::path& file, Log& log) {
   std::vector<std::string> names;
   std::string text;
-  if (std::string error = readTextFile(file, text); !error.empty()) {
+  if (std::string error = assetFiles().read(file, text); !error.empty()) {
     log.error(file.string() + ": the scene list " + error);
     return names;
   }

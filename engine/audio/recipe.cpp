@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/text_file.hpp"
+#include "engine/platform/asset_files.hpp"
 
 namespace eng::audio {
 
@@ -60,7 +60,7 @@ double Envelope::soundingTime(double held) const {
 
 Recipe loadRecipe(const std::filesystem::path& file) {
   std::string text;
-  if (std::string error = readTextFile(file, text); !error.empty()) throw std::runtime_error(file.string() + ": " + error);
+  if (std::string error = assetFiles().read(file, text); !error.empty()) throw std::runtime_error(file.string() + ": " + error);
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(text);

@@ -32,6 +32,10 @@ class Store {
   // be stored in the file and is refused.
   bool setInt(std::string_view key, int value);
 
+  // Writes the file now, changed or not, as setInt does. For the moment the
+  // app goes to the background, after which a phone may end it unasked.
+  bool flush() { return save(); }
+
   const std::filesystem::path& file() const { return file_; }
 
   // $XDG_DATA_HOME/spotless/settings.json, else

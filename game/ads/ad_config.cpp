@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/text_file.hpp"
+#include "engine/platform/asset_files.hpp"
 
 namespace game {
 namespace {
@@ -76,7 +76,7 @@ bool isWellFormedSdkKey(std::string_view key) {
 AdConfig readAdConfig(const std::filesystem::path& file, eng::Log& log) {
   const ConfigReader reader(file, log);
   std::string text;
-  if (std::string error = eng::readTextFile(file, text); !error.empty()) {
+  if (std::string error = eng::assetFiles().read(file, text); !error.empty()) {
     reader.whole(error);
     return {};
   }

@@ -7,6 +7,7 @@
 
 #include "engine/audio/recipe.hpp"
 #include "engine/audio/synth.hpp"
+#include "engine/platform/asset_files.hpp"
 
 namespace eng::sdl {
 
@@ -22,19 +23,20 @@ Samples16 toSamples16(const std::vector<float>& samples) {
 }
 
 ClipBank::ClipBank(const std::filesystem::path& folder, int sampleRate, bool synthesise, Log& log) : log_(log) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() != ".json") continue;
+  std::vector<std::string> names;
+  std::string error = assetFiles().list(folder, names);
+  for (const std::filesystem::path name : names) {
+    if (name.extension() != ".json") continue;
     try {
-      auto recipe = std::make_shared<const audio::Recipe>(audio::loadRecipe(entry.path()));
-      Clip& clip = clips_[entry.path().stem().string()];
+      auto recipe = std::make_shared<const audio::Recipe>(audio::loadRecipe(folder / name));
+      Clip& clip = clips_[name.stem().string()];
       clip.length = audio::durationOf(*recipe);
       if (synthesise) clip.recipe = std::move(recipe);
     } catch (const std::exception& e) {
       log_.error(std::string("sound recipe skipped: ") + e.what());
     }
   }
-  if (error) log_.error("no sounds: " + folder.string() + ": " + error.message());
+  if (!error.empty()) log_.error("no sounds: " + folder.string() + ": " + error);
   if (synthesise) synthesiseAll(sampleRate);
 }
 

@@ -67,13 +67,16 @@ void MixerAudio::applyGlobal(const World& world) {
   int volume = mixerVolume(world.audio().volume);
   Mix_MasterVolume(volume);
   Mix_VolumeMusic(volume);
-  if (world.audio().paused != paused_) {
-    paused_ = world.audio().paused;
-    if (paused_)
-      Mix_Pause(-1);
-    else
-      Mix_Resume(-1);
-  }
+  setPaused(world.audio().paused);
+}
+
+void MixerAudio::setPaused(bool paused) {
+  if (!open_ || paused == paused_) return;
+  paused_ = paused;
+  if (paused_)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 void MixerAudio::syncSource(const AudioSource& source, uint64_t frame, bool paused) {

@@ -40,6 +40,9 @@ class MixerAudio {
   void attach(World& world);
   // Once a frame, after the world's frame.
   void sync(World& world);
+  // Holds every channel, or lets them go, at once rather than at the next
+  // sync: going to the background cannot wait for another frame.
+  void setPaused(bool paused);
 
  private:
   struct Voice {

@@ -12,6 +12,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/sdl/frame_painter.hpp"
 #include "engine/platform/sdl/frame_stats.hpp"
+#include "engine/platform/sdl/lifecycle.hpp"
 #include "engine/platform/sdl/mixer_audio.hpp"
 #include "engine/platform/sdl/pointer_input.hpp"
 #include "engine/platform/sdl/screenshot.hpp"
@@ -78,7 +79,7 @@ class Session {
   PointerInput pointer_;
   FrameStats stats_;
   double period_ = window_.refreshPeriod();
-  bool background_ = false;
+  Lifecycle lifecycle_{world_, audio_};
 };
 
 int Session::run() {
@@ -157,17 +158,14 @@ void Session::pollEvents() {
   ViewMapping view = window_.view(followAspect(world_.camera()));
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    switch (pointer_.handle(event, view, platform_.multiTouch())) {
-      case AppEvent::Quit: platform_.quit(); break;
-      case AppEvent::Background: background_ = true; break;
-      case AppEvent::Foreground: background_ = false; break;
-      case AppEvent::None: break;
-    }
+    AppEvent app = pointer_.handle(event, view, platform_.multiTouch());
+    if (app == AppEvent::Quit) platform_.quit();
+    lifecycle_.handle(app);
   }
 }
 
 void Session::suspendWhileAway() {
-  bool away = background_ || painter_.overlay().covers(world_);
+  bool away = lifecycle_.inBackground() || painter_.overlay().covers(world_);
   world_.setSuspended(away);
   world_.audio().paused = away;
 }

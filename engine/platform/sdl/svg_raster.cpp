@@ -6,6 +6,8 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include "engine/platform/asset_files.hpp"
+
 namespace eng::sdl {
 
 namespace {
@@ -89,8 +91,11 @@ Raster placeholderRaster(int width, int height) {
 }
 
 std::unique_ptr<SvgDocument> SvgDocument::load(const std::filesystem::path& file, std::string& error) {
+  std::string bytes;
+  if (error = assetFiles().read(file, bytes); !error.empty()) return nullptr;
   GError* gerror = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &gerror);
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), gsize(bytes.size()), &gerror);
   if (!handle) {
     error = gerror ? gerror->message : "unreadable";
     if (gerror) g_error_free(gerror);

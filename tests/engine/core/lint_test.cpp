@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/assets/lint.hpp"
+#include "engine/assets/touch_target.hpp"
 #include "tests/engine/core/core_fixture.hpp"
 
 namespace core_test {
@@ -81,6 +82,14 @@ const char* kKept = R"(
   {"name": "Plate1", "children": [{"name": "Soap1"}]},
   {"name": "Plate2", "children": [{"name": "Soap2"}]},
   {"name": "Chime"}, {"name": "Spark1"}, {"name": "Spark2"}, {"name": "Next"})";
+
+// A button with a collider of w x h under a parent scaled by `parentScale`,
+// itself at `scale`.
+std::string tapButton(const char* size, const char* scale = "[1, 1, 1]", const char* parentScale = "[1, 1, 1]") {
+  return std::string(R"({"name": "Bar", "scale": )") + parentScale + R"(, "children": [{"name": "Tap", "scale": )" +
+         scale + R"(, "components": [{"type": "BoxCollider", "size": )" + size +
+         R"(}, {"type": "Button", "target": "Bar", "component": "Transform", "operation": "none"}]}]})";
+}
 
 struct LintCase {
   const char* name;
@@ -198,6 +207,14 @@ const LintCase kLintCases[] = {
      replaced(underHalf(R"({"name": "Chime"})"), R"("FirstHalf": "Half")", R"("FirstHalf": null)"),
      {},
      {}},
+    {"a button as big as a finger needs", tapButton("[1.2, 1.2]"), {}, {}},
+    {"a button too small for a finger",
+     tapButton("[1.1, 1.3]"),
+     {"Button on \"Tap\" needs a collider of 1.2 x 1.2 or more, to be 48 dp under a finger on a 6-inch 19.5:9 "
+      "phone: it is 1.1 x 1.3 (44 dp)"},
+     {}},
+    {"a parent's scale shrinks a button", tapButton("[1.2, 1.2]", "[1, 1, 1]", "[0.5, 2, 1]"), {"0.6 x 2.4 (24 dp)"}, {}},
+    {"a button that grows in from nothing is measured grown", tapButton("[1.2, 1.2]", "[0, 0, 1]"), {}, {}},
     {"a declaration of a field the type does not have",
      R"({"name": "Odd", "components": [{"type": "Misdeclared"}]})",
      {"Misdeclared on \"Odd\" needs its list field \"Plats\", and the type has no such field",
@@ -245,6 +262,27 @@ TEST_F(LintTest, AFamilyFaultNamesOnlyTheMissingMembers) {
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_NE(findings[0].text.find("\"Spot1\", \"Spot3\""), std::string::npos) << findings[0].text;
   EXPECT_EQ(findings[0].text.find("\"Spot2\","), std::string::npos) << findings[0].text;
+}
+
+}  // namespace
+}  // namespace core_test
+
+namespace core_test {
+namespace {
+
+// A 6-inch 19.5:9 phone is 2.51 in high; the game's view, 10 units high and
+// 3:2, fills that height with bars at the sides, so a unit is 40.2 dp and a
+// 48 dp target is 1.19 units. A view wider than the phone is fitted to its
+// width instead, and everything shrinks with it.
+TEST(TouchTarget, FiguresOnTheSmallestPhone) {
+  eng::Camera camera;
+  EXPECT_NEAR(eng::assets::Phone{}.heightInches(), 2.5143, 1e-4);
+  EXPECT_NEAR(eng::assets::dpOnPhone(1, camera), 40.23, 0.01);
+  EXPECT_NEAR(eng::assets::minTouchSize(camera), 1.1932, 1e-4);
+  camera.aspect = 3;
+  EXPECT_NEAR(eng::assets::dpOnPhone(1, camera), 40.23 * (19.5 / 9) / 3, 0.01);
+  camera.orthoSize = 10;
+  EXPECT_NEAR(eng::assets::minTouchSize(camera), 1.1932 * 2 * 3 / (19.5 / 9), 1e-3);
 }
 
 }  // namespace

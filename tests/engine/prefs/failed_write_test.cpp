@@ -72,6 +72,23 @@ TEST_F(FailedWriteTest, ValueKeptInMemoryIsSavedByTheNextSuccessfulWrite) {
   EXPECT_EQ(warnings.size(), 1u);
 }
 
+// What the app does on its way to the background: a change whose write
+// failed reaches the file, and a file gone from under the store comes back.
+TEST_F(FailedWriteTest, AFlushWritesWhatMemoryHolds) {
+  Store store(file, collect());
+  ASSERT_TRUE(store.setInt("Level2Lock", 1));
+  {
+    FileSizeLimit limit(readText(file).size());
+    ASSERT_FALSE(store.setInt("Level3Lock", 1));
+  }
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(Store(file, collect()).getInt("Level3Lock"), 1);
+  fs::remove(file);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(Store(file, collect()).getInt("Level2Lock"), 1);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
 TEST_F(FailedWriteTest, DirectoryThatCannotBeCreatedIsReported) {
   const fs::path blocker = dir / "blocker";
   writeText(blocker, "a regular file, not a directory");

@@ -27,6 +27,8 @@ const WindowCase kWindows[] = {
     {"very_wide", {2400, 1000}, {2400, 1000}, {450, 0, 1500, 1000}},
     {"high_dpi_twice", {1200, 800}, {2400, 1600}, {0, 0, 2400, 1600}},
     {"high_dpi_wide", {960, 540}, {1920, 1080}, {150, 0, 1620, 1080}},
+    {"phone_19_5_by_9", {2340, 1080}, {2340, 1080}, {360, 0, 1620, 1080}},
+    {"tablet_4_by_3", {1440, 1080}, {1440, 1080}, {0, 60, 1440, 960}},
 };
 
 class Letterbox : public ::testing::TestWithParam<WindowCase> {

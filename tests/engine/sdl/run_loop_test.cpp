@@ -19,18 +19,7 @@
 namespace {
 
 using sdl_test::Rgb;
-
-// Runs `step` in every update with the frame's number, from 1.
-class Script : public eng::Component {
- public:
-  std::function<void(eng::World&, int)> step;
-
- protected:
-  void update() override { step(world(), ++frame_); }
-
- private:
-  int frame_ = 0;
-};
+using sdl_test::Script;
 
 void pushWindowEvent(SDL_WindowEventID id) {
   SDL_Event e{};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,19 @@ Rgb pixelAt(const eng::sdl::Raster& frame, eng::Vec2 outputPixel);
 // The output pixel under a world point in this window.
 eng::Vec2 outputPixelOf(const eng::World& world, const eng::sdl::SdlWindow& window, eng::Vec3 worldPoint);
 size_t distinctColours(const eng::sdl::Raster& frame);
+
+// Runs `step` in every update with the frame's number, from 1: a test's
+// own hands inside a running loop.
+class Script : public eng::Component {
+ public:
+  std::function<void(eng::World&, int)> step;
+
+ protected:
+  void update() override { step(world(), ++frame_); }
+
+ private:
+  int frame_ = 0;
+};
 
 // A world with the engine's types registered and the camera's defaults.
 class WorldTest : public ::testing::Test {

@@ -1,7 +1,9 @@
-#include "engine/core/text_file.hpp"
+#include "engine/platform/folder_files.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,8 +17,10 @@ std::string because(const char* what, int err) { return std::string(what) + " ("
 
 }  // namespace
 
-std::string readTextFile(const std::filesystem::path& file, std::string& text) {
-  text.clear();
+// Opened without blocking, so that a FIFO where a file should be is refused
+// instead of hanging the game.
+std::string FolderFiles::read(const std::filesystem::path& file, std::string& bytes) const {
+  bytes.clear();
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return because("cannot be opened", errno);
   struct stat info;
@@ -37,12 +41,28 @@ std::string readTextFile(const std::filesystem::path& file, std::string& text) {
         error = because("cannot be read", errno);
         break;
       }
-      text.append(buffer, size_t(n));
+      bytes.append(buffer, size_t(n));
     }
   }
   ::close(fd);
-  if (!error.empty()) text.clear();
+  if (!error.empty()) bytes.clear();
   return error;
+}
+
+bool FolderFiles::has(const std::filesystem::path& file) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec);
+}
+
+std::string FolderFiles::list(const std::filesystem::path& folder, std::vector<std::string>& names) const {
+  names.clear();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::error_code kind;
+    if (entry.is_regular_file(kind)) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return ec ? ec.message() : "";
 }
 
 }  // namespace eng

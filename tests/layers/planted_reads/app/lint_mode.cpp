@@ -1,0 +1,2 @@
+// Reads through the source: no fault.
+eng::assetFiles().read(file, text);

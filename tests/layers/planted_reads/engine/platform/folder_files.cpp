@@ -1,0 +1,2 @@
+// The folder source may open files.
+int fd = ::open(file.c_str(), O_RDONLY);

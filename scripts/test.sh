@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds Spotless and runs every test. `scripts/test.sh asan` runs the suite
-# under the address and undefined-behaviour sanitizers instead.
+# Builds Spotless and runs every test, under the address and undefined-behaviour
+# sanitizers (the asan preset). `scripts/test.sh debug` runs the suite on a
+# plain debug build instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset="${1:-debug}"
+preset="${1:-asan}"
 bash scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"

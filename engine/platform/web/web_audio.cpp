@@ -1,0 +1,109 @@
+#include "engine/platform/web/web_audio.hpp"
+
+#include <algorithm>
+
+#include <emscripten.h>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/recipe.hpp"
+#include "engine/audio/synth.hpp"
+#include "engine/core/world.hpp"
+
+namespace eng::web {
+
+namespace {
+
+// clang-format off
+EM_JS(void, js_audio_clip, (const char* name, const float* samples, int count, int rate), {
+  SpotlessPage.audio.addClip(UTF8ToString(name), HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
+});
+EM_JS(int, js_audio_play, (int voice, const char* clip, int loop, float volume), {
+  return SpotlessPage.audio.play(voice, UTF8ToString(clip), loop != 0, volume) ? 1 : 0;
+});
+EM_JS(void, js_audio_volume, (int voice, float volume), { SpotlessPage.audio.setVolume(voice, volume); });
+EM_JS(void, js_audio_stop, (int voice), { SpotlessPage.audio.stop(voice); });
+EM_JS(void, js_audio_global, (float volume, int paused), { SpotlessPage.audio.setGlobal(volume, paused != 0); });
+// clang-format on
+
+}  // namespace
+
+WebAudio::WebAudio(const std::filesystem::path& soundsFolder, Log& log) : log_(log), folder_(soundsFolder.string()) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(soundsFolder, error)) {
+    if (entry.path().extension() != ".json") continue;
+    try {
+      auto recipe = std::make_shared<const audio::Recipe>(audio::loadRecipe(entry.path()));
+      known_.insert(entry.path().stem().string());
+      queue_.emplace_back(entry.path().stem().string(), std::move(recipe));
+    } catch (const std::exception& e) {
+      log_.error(std::string("sound recipe skipped: ") + e.what());
+    }
+  }
+  if (error) log_.error("no sounds: " + folder_ + ": " + error.message());
+  std::stable_sort(queue_.begin(), queue_.end(), [](const auto& a, const auto& b) {
+    return audio::durationOf(*a.second) > audio::durationOf(*b.second);
+  });
+}
+
+WebAudio::~WebAudio() {
+  for (auto& [id, voice] : voices_) js_audio_stop(int(id));
+}
+
+void WebAudio::synthesiseNext() {
+  if (queue_.empty()) return;
+  auto [name, recipe] = std::move(queue_.back());
+  queue_.pop_back();
+  try {
+    std::vector<float> samples = audio::synthesize(*recipe, kSampleRate).samples;
+    js_audio_clip(name.c_str(), samples.data(), int(samples.size()), kSampleRate);
+    ready_.insert(name);
+  } catch (const std::exception& e) {
+    log_.error("sound \"" + name + "\" could not be made: " + e.what());
+  }
+}
+
+void WebAudio::sync(World& world) {
+  synthesiseNext();
+  js_audio_global(world.audio().volume, world.audio().paused);
+  uint64_t frame = world.time().frame;
+  for (const Component* c : world.components())
+    if (auto* source = dynamic_cast<const AudioSource*>(c)) syncSource(*source, frame, world.audio().paused);
+  stopUnseen(frame);
+}
+
+// A voice that could not start (its clip not made yet, or sound not yet
+// allowed) is tried again next frame.
+void WebAudio::syncSource(const AudioSource& source, uint64_t frame, bool paused) {
+  if (source.playCount() > 0 && !known_.count(source.clip)) {
+    if (missing_.insert(source.clip).second)
+      log_.error("sound clip \"" + source.clip + "\" has no recipe in " + folder_);
+    return;
+  }
+  int id = int(source.id());
+  auto found = voices_.find(source.id());
+  if (!source.isPlaying()) {
+    if (found != voices_.end()) {
+      js_audio_stop(id);
+      voices_.erase(found);
+    }
+    return;
+  }
+  if (found == voices_.end() || found->second.playCount != source.playCount()) {
+    if (paused || !ready_.count(source.clip)) return;  // it starts when it can
+    if (!js_audio_play(id, source.clip.c_str(), source.loop, source.volume)) return;
+    found = voices_.insert_or_assign(source.id(), Voice{source.playCount(), frame}).first;
+  }
+  found->second.seen = frame;
+  js_audio_volume(id, source.volume);
+}
+
+// Sources destroyed or deactivated since the last frame.
+void WebAudio::stopUnseen(uint64_t frame) {
+  std::erase_if(voices_, [&](auto& entry) {
+    bool gone = entry.second.seen != frame;
+    if (gone) js_audio_stop(int(entry.first));
+    return gone;
+  });
+}
+
+}  // namespace eng::web

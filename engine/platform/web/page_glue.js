@@ -10,7 +10,10 @@ var SpotlessPage = {
   settingsKey: 'spotless.settings',
   keptSettings: null,
   firstFrame: null,      // milliseconds from the page's start to its first whole frame
-  scene: '',
+  scene: '',             // the scene and game time of the last frame drawn
+  time: 0,
+  sceneStart: 0,         // the game time its scene came in at
+  adClose: null,         // where an ad's close control is while an ad covers the game
   frames: 0,
   font: '"Spotless Text", "DejaVu Sans", sans-serif',
 
@@ -289,15 +292,25 @@ var SpotlessPage = {
     });
   },
 
+  // Where an object of the scene is, in the page's points, or null: for the
+  // page's tests, which tap what a player would see.
+  where: function (name) {
+    var at = Module.ccall('spotless_where', 'number', ['string'], [name]);
+    return at ? { x: HEAPF32[at >> 2], y: HEAPF32[(at >> 2) + 1] } : null;
+  },
+
   takeBackPresses: function () {
     var n = this.backPresses;
     this.backPresses = 0;
     return n;
   },
 
-  frameDrawn: function (complete, scene) {
+  frameDrawn: function (complete, scene, time, covered, closeX, closeY) {
     this.frames++;
+    this.adClose = covered ? { x: closeX, y: closeY } : null;
+    if (scene !== this.scene) this.sceneStart = time;
     this.scene = scene;
+    this.time = time;
     if (complete && this.firstFrame === null) this.firstFrame = performance.now();
   },
 

@@ -8,6 +8,7 @@
 #include <emscripten/html5.h>
 
 #include "engine/core/world.hpp"
+#include "engine/platform/common/ad_layout.hpp"
 #include "engine/platform/common/pointer_hold.hpp"
 #include "engine/platform/web/canvas_painter.hpp"
 #include "engine/platform/web/web_audio.hpp"
@@ -21,7 +22,9 @@ namespace {
 EM_JS(void, js_restore_settings, (const char* file), { SpotlessPage.restoreSettings(UTF8ToString(file)); });
 EM_JS(void, js_keep_settings, (const char* file), { SpotlessPage.keepSettings(UTF8ToString(file)); });
 EM_JS(int, js_take_back_presses, (), { return SpotlessPage.takeBackPresses(); });
-EM_JS(void, js_frame_drawn, (int complete, const char* scene), { SpotlessPage.frameDrawn(complete != 0, UTF8ToString(scene)); });
+EM_JS(void, js_frame_drawn, (int complete, const char* scene, double time, int covered, float closeX, float closeY), {
+  SpotlessPage.frameDrawn(complete != 0, UTF8ToString(scene), time, covered != 0, closeX, closeY);
+});
 // clang-format on
 
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
@@ -156,7 +159,10 @@ void Session::frame() {
   view_ = fitCanvas(camera.screen);
   bool complete = painter_.draw(world_, view_);
   js_keep_settings(options_.settingsFile.c_str());
-  js_frame_drawn(complete, world_.sceneName().c_str());
+  Rect close = adCardLayout(camera.screen).close;
+  Vec2 closeAt = view_.logicalToWindow({close.x + close.w / 2, close.y + close.h / 2});
+  js_frame_drawn(complete, world_.sceneName().c_str(), world_.time().time, painter_.overlay().covers(world_), closeAt.x,
+                 closeAt.y);
 }
 
 // Where an active object of the scene is on the page, in the page's points.

@@ -1,0 +1,181 @@
+// Plays the web build in Chromium, as a player would: from the splash
+// through the main menu and the selection screen into the bedroom, where a
+// toy is carried into the basket. Once on a desktop with the mouse, once on
+// a phone held landscape with a finger. Any console error fails the run.
+// Prints the page's compressed size and its first frame's time.
+//
+//   node play_in_browser.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { servePage } from './serve.mjs';
+
+const [pageFolder, shots = '.'] = process.argv.slice(2);
+if (!pageFolder) {
+  console.error('usage: node play_in_browser.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]');
+  process.exit(2);
+}
+mkdirSync(shots, { recursive: true });
+const budgetBytes = 3 * 1000 * 1000;
+const budgetFirstFrameMs = 1000;
+
+const viewports = [
+  { name: 'desktop', touch: false, options: { viewport: { width: 1280, height: 720 } } },
+  {
+    name: 'phone',
+    touch: true,
+    options: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  },
+];
+
+// The page's pointer, as the mouse or as one finger through the browser's
+// own touch events.
+class Pointer {
+  constructor(page, touch, cdp) {
+    Object.assign(this, { page, touch, cdp });
+  }
+  async down(at) {
+    if (!this.touch) return this.page.mouse.move(at.x, at.y).then(() => this.page.mouse.down());
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
+  }
+  async move(at) {
+    if (!this.touch) return this.page.mouse.move(at.x, at.y);
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
+  }
+  async up() {
+    if (!this.touch) return this.page.mouse.up();
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+}
+
+async function play(browser, url, setup) {
+  const context = await browser.newContext(setup.options);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  const pointer = new Pointer(page, setup.touch, setup.touch ? await context.newCDPSession(page) : null);
+  const step = (what) => console.log(`${setup.name}: ${what}`);
+
+  const frames = () => page.evaluate(() => SpotlessPage.frames);
+  const nextFrames = async (n = 1) => {
+    const from = await frames();
+    await page.waitForFunction((f) => SpotlessPage.frames >= f, from + n);
+  };
+  // Waits, frame by frame, until `test(state)` holds, closing any ad that
+  // comes up on the way as a player would.
+  const until = async (what, test, arg) => {
+    for (let n = 0; n < 5000; ++n) {
+      const state = await page.evaluate(() => ({
+        scene: SpotlessPage.scene, inScene: SpotlessPage.time - SpotlessPage.sceneStart, adClose: SpotlessPage.adClose,
+      }));
+      if (state.adClose) {
+        step(`an ad in ${state.scene}, closed`);
+        await pointer.down(state.adClose);
+        await nextFrames(1);
+        await pointer.up();
+        await nextFrames(2);
+      } else if (test(state, arg)) {
+        return;
+      } else {
+        await nextFrames(1);
+      }
+    }
+    throw new Error(`${setup.name}: never ${what}`);
+  };
+  const inScene = (scene) => until(`in ${scene}`, (s) => s.scene === scene);
+  const sceneTimePassed = (seconds) => until(`${seconds} s into the scene`, (s) => s.inScene >= seconds);
+  const where = async (name) => {
+    const handle = await page.waitForFunction((n) => SpotlessPage.where(n), name);
+    return handle.jsonValue();
+  };
+  const tap = async (name) => {
+    const at = await where(name);
+    await pointer.down(at);
+    await nextFrames(2);
+    await pointer.up();
+    await nextFrames(2);
+  };
+  const carry = async (name, to) => {
+    const from = await where(name), target = await where(to);
+    await pointer.down(from);
+    await nextFrames(2);
+    for (let i = 1; i <= 12; ++i) {
+      await pointer.move({ x: from.x + ((target.x - from.x) * i) / 12, y: from.y + ((target.y - from.y) * i) / 12 });
+      await nextFrames(1);
+    }
+    await nextFrames(2);
+    await pointer.up();
+  };
+
+  await page.goto(url);
+  await page.waitForFunction(() => window.SpotlessPage && SpotlessPage.firstFrame !== null, null, { timeout: 30000 });
+  const firstFrame = await page.evaluate(() => SpotlessPage.firstFrame);
+  step(`first whole frame ${firstFrame.toFixed(0)} ms after the page's start`);
+  await inScene('splash');
+  await page.screenshot({ path: join(shots, `web-${setup.name}-splash.png`) });
+  step('splash');
+
+  await inScene('mainmenu');
+  await sceneTimePassed(4.5);  // the title lands, then the play button comes in
+  step('main menu');
+  await tap('play');
+  await inScene('selection');
+  await sceneTimePassed(1.5);
+  step('selection');
+  await page.screenshot({ path: join(shots, `web-${setup.name}-selection.png`) });
+  await tap('Button1');
+  await inScene('scene1');
+  await sceneTimePassed(3);
+  step('bedroom');
+
+  const toy = 'CarpetItem1';
+  const before = await where(toy);
+  await carry(toy, 'ToysBasket');
+  // In the basket the toy is no longer one to carry: it stays out of the carpet's reach.
+  await nextFrames(30);
+  const after = await page.evaluate((n) => SpotlessPage.where(n), toy);
+  const basket = await where('ToysBasket');
+  const moved = !after || Math.hypot(after.x - before.x, after.y - before.y) > Math.hypot(basket.x - before.x, basket.y - before.y) / 2;
+  if (!moved) errors.push(`the toy ${toy} went back to the carpet instead of into the basket`);
+  step('a toy into the basket');
+  await page.screenshot({ path: join(shots, `web-${setup.name}-bedroom.png`) });
+
+  await context.close();
+  return { errors, firstFrame };
+}
+
+function pageBytes(folder) {
+  let total = 0;
+  for (const file of ['index.html', 'spotless.js', 'spotless.wasm', 'spotless.data'])
+    total += gzipSync(readFileSync(join(folder, file)), { level: 9 }).length;
+  return total;
+}
+
+const server = await servePage(pageFolder);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+let failed = false;
+const firstFrames = [];
+try {
+  for (const setup of viewports) {
+    const { errors, firstFrame } = await play(browser, url, setup);
+    firstFrames.push(`${setup.name} ${firstFrame.toFixed(0)} ms`);
+    for (const e of errors) console.error(`${setup.name}: console error: ${e}`);
+    failed ||= errors.length > 0;
+  }
+} catch (e) {
+  console.error(`browser test: ${e.message}`);
+  failed = true;
+} finally {
+  await browser.close();
+  server.close();
+}
+
+const bytes = pageBytes(pageFolder);
+console.log(`budget: the page compressed (gzip -9 of html, js, wasm, data) ${(bytes / 1e6).toFixed(2)} MB, under ${budgetBytes / 1e6} MB: ${bytes < budgetBytes ? 'yes' : 'NO'}`);
+console.log(`budget: first whole frame after the page's start: ${firstFrames.join(', ')} (aim: under ${budgetFirstFrameMs} ms on this machine)`);
+if (bytes >= budgetBytes) failed = true;
+console.log(failed ? 'browser test: FAILED' : 'browser test: passed');
+process.exit(failed ? 1 : 0);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Spotless and runs every test. `scripts/test.sh asan` runs the suite
+# Builds Spotless and runs every test, then the browser build played in
+# Chromium (scripts/web.sh --test). `scripts/test.sh asan` runs the suite
 # under the address and undefined-behaviour sanitizers instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,14 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 # Tests that draw need a display; give them a virtual one when there is none.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset"
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset"
+else
+  ctest --preset "$preset"
 fi
-exec ctest --preset "$preset"
+# The browser build once, beside the plain suite.
+[ "$preset" = debug ] || exit 0
+if command -v emcc >/dev/null && command -v chromium >/dev/null; then
+  bash scripts/web.sh --test
+else
+  echo "web: the browser test is skipped: emcc or chromium is missing (scripts/install-deps.sh installs them)"
+fi

@@ -1,8 +1,12 @@
 // Plays the web build in Chromium, as a player would: from the splash
 // through the main menu and the selection screen into the bedroom, where a
-// toy is carried into the basket. Once on a desktop with the mouse, once on
-// a phone held landscape with a finger. Any console error fails the run.
-// Prints the page's compressed size and its first frame's time.
+// toy is carried into the basket, and back out of the level (Escape on the
+// desktop, the browser's back button on the phone). Once on a desktop with
+// the mouse, once on a phone held landscape with a finger. On the way: the
+// game stands still while the page is hidden, sound plays once the player
+// has tapped, and the settings are kept in local storage. Any console error
+// fails the run. Prints the page's compressed size and its first frame's
+// time.
 //
 //   node play_in_browser.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
 import { mkdirSync, readFileSync } from 'node:fs';
@@ -129,6 +133,32 @@ async function play(browser, url, setup) {
   await inScene('scene1');
   await sceneTimePassed(3);
   step('bedroom');
+  const { audioState, voices } = await page.evaluate(() => ({
+    audioState: SpotlessPage.audio.context && SpotlessPage.audio.context.state,
+    voices: SpotlessPage.audio.voices.size,
+  }));
+  if (audioState !== 'running' || voices === 0)
+    errors.push(`no sound after the first taps: the audio is ${audioState}, ${voices} voice(s) playing`);
+  step(`sound ${audioState}, ${voices} voice(s)`);
+
+  // Hidden, the page's frames go on (this browser is told so) but the game's time stands still.
+  const hide = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  await hide(true);
+  await nextFrames(2);
+  const hiddenAt = await page.evaluate(() => SpotlessPage.time);
+  await nextFrames(20);
+  const hiddenAfter = await page.evaluate(() => SpotlessPage.time);
+  await hide(false);
+  await nextFrames(20);
+  const shownAfter = await page.evaluate(() => SpotlessPage.time);
+  if (hiddenAfter !== hiddenAt) errors.push(`the game ran on while the page was hidden (${hiddenAt} to ${hiddenAfter} s)`);
+  if (!(shownAfter > hiddenAfter)) errors.push('the game did not go on when the page was shown again');
+  step('paused while hidden');
 
   const toy = 'CarpetItem1';
   const before = await where(toy);
@@ -141,6 +171,25 @@ async function play(browser, url, setup) {
   if (!moved) errors.push(`the toy ${toy} went back to the carpet instead of into the basket`);
   step('a toy into the basket');
   await page.screenshot({ path: join(shots, `web-${setup.name}-bedroom.png`) });
+
+  if (setup.touch) await page.evaluate(() => history.back());
+  else await page.keyboard.press('Escape');
+  await until('out of the bedroom by the back key', (s) => s.scene !== 'scene1');
+  step(`back to ${await page.evaluate(() => SpotlessPage.scene)}`);
+
+  const kept = await page.evaluate(() => window.localStorage.getItem('spotless.settings'));
+  let settings = null;
+  try {
+    settings = JSON.parse(kept);
+  } catch {
+    // reported below
+  }
+  if (!settings || typeof settings !== 'object') errors.push(`no settings in local storage: ${kept}`);
+  await page.reload();
+  await page.waitForFunction(() => window.SpotlessPage && SpotlessPage.frames > 0);
+  const restored = await page.evaluate(() => FS.readFile('/settings/settings.json', { encoding: 'utf8' }));
+  if (restored !== kept) errors.push('the settings kept in local storage did not come back with the page');
+  step(`settings kept: ${kept}`);
 
   await context.close();
   return { errors, firstFrame };

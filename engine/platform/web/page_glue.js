@@ -343,7 +343,10 @@ var SpotlessPage = {
     }
   },
 
+  // The game asks every frame; the browser is asked once.
   lockOrientation: function (landscape) {
+    if (this.lockedLandscape === landscape) return;
+    this.lockedLandscape = landscape;
     if (!landscape || !screen.orientation || !screen.orientation.lock) return;
     screen.orientation.lock('landscape').catch(function () {});
   },
@@ -365,7 +368,11 @@ var SpotlessPage = {
     }
   },
 
-  showCursor: function (on) { this.page(); this.canvas.style.cursor = on ? '' : 'none'; },
+  showCursor: function (on) {
+    this.page();
+    var cursor = on ? '' : 'none';
+    if (this.canvas.style.cursor !== cursor) this.canvas.style.cursor = cursor;
+  },
 
   openUrl: function (url) { window.open(url, '_blank', 'noopener'); },
 

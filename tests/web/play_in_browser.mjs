@@ -195,6 +195,45 @@ async function play(browser, url, setup) {
   return { errors, firstFrame };
 }
 
+// Settings kept from an earlier visit with a value that is not a whole
+// number: the game says which, once, plays on, and keeps the value as it
+// was when it saves its other settings, as the desktop does with its file.
+async function badSettings(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  const kept = '{"Level2Lock": "open"}';
+  await context.addInitScript((k) => {
+    if (!sessionStorage.getItem('seeded')) {
+      localStorage.setItem('spotless.settings', k);
+      sessionStorage.setItem('seeded', 'yes');
+    }
+  }, kept);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  // On to the main menu, closing the splash's ad, until the game has saved.
+  let saved = null;
+  for (let n = 0; n < 5000 && !saved; ++n) {
+    const state = await page.evaluate(() => ({
+      adClose: window.SpotlessPage && SpotlessPage.adClose,
+      stored: window.localStorage.getItem('spotless.settings'),
+      frames: window.SpotlessPage ? SpotlessPage.frames : 0,
+    }));
+    if (state.adClose) await page.mouse.click(state.adClose.x, state.adClose.y);
+    if (state.stored !== kept) saved = state.stored;
+    else await page.waitForFunction((f) => SpotlessPage.frames > f, state.frames);
+  }
+  await context.close();
+  const warned = errors.filter((e) => e.includes('skipped "Level2Lock"') && e.includes('not a 32-bit integer'));
+  const problems = errors.filter((e) => !warned.includes(e));
+  if (warned.length !== 1) problems.push(`the bad Level2Lock was warned about ${warned.length} times, not once`);
+  if (!saved) problems.push('the game never saved its settings');
+  else if (!saved.includes('"Level2Lock": "open"')) problems.push(`the bad value was not kept as it was: ${saved}`);
+  console.log(`bad settings: warned: ${warned[0] || 'no'}; saved: ${saved && saved.replace(/\s+/g, ' ')}`);
+  return problems;
+}
+
 function pageBytes(folder) {
   let total = 0;
   for (const file of ['index.html', 'spotless.js', 'spotless.wasm', 'spotless.data'])
@@ -214,6 +253,9 @@ try {
     for (const e of errors) console.error(`${setup.name}: console error: ${e}`);
     failed ||= errors.length > 0;
   }
+  const problems = await badSettings(browser, url);
+  for (const e of problems) console.error(`bad settings: ${e}`);
+  failed ||= problems.length > 0;
 } catch (e) {
   console.error(`browser test: ${e.message}`);
   failed = true;

@@ -189,7 +189,7 @@ async function play(browser, url, setup) {
   await page.waitForFunction(() => window.SpotlessPage && SpotlessPage.frames > 0);
   const restored = await page.evaluate(() => FS.readFile('/settings/settings.json', { encoding: 'utf8' }));
   if (restored !== kept) errors.push('the settings kept in local storage did not come back with the page');
-  step(`settings kept: ${kept}`);
+  step(`settings kept: ${kept.replace(/\s+/g, " ")}`);
 
   await context.close();
   return { errors, firstFrame };
@@ -236,7 +236,7 @@ async function badSettings(browser, url) {
 
 function pageBytes(folder) {
   let total = 0;
-  for (const file of ['index.html', 'spotless.js', 'spotless.wasm', 'spotless.data'])
+  for (const file of ['index.html', 'spotless.js', 'spotless.wasm', 'spotless.data', 'synth.js', 'synth.wasm'])
     total += gzipSync(readFileSync(join(folder, file)), { level: 9 }).length;
   return total;
 }
@@ -265,7 +265,7 @@ try {
 }
 
 const bytes = pageBytes(pageFolder);
-console.log(`budget: the page compressed (gzip -9 of html, js, wasm, data) ${(bytes / 1e6).toFixed(2)} MB, under ${budgetBytes / 1e6} MB: ${bytes < budgetBytes ? 'yes' : 'NO'}`);
+console.log(`budget: the page compressed (gzip -9 of the html, the game's and the sound worker's js and wasm, the data) ${(bytes / 1e6).toFixed(2)} MB, under ${budgetBytes / 1e6} MB: ${bytes < budgetBytes ? 'yes' : 'NO'}`);
 console.log(`budget: first whole frame after the page's start: ${firstFrames.join(', ')} (aim: under ${budgetFirstFrameMs} ms on this machine)`);
 if (bytes >= budgetBytes) failed = true;
 console.log(failed ? 'browser test: FAILED' : 'browser test: passed');

@@ -1,12 +1,14 @@
 #include "engine/platform/web/web_audio.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include <emscripten.h>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/recipe.hpp"
-#include "engine/audio/synth.hpp"
 #include "engine/core/world.hpp"
 
 namespace eng::web {
@@ -27,43 +29,55 @@ EM_JS(void, js_audio_global, (float volume, int paused), { SpotlessPage.audio.se
 
 }  // namespace
 
-WebAudio::WebAudio(const std::filesystem::path& soundsFolder, Log& log) : log_(log), folder_(soundsFolder.string()) {
+WebAudio::WebAudio(const std::filesystem::path& soundsFolder, Log& log, const char* worker)
+    : log_(log), folder_(soundsFolder.string()), worker_(emscripten_create_worker(worker)) {
+  std::vector<std::pair<double, std::filesystem::path>> recipes;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(soundsFolder, error)) {
     if (entry.path().extension() != ".json") continue;
     try {
-      auto recipe = std::make_shared<const audio::Recipe>(audio::loadRecipe(entry.path()));
+      recipes.emplace_back(audio::durationOf(audio::loadRecipe(entry.path())), entry.path());
       known_.insert(entry.path().stem().string());
-      queue_.emplace_back(entry.path().stem().string(), std::move(recipe));
     } catch (const std::exception& e) {
       log_.error(std::string("sound recipe skipped: ") + e.what());
     }
   }
   if (error) log_.error("no sounds: " + folder_ + ": " + error.message());
-  std::stable_sort(queue_.begin(), queue_.end(), [](const auto& a, const auto& b) {
-    return audio::durationOf(*a.second) > audio::durationOf(*b.second);
-  });
+  std::stable_sort(recipes.begin(), recipes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [length, file] : recipes) ask(file.stem().string(), file);
 }
 
 WebAudio::~WebAudio() {
+  emscripten_destroy_worker(worker_);
   for (auto& [id, voice] : voices_) js_audio_stop(int(id));
 }
 
-void WebAudio::synthesiseNext() {
-  if (queue_.empty()) return;
-  auto [name, recipe] = std::move(queue_.back());
-  queue_.pop_back();
-  try {
-    std::vector<float> samples = audio::synthesize(*recipe, kSampleRate).samples;
-    js_audio_clip(name.c_str(), samples.data(), int(samples.size()), kSampleRate);
-    ready_.insert(name);
-  } catch (const std::exception& e) {
-    log_.error("sound \"" + name + "\" could not be made: " + e.what());
+// The worker reads no files: it is given the recipe's text.
+void WebAudio::ask(const std::string& clip, const std::filesystem::path& recipe) {
+  std::ifstream in(recipe, std::ios::binary);
+  std::string order = clip + "\n" + std::string(std::istreambuf_iterator<char>(in), {});
+  orders_.push_back(std::make_unique<Order>(Order{this, clip}));
+  emscripten_call_worker(worker_, "synthesise", order.data(), int(order.size()), received, orders_.back().get());
+}
+
+void WebAudio::received(char* data, int size, void* order) {
+  const Order& o = *static_cast<const Order*>(order);
+  uint32_t status = 1;
+  if (size >= int(sizeof status)) std::memcpy(&status, data, sizeof status);
+  const char* body = data + sizeof status;
+  int bytes = std::max(0, size - int(sizeof status));
+  if (status != 0) {
+    o.audio->log_.error("sound \"" + o.clip + "\" could not be made: " + std::string(body, size_t(bytes)));
+    return;
   }
+  // The worker's answer is not aligned for floats; the page copies it anyway.
+  std::vector<float> samples(size_t(bytes) / sizeof(float));
+  std::memcpy(samples.data(), body, samples.size() * sizeof(float));
+  js_audio_clip(o.clip.c_str(), samples.data(), int(samples.size()), kSampleRate);
+  o.audio->ready_.insert(o.clip);
 }
 
 void WebAudio::sync(World& world) {
-  synthesiseNext();
   js_audio_global(world.audio().volume, world.audio().paused);
   uint64_t frame = world.time().frame;
   for (const Component* c : world.components())

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the world: every sprite, image, text and particle effect of the
-// active objects in the draw list's order. Nothing is drawn outside the letterboxed picture. The frame's
-// pictures are placed first, so that all the art it lacks can be read and
-// rasterised together before anything is drawn.
+// active objects, in the draw list's order. Nothing is drawn outside the
+// letterboxed picture. The frame's pictures are placed first, so that all
+// the art it lacks can be read and rasterised together before anything is
+// drawn.
 #include <vector>
 
 #include "engine/platform/common/draw_list.hpp"

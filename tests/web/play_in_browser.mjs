@@ -33,23 +33,40 @@ const viewports = [
   },
 ];
 
-// The page's pointer, as the mouse or as one finger through the browser's
-// own touch events.
+// The page's pointer, as the mouse or as a finger through the browser's
+// own touch events; a second finger may rest on the screen meanwhile.
 class Pointer {
   constructor(page, touch, cdp) {
-    Object.assign(this, { page, touch, cdp });
+    Object.assign(this, { page, touch, cdp, resting: [] });
+  }
+  touches(at) {
+    return [...(at ? [{ x: at.x, y: at.y, id: 1 }] : []), ...this.resting];
   }
   async down(at) {
+    this.at = at;
     if (!this.touch) return this.page.mouse.move(at.x, at.y).then(() => this.page.mouse.down());
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.touches(at) });
   }
   async move(at) {
+    this.at = at;
     if (!this.touch) return this.page.mouse.move(at.x, at.y);
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.touches(at) });
   }
   async up() {
+    this.at = null;
     if (!this.touch) return this.page.mouse.up();
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.touches(null) });
+  }
+  // A second finger put down while the first holds, and lifted again.
+  async restFinger(at) {
+    this.resting = [{ x: at.x, y: at.y, id: 2 }];
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.touches(this.at) });
+  }
+  // The browser lifts the fingers that an event no longer lists (an end
+  // event lists none, and would lift the first finger too).
+  async liftFinger() {
+    this.resting = [];
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.touches(this.at) });
   }
 }
 
@@ -101,12 +118,16 @@ async function play(browser, url, setup) {
     await pointer.up();
     await nextFrames(2);
   };
+  // On a touch screen a second finger lands on the way and lifts again: the
+  // game takes one finger at a time, so the first one carries on.
   const carry = async (name, to) => {
     const from = await where(name), target = await where(to);
     await pointer.down(from);
     await nextFrames(2);
     for (let i = 1; i <= 12; ++i) {
       await pointer.move({ x: from.x + ((target.x - from.x) * i) / 12, y: from.y + ((target.y - from.y) * i) / 12 });
+      if (setup.touch && i === 4) await pointer.restFinger({ x: from.x, y: from.y - 40 });
+      if (setup.touch && i === 8) await pointer.liftFinger();
       await nextFrames(1);
     }
     await nextFrames(2);

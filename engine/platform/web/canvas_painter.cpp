@@ -16,7 +16,7 @@ CanvasPainter::CanvasPainter(std::filesystem::path spritesFolder, Log& log)
 const CanvasPainter::Art& CanvasPainter::art(const std::string& resource) {
   Art& a = arts_[resource];
   if (a.state != ArtState::Loading) return a;
-  std::string file = (root_ / (resource + ".svg")).string();
+  std::string file = fileOf(resource);
   Vec2 pixels;
   a.state = artSize(file, pixels);
   if (a.state == ArtState::Missing)
@@ -26,9 +26,28 @@ const CanvasPainter::Art& CanvasPainter::art(const std::string& resource) {
   return a;
 }
 
+std::string CanvasPainter::fileOf(const std::string& resource) const {
+  return (root_ / (resource + ".svg")).string();
+}
+
+// Asks the page only about pictures it has not finished with.
+bool CanvasPainter::allSettled() {
+  bool all = true;
+  for (const DrawItem& d : items_) {
+    if (d.kind != DrawKind::Sprite) continue;
+    const std::string& resource = static_cast<const Sprite*>(d.component)->resource;
+    if (resource.empty()) continue;
+    Art& a = arts_[resource];
+    if (!a.settled) a.settled = artSettled(fileOf(resource));
+    all &= a.settled;
+  }
+  return all;
+}
+
 bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
   const Camera& camera = world.camera();
   gatherDrawItems(world, items_);
+  if (!allSettled() && drawnWhole_) return false;
   beginFrame(view.viewport());
   bool complete = true;
   for (const DrawItem& d : items_) {
@@ -45,6 +64,7 @@ bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
   }
   endFrame();
   overlay_.draw(world, view);
+  drawnWhole_ = drawnWhole_ || complete;
   return complete;
 }
 
@@ -61,7 +81,7 @@ bool CanvasPainter::drawSprite(const Sprite& sprite, float fill, const Camera& c
     float k = outputPerUnit(camera, view);
     d.tile = {a.units.x * std::abs(pose.scale.x) * k, a.units.y * std::abs(pose.scale.y) * k};
   }
-  return drawArt((root_ / (sprite.resource + ".svg")).string(), d);
+  return drawArt(fileOf(sprite.resource), d);
 }
 
 void CanvasPainter::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {

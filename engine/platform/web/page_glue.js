@@ -87,6 +87,10 @@ var SpotlessPage = {
     p.h = size[1];
     p.image = new Image();
     p.image.onload = function () { p.ready = true; };
+    p.image.onerror = function () {
+      p.missing = true;
+      console.error('sprite art ' + file + ' could not be drawn by the browser');
+    };
     p.image.src = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
     return p;
   },
@@ -97,6 +101,12 @@ var SpotlessPage = {
     if (p.missing) return -1;
     HEAPF32.set([p.w, p.h], out >> 2);
     return 1;
+  },
+
+  // Whether the browser is done with the picture, drawable or not.
+  artSettled: function (file) {
+    var p = this.picture(file);
+    return p.ready || p.missing ? 1 : 0;
   },
 
   // A tinted or tiled copy of a picture at `w` x `h` pixels, made once.

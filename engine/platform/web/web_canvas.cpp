@@ -11,6 +11,7 @@ EM_JS(void, js_fit_canvas, (float* out), { SpotlessPage.fitCanvas(out); });
 EM_JS(void, js_begin_frame, (float x, float y, float w, float h), { SpotlessPage.beginFrame(x, y, w, h); });
 EM_JS(void, js_end_frame, (), { SpotlessPage.endFrame(); });
 EM_JS(int, js_art_size, (const char* file, float* out), { return SpotlessPage.artSize(UTF8ToString(file), out); });
+EM_JS(int, js_art_settled, (const char* file), { return SpotlessPage.artSettled(UTF8ToString(file)); });
 EM_JS(int, js_draw_art, (const char* file, const float* d), { return SpotlessPage.drawArt(UTF8ToString(file), d); });
 EM_JS(void, js_draw_text, (const char* text, float x, float y, float letters, float angle, const float* rgba), {
   SpotlessPage.drawText(UTF8ToString(text), x, y, letters, angle, rgba);
@@ -41,6 +42,8 @@ ArtState artSize(const std::string& file, Vec2& pixels) {
   pixels = {out[0], out[1]};
   return state < 0 ? ArtState::Missing : state == 0 ? ArtState::Loading : ArtState::Ready;
 }
+
+bool artSettled(const std::string& file) { return js_art_settled(file.c_str()) != 0; }
 
 // One flat record, read by the glue in this order.
 bool drawArt(const std::string& file, const ArtDraw& a) {

@@ -25,6 +25,9 @@ enum class ArtState { Loading, Ready, Missing };
 // system is in memory); the browser decodes the picture in the background.
 ArtState artSize(const std::string& file, Vec2& pixels);
 
+// Whether the browser has decoded the picture (or found it could not).
+bool artSettled(const std::string& file);
+
 struct ArtDraw {
   Placement placement;
   Color color;

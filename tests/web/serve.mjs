@@ -42,5 +42,8 @@ if (process.argv[1] && resolve(process.argv[1]) === resolve(new URL(import.meta.
   }
   const server = await servePage(folder, Number(port || 0));
   console.log(`Spotless is at http://127.0.0.1:${server.address().port}/ (Ctrl-C stops the server)`);
-  process.on('SIGINT', () => server.close(() => process.exit(0)));
+  process.on('SIGINT', () => {
+    server.close(() => process.exit(0));
+    server.closeAllConnections();  // a browser's idle connections would hold it open
+  });
 }

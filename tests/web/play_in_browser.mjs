@@ -111,12 +111,17 @@ async function play(browser, url, setup) {
     const handle = await page.waitForFunction((n) => SpotlessPage.where(n), name);
     return handle.jsonValue();
   };
+  // A tap reaches the game as one press, whether by the mouse or a finger
+  // (which the browser would otherwise report a second time, as a mouse).
   const tap = async (name) => {
     const at = await where(name);
+    const before = await page.evaluate(() => SpotlessPage.presses);
     await pointer.down(at);
     await nextFrames(2);
     await pointer.up();
-    await nextFrames(2);
+    await nextFrames(6);
+    const presses = (await page.evaluate(() => SpotlessPage.presses)) - before;
+    if (presses !== 1) errors.push(`a tap on ${name} reached the game as ${presses} presses`);
   };
   // On a touch screen a second finger lands on the way and lifts again: the
   // game takes one finger at a time, so the first one carries on.

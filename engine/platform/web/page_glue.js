@@ -15,6 +15,7 @@ var SpotlessPage = {
   sceneStart: 0,         // the game time its scene came in at
   adClose: null,         // where an ad's close control is while an ad covers the game
   frames: 0,
+  presses: 0,            // presses of the pointer that reached the game
   font: '"Spotless Text", "DejaVu Sans", sans-serif',
 
   page: function () {
@@ -315,8 +316,9 @@ var SpotlessPage = {
     return n;
   },
 
-  frameDrawn: function (complete, scene, time, covered, closeX, closeY) {
+  frameDrawn: function (complete, scene, time, presses, covered, closeX, closeY) {
     this.frames++;
+    this.presses += presses;
     this.adClose = covered ? { x: closeX, y: closeY } : null;
     if (scene !== this.scene) this.sceneStart = time;
     this.scene = scene;

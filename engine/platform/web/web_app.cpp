@@ -22,8 +22,9 @@ namespace {
 EM_JS(void, js_restore_settings, (const char* file), { SpotlessPage.restoreSettings(UTF8ToString(file)); });
 EM_JS(void, js_keep_settings, (const char* file), { SpotlessPage.keepSettings(UTF8ToString(file)); });
 EM_JS(int, js_take_back_presses, (), { return SpotlessPage.takeBackPresses(); });
-EM_JS(void, js_frame_drawn, (int complete, const char* scene, double time, int covered, float closeX, float closeY), {
-  SpotlessPage.frameDrawn(complete != 0, UTF8ToString(scene), time, covered != 0, closeX, closeY);
+EM_JS(void, js_frame_drawn, (int complete, const char* scene, double time, int presses, int covered, float closeX,
+                             float closeY), {
+  SpotlessPage.frameDrawn(complete != 0, UTF8ToString(scene), time, presses, covered != 0, closeX, closeY);
 });
 // clang-format on
 
@@ -161,8 +162,10 @@ void Session::frame() {
   js_keep_settings(options_.settingsFile.c_str());
   Rect close = adCardLayout(camera.screen).close;
   Vec2 closeAt = view_.logicalToWindow({close.x + close.w / 2, close.y + close.h / 2});
-  js_frame_drawn(complete, world_.sceneName().c_str(), world_.time().time, painter_.overlay().covers(world_), closeAt.x,
-                 closeAt.y);
+  int presses = int(std::count_if(world_.input().events().begin(), world_.input().events().end(),
+                                  [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Press; }));
+  js_frame_drawn(complete, world_.sceneName().c_str(), world_.time().time, presses, painter_.overlay().covers(world_),
+                 closeAt.x, closeAt.y);
 }
 
 // Where an active object of the scene is on the page, in the page's points.

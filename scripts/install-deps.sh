@@ -10,12 +10,15 @@ packages=(
   xvfb xauth
   dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps names the libraries the package needs
   clang libclang-rt-14-dev  # the fuzzers: clang's libFuzzer and sanitizers (scripts/fuzz.sh)
+  emscripten nodejs chromium  # the browser build and its test in Chromium (scripts/web.sh)
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# npm comes with some builds of nodejs and is a package of its own in others.
+command -v npm >/dev/null || dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed" || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

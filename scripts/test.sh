@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Spotless and runs every test, under the address and undefined-behaviour
-# sanitizers (the asan preset). `scripts/test.sh debug` runs the suite on a
-# plain debug build instead.
+# Builds Spotless and runs every test under the address and undefined-behaviour
+# sanitizers (the asan preset), then the browser build played in Chromium
+# (scripts/web.sh --test). `scripts/test.sh debug` runs the suite on a plain
+# debug build instead, without the browser test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-asan}"
@@ -10,6 +11,14 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 # Tests that draw need a display; give them a virtual one when there is none.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset"
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset"
+else
+  ctest --preset "$preset"
 fi
-exec ctest --preset "$preset"
+# The browser build once, after the suite of the default preset.
+[ "$preset" = asan ] || exit 0
+if command -v emcc >/dev/null && command -v chromium >/dev/null; then
+  bash scripts/web.sh --test
+else
+  echo "web: the browser test is skipped: emcc or chromium is missing (scripts/install-deps.sh installs them)"
+fi

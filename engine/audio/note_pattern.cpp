@@ -1,6 +1,9 @@
 #include "engine/audio/note_pattern.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -37,10 +40,27 @@ std::vector<std::string_view> tokensOf(std::string_view text) {
   throw std::invalid_argument("bad step '" + std::string(token) + "': " + std::string(why));
 }
 
+// A plain decimal number, all of `text`. The web build's older C++ library
+// reads no floating point with from_chars, so it reads with strtod, held to
+// the same form: no sign, space or hexadecimal.
+bool readNumber(std::string_view text, double& value) {
+#if defined(__cpp_lib_to_chars)
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+#else
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+  if (text.find_first_of("xX") != std::string_view::npos) return false;
+  std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(copy.c_str(), &end);
+  return errno == 0 && end == copy.c_str() + copy.size();
+#endif
+}
+
 double beatsOf(std::string_view token, std::string_view text) {
   double beats = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), beats);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !(beats > 0))
+  if (!readNumber(text, beats) || !(beats > 0))
     badToken(token, "the length after ':' must be a positive number of beats");
   return beats;
 }

@@ -8,7 +8,7 @@
 //     co_await eng::waitRealSeconds(1);
 //     co_await eng::nextFrame();
 //   }
-#include <coroutine>
+#include "engine/core/coroutine.hpp"
 #include <exception>
 #include <utility>
 
@@ -23,9 +23,9 @@ class Sequence {
  public:
   struct promise_type {
     Wait wait;
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
@@ -33,12 +33,12 @@ class Sequence {
   struct Awaiter {
     Wait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<promise_type> h) noexcept { h.promise().wait = wait; }
+    void await_suspend(coro::coroutine_handle<promise_type> h) noexcept { h.promise().wait = wait; }
     void await_resume() const noexcept {}
   };
 
   Sequence() = default;
-  explicit Sequence(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  explicit Sequence(coro::coroutine_handle<promise_type> h) : handle_(h) {}
   Sequence(Sequence&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
   Sequence& operator=(Sequence&& o) noexcept {
     if (this != &o) {
@@ -61,7 +61,7 @@ class Sequence {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
-  std::coroutine_handle<promise_type> handle_;
+  coro::coroutine_handle<promise_type> handle_;
 };
 
 inline Sequence::Awaiter waitSeconds(double s) { return {{Wait::Kind::GameSeconds, s}}; }

@@ -10,7 +10,8 @@ FramePainter::FramePainter(SDL_Renderer* renderer, const std::filesystem::path& 
       text_(renderer, log),
       particles_(renderer),
       scene_(renderer, art_, text_, particles_),
-      overlay_(renderer, text_) {}
+      flat_(renderer, text_),
+      overlay_(flat_) {}
 
 void FramePainter::draw(const World& world, const ViewMapping& view) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

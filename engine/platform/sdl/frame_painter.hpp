@@ -4,8 +4,9 @@
 #include <filesystem>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/sdl/ad_overlay.hpp"
+#include "engine/platform/common/ad_overlay.hpp"
 #include "engine/platform/sdl/art_cache.hpp"
+#include "engine/platform/sdl/flat_canvas.hpp"
 #include "engine/platform/sdl/particle_painter.hpp"
 #include "engine/platform/sdl/scene_drawer.hpp"
 #include "engine/platform/sdl/text_painter.hpp"
@@ -33,6 +34,7 @@ class FramePainter {
   TextPainter text_;
   ParticlePainter particles_;
   SceneDrawer scene_;
+  SdlFlatCanvas flat_;
   AdOverlay overlay_;
 };
 

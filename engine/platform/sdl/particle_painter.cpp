@@ -6,8 +6,6 @@
 #include <SDL2/SDL_render.h>
 #include <cairo.h>
 
-#include "engine/core/object.hpp"
-#include "engine/render/particle_effect.hpp"
 #include "engine/platform/sdl/svg_raster.hpp"
 
 namespace eng::sdl {
@@ -113,22 +111,8 @@ ParticlePainter::~ParticlePainter() {
 }
 
 void ParticlePainter::draw(const ParticleEffect& effect, const Camera& camera, const ViewMapping& view) {
-  const Object& o = effect.object();
-  EffectMoment moment{effect.style, effect.count, effect.duration, effect.lifetime, effect.radius,
-                      effect.loop,  effect.playCount(), effect.elapsed()};
-  particlesAt(moment, particles_);
-  Vec3 origin = o.position(), scale = o.lossyScale();
-  float turn = o.rotation(), k = outputPerUnit(camera, view);
-  for (const Particle& p : particles_) {
-    float alpha = p.alpha * effect.color.a;
-    if (alpha <= 0 || p.size <= 0) continue;
-    Vec2 local = rotate({p.offset.x * scale.x, p.offset.y * scale.y}, turn);
-    Vec2 at = view.logicalToOutput(camera.worldToScreen(origin + Vec3{local.x, local.y, 0}));
-    float h = p.size * std::abs(scale.y) * k;
-    Color tint{p.tint.r * effect.color.r, p.tint.g * effect.color.g, p.tint.b * effect.color.b, 1};
-    if (p.glow > 0) stamp(ParticleShape::Puff, at, {h * 2.4f, h * 2.4f}, 0, tint, alpha * p.glow);
-    stamp(p.shape, at, {h * p.stretch, h}, -(p.angle + turn), tint, alpha);
-  }
+  stampParticles(effect, camera, view, particles_, stamps_);
+  for (const ParticleStamp& s : stamps_) stamp(s.shape, s.at, s.size, s.angle, s.tint, s.alpha);
 }
 
 void ParticlePainter::stamp(ParticleShape shape, Vec2 at, Vec2 size, float angle, Color tint, float alpha) {

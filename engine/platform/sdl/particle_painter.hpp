@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/platform/sdl/particle_styles.hpp"
-#include "engine/platform/sdl/sprite_placement.hpp"
+#include "engine/platform/common/particle_stamps.hpp"
+#include "engine/platform/common/sprite_placement.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,6 +31,7 @@ class ParticlePainter {
   SDL_Renderer* renderer_;
   std::array<SDL_Texture*, 6> shapes_{};
   std::vector<Particle> particles_;
+  std::vector<ParticleStamp> stamps_;
 };
 
 }  // namespace eng::sdl

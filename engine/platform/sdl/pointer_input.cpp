@@ -36,41 +36,33 @@ AppEvent PointerInput::handle(const SDL_Event& event, const ViewMapping& view, b
 
 void PointerInput::handleMouse(const SDL_Event& event, const ViewMapping& view) {
   if (event.type == SDL_MOUSEMOTION) {
-    if (event.motion.which == SDL_TOUCH_MOUSEID || holder_ != Source::Mouse) return;
-    last_ = view.windowToLogical({float(event.motion.x), float(event.motion.y)});
-    input_->move(last_);
+    if (event.motion.which != SDL_TOUCH_MOUSEID)
+      hold_.mouseMove(view.windowToLogical({float(event.motion.x), float(event.motion.y)}));
     return;
   }
   const SDL_MouseButtonEvent& b = event.button;
   if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
   Vec2 at = view.windowToLogical({float(b.x), float(b.y)});
-  if (event.type == SDL_MOUSEBUTTONDOWN && holder_ == Source::None)
-    press(Source::Mouse, at);
-  else if (event.type == SDL_MOUSEBUTTONUP && holder_ == Source::Mouse)
-    release(at);
+  if (event.type == SDL_MOUSEBUTTONDOWN)
+    hold_.mouseDown(at);
+  else
+    hold_.mouseUp(at);
 }
 
 void PointerInput::handleFinger(const SDL_Event& event, const ViewMapping& view, bool multiTouch) {
   const SDL_TouchFingerEvent& f = event.tfinger;
   Vec2 at = view.fingerToLogical({f.x, f.y});
-  bool ours = holder_ == Source::Finger && f.fingerId == finger_;
-  if (event.type == SDL_FINGERDOWN) {
-    if (holder_ != Source::None && !multiTouch) return;
-    cancelHold();
-    press(Source::Finger, at, f.fingerId);
-  } else if (!ours) {
-    return;
-  } else if (event.type == SDL_FINGERUP) {
-    release(at);
-  } else {
-    last_ = at;
-    input_->move(at);
-  }
+  if (event.type == SDL_FINGERDOWN)
+    hold_.fingerDown(f.fingerId, at, multiTouch);
+  else if (event.type == SDL_FINGERUP)
+    hold_.fingerUp(f.fingerId, at);
+  else
+    hold_.fingerMove(f.fingerId, at);
 }
 
 void PointerInput::handleKey(const SDL_KeyboardEvent& key) {
   SDL_Scancode code = key.keysym.scancode;
-  if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) input_->releaseBack();
+  if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) input_.releaseBack();
 }
 
 AppEvent PointerInput::handleWindow(const SDL_WindowEvent& window) {
@@ -83,23 +75,6 @@ AppEvent PointerInput::handleWindow(const SDL_WindowEvent& window) {
   return AppEvent::None;
 }
 
-// A press that an overlay takes never becomes a hold, so its release and
-// moves are dropped as well.
-void PointerInput::press(Source source, Vec2 at, SDL_FingerID finger) {
-  if (filter_ && filter_(at)) return;
-  holder_ = source;
-  finger_ = finger;
-  last_ = at;
-  input_->press(at);
-}
-
-void PointerInput::release(Vec2 at) {
-  holder_ = Source::None;
-  input_->release(at);
-}
-
-void PointerInput::cancelHold() {
-  if (holder_ != Source::None) release(last_);
-}
+void PointerInput::cancelHold() { hold_.cancel(); }
 
 }  // namespace eng::sdl

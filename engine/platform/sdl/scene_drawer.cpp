@@ -8,25 +8,12 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/sdl/particle_painter.hpp"
 #include "engine/platform/sdl/text_painter.hpp"
-#include "engine/render/particle_effect.hpp"
-#include "engine/core/sprite.hpp"
 
 namespace eng::sdl {
 
 namespace {
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-Pose poseOf(const Object& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
-
-// Whether a turned rectangle may reach into the viewport: its circle about
-// the pivot against the viewport, cheap and never wrong the other way.
-bool mayShow(const Placement& p, const Rect& viewport) {
-  float reach = std::hypot(p.target.w, p.target.h);
-  float cx = p.target.x + p.centre.x, cy = p.target.y + p.centre.y;
-  return cx + reach >= viewport.x && cx - reach <= viewport.x + viewport.w && cy + reach >= viewport.y &&
-         cy - reach <= viewport.y + viewport.h;
-}
 
 bool upright(float degrees) { return std::fmod(degrees, 360.0f) == 0; }
 
@@ -80,27 +67,10 @@ void copyWrapped(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Col
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextPainter& text, ParticlePainter& particles)
     : renderer_(renderer), art_(art), text_(text), particles_(particles) {}
 
-void SceneDrawer::gather(const World& world) {
-  drawables_.clear();
-  for (const Component* c : world.components()) {
-    if (!c->isActiveAndEnabled()) continue;
-    if (auto* sprite = dynamic_cast<const Sprite*>(c)) {
-      auto* image = dynamic_cast<const Image*>(c);
-      drawables_.push_back({sprite->order, Kind::Sprite, c, image ? image->fillAmount : 1});
-    } else if (auto* text = dynamic_cast<const Text*>(c)) {
-      drawables_.push_back({text->order, Kind::Text, c});
-    } else if (auto* effect = dynamic_cast<const ParticleEffect*>(c); effect && effect->isPlaying()) {
-      drawables_.push_back({effect->order, Kind::Particles, c});
-    }
-  }
-  std::stable_sort(drawables_.begin(), drawables_.end(),
-                   [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
-}
-
 void SceneDrawer::readArt() {
   unread_.clear();
   for (const Drawable& d : drawables_)
-    if (d.kind == Kind::Sprite) {
+    if (d.kind == DrawKind::Sprite) {
       const std::string& resource = static_cast<const Sprite*>(d.component)->resource;
       if (!resource.empty() && !art_.isRead(resource)) unread_.push_back(&resource);
     }
@@ -110,7 +80,7 @@ void SceneDrawer::readArt() {
 void SceneDrawer::placeSprites(const Camera& camera, const ViewMapping& view) {
   requests_.clear();
   for (Drawable& d : drawables_)
-    if (d.kind == Kind::Sprite) {
+    if (d.kind == DrawKind::Sprite) {
       placeSprite(d, camera, view);
       if (d.shown) requests_.push_back(d.art);
     }
@@ -138,7 +108,7 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view) {
   const Camera& camera = world.camera();
   art_.beginFrame();
   text_.beginFrame();
-  gather(world);
+  gatherDrawItems(world, drawables_);
   readArt();
   placeSprites(camera, view);
   Rect v = view.viewport();
@@ -146,9 +116,9 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view) {
   SDL_RenderSetClipRect(renderer_, &clip);
   for (const Drawable& d : drawables_) {
     switch (d.kind) {
-      case Kind::Sprite: drawSprite(d); break;
-      case Kind::Text: drawText(*static_cast<const Text*>(d.component), camera, view); break;
-      case Kind::Particles:
+      case DrawKind::Sprite: drawSprite(d); break;
+      case DrawKind::Text: drawText(*static_cast<const Text*>(d.component), camera, view); break;
+      case DrawKind::Particles:
         particles_.draw(*static_cast<const ParticleEffect*>(d.component), camera, view);
         break;
     }

@@ -1,14 +1,15 @@
 #pragma once
 // Draws the world: every sprite, image, text and particle effect of the
-// active objects, lowest sorting order first and, within an order, in scene
-// order. Nothing is drawn outside the letterboxed picture. The frame's
-// pictures are placed first, so that all the art it lacks can be read and
-// rasterised together before anything is drawn.
+// active objects, in the draw list's order. Nothing is drawn outside the
+// letterboxed picture. The frame's pictures are placed first, so that all
+// the art it lacks can be read and rasterised together before anything is
+// drawn.
 #include <vector>
 
+#include "engine/platform/common/draw_list.hpp"
 #include "engine/platform/sdl/art_cache.hpp"
-#include "engine/platform/sdl/letterbox.hpp"
-#include "engine/platform/sdl/sprite_placement.hpp"
+#include "engine/platform/common/letterbox.hpp"
+#include "engine/platform/common/sprite_placement.hpp"
 
 struct SDL_Renderer;
 
@@ -31,18 +32,12 @@ class SceneDrawer {
   void draw(const World& world, const ViewMapping& view);
 
  private:
-  enum class Kind { Sprite, Text, Particles };
-  struct Drawable {
-    int order;
-    Kind kind;
-    const Component* component;
-    float fill = 1;            // an image's fill amount
+  struct Drawable : DrawItem {
     bool shown = false;        // a sprite that reaches the picture
     Placement placement{};
     ArtRequest art{};
   };
 
-  void gather(const World& world);
   void readArt();
   void placeSprites(const Camera& camera, const ViewMapping& view);
   void placeSprite(Drawable& d, const Camera& camera, const ViewMapping& view);

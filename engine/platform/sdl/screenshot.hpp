@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/sdl/letterbox.hpp"
+#include "engine/platform/common/letterbox.hpp"
 #include "engine/platform/sdl/svg_raster.hpp"
 
 struct SDL_Renderer;

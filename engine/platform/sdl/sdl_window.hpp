@@ -4,7 +4,7 @@
 // video driver.
 #include <string>
 
-#include "engine/platform/sdl/letterbox.hpp"
+#include "engine/platform/common/letterbox.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;

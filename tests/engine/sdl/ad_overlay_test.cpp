@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ads/simulated_network.hpp"
-#include "engine/platform/sdl/ad_layout.hpp"
+#include "engine/platform/common/ad_layout.hpp"
 #include "engine/platform/sdl/frame_painter.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
@@ -12,7 +12,7 @@ namespace {
 
 using eng::Vec2;
 using eng::ads::BannerPosition;
-using eng::sdl::Rect;
+using eng::Rect;
 using sdl_test::Rgb;
 
 const Rgb kBackdrop{40, 34, 52};
@@ -59,7 +59,7 @@ TEST_F(AdOverlayTest, ABannerSitsWhereItWasPlacedOnItsColour) {
     network.setBannerBackgroundColor(unit, {0.1f, 0.6f, 0.3f, 1});
     network.showBanner(unit);
     pump();
-    Rect r = eng::sdl::bannerRect(position, screen);
+    Rect r = eng::bannerRect(position, screen);
     auto frame = draw();
     EXPECT_TRUE(sdl_test::near(at(frame, {r.x + r.w * 0.05f, r.y + r.h / 2}), {26, 153, 77}))
         << bannerPositionName(position);
@@ -80,14 +80,14 @@ TEST_F(AdOverlayTest, BannerSizesAndPlacesFollowTheScreen) {
       {BannerPosition::Centered, {430, 450, 640, 100}},
       {BannerPosition::BottomRight, {860, 900, 640, 100}},
   };
-  for (const auto& c : cases) EXPECT_EQ(eng::sdl::bannerRect(c.position, screen), c.rect) << int(c.position);
+  for (const auto& c : cases) EXPECT_EQ(eng::bannerRect(c.position, screen), c.rect) << int(c.position);
 }
 
 TEST_F(AdOverlayTest, AnInterstitialCoversTheGameUntilItsCloseControl) {
   EXPECT_FALSE(painter.overlay().covers(world));
   showInterstitial();
   EXPECT_TRUE(painter.overlay().covers(world));
-  eng::sdl::AdCardLayout layout = eng::sdl::adCardLayout(world.camera().screen);
+  eng::AdCardLayout layout = eng::adCardLayout(world.camera().screen);
   auto frame = draw();
   EXPECT_TRUE(sdl_test::near(at(frame, {layout.card.x + 8, layout.card.y + layout.card.h * 0.5f}), {250, 247, 237}));
   EXPECT_TRUE(sdl_test::near(at(frame, {5, 5}), {11, 10, 15}, 8)) << "the game is dimmed";

@@ -2,14 +2,14 @@
 // pointer anywhere in the window lands on the world point drawn under it.
 #include <gtest/gtest.h>
 
-#include "engine/platform/sdl/letterbox.hpp"
+#include "engine/platform/common/letterbox.hpp"
 #include "engine/core/camera.hpp"
 
 namespace {
 
 using eng::Vec2;
-using eng::sdl::Rect;
-using eng::sdl::ViewMapping;
+using eng::Rect;
+using eng::ViewMapping;
 
 struct WindowCase {
   const char* name;
@@ -104,11 +104,11 @@ TEST(LogicalSize, FollowsTheAspectAtTheSameHeight) {
     float aspect;
     Vec2 size;
   } cases[] = {{1.5f, {1500, 1000}}, {16.0f / 9, {1778, 1000}}, {4.0f / 3, {1333, 1000}}};
-  for (auto c : cases) EXPECT_EQ(eng::sdl::logicalSizeFor(c.aspect, 1000), c.size) << c.aspect;
+  for (auto c : cases) EXPECT_EQ(eng::logicalSizeFor(c.aspect, 1000), c.size) << c.aspect;
 }
 
 TEST(LogicalSize, AWiderAspectFillsAWideWindow) {
-  ViewMapping view{{1920, 1080}, {1920, 1080}, eng::sdl::logicalSizeFor(16.0f / 9, 1000)};
+  ViewMapping view{{1920, 1080}, {1920, 1080}, eng::logicalSizeFor(16.0f / 9, 1000)};
   EXPECT_EQ(view.viewport(), (Rect{0, 0, 1920, 1080}));
 }
 

@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "engine/platform/sdl/particle_styles.hpp"
+#include "engine/platform/common/particle_styles.hpp"
 
 namespace {
 
-using eng::sdl::EffectMoment;
-using eng::sdl::Particle;
-using eng::sdl::particlesAt;
+using eng::EffectMoment;
+using eng::Particle;
+using eng::particlesAt;
 
 const char* const kStyles[] = {"burst", "sparkle", "spray", "sparks", "smoke"};
 

@@ -17,7 +17,7 @@ namespace {
 using eng::Vec2;
 using eng::sdl::AppEvent;
 using eng::sdl::PointerInput;
-using eng::sdl::ViewMapping;
+using eng::ViewMapping;
 using Kind = eng::PointerEvent::Kind;
 
 constexpr double kFrame = 1.0 / 60;

@@ -392,7 +392,7 @@ class BusyBedroom : public RealArt {
   }
   double drawFinished() {
     auto start = std::chrono::steady_clock::now();
-    eng::sdl::ViewMapping view = window.view(world.camera().screen);
+    eng::ViewMapping view = window.view(world.camera().screen);
     painter.draw(world, view);
     uint32_t pixel;
     SDL_Rect one{0, 0, 1, 1};

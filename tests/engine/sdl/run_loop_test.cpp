@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/ads/simulated_network.hpp"
-#include "engine/platform/sdl/ad_layout.hpp"
+#include "engine/platform/common/ad_layout.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
@@ -120,7 +120,7 @@ TEST_F(RunLoop, APressFromInsideTheGameWorksTheAdsCloseControl) {
   network.pump(3);
   ASSERT_TRUE(network.showingAd());
   script([&](eng::World& w, int frame) {
-    eng::sdl::Rect close = eng::sdl::adCardLayout(w.camera().screen).close;
+    eng::Rect close = eng::adCardLayout(w.camera().screen).close;
     if (frame == 2) w.input().press({close.x + close.w / 2, close.y + close.h / 2});
     network.pump(3 + frame);
     if (frame == 4) w.platform().quit();

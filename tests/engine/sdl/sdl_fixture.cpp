@@ -55,8 +55,8 @@ std::string halvesSvg(int w, int h, std::string_view left, std::string_view righ
 
 eng::sdl::Raster drawFrame(eng::World& world, eng::sdl::FramePainter& painter, const eng::sdl::SdlWindow& window) {
   eng::Camera& camera = world.camera();
-  camera.screen = eng::sdl::logicalSizeFor(camera.aspect, camera.screen.y);
-  eng::sdl::ViewMapping view = window.view(camera.screen);
+  camera.screen = eng::logicalSizeFor(camera.aspect, camera.screen.y);
+  eng::ViewMapping view = window.view(camera.screen);
   painter.draw(world, view);
   return eng::sdl::readPixels(window.renderer(), {0, 0, view.output.x, view.output.y});
 }
@@ -75,7 +75,7 @@ Rgb pixelAt(const eng::sdl::Raster& frame, eng::Vec2 p) {
 }
 
 eng::Vec2 outputPixelOf(const eng::World& world, const eng::sdl::SdlWindow& window, eng::Vec3 worldPoint) {
-  eng::sdl::ViewMapping view = window.view(world.camera().screen);
+  eng::ViewMapping view = window.view(world.camera().screen);
   return view.logicalToOutput(world.camera().worldToScreen(worldPoint));
 }
 

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/sdl/art_cache.hpp"
-#include "engine/platform/sdl/sprite_placement.hpp"
+#include "engine/platform/common/sprite_placement.hpp"
 
 namespace {
 
 using eng::Vec2;
 using eng::Vec3;
-using eng::sdl::Placement;
-using eng::sdl::Pose;
-using eng::sdl::Rect;
-using eng::sdl::ViewMapping;
+using eng::Placement;
+using eng::Pose;
+using eng::Rect;
+using eng::ViewMapping;
 
 // 1200x800 output for a 1500x1000 screen and a 15x10 unit view: 80 px per unit,
 // the world's origin at (600, 400).
@@ -20,7 +20,7 @@ struct PlacementTest : ::testing::Test {
   eng::Camera camera;
   ViewMapping view{{1200, 800}, {1200, 800}, {1500, 1000}};
   Placement place(Pose pose, Vec2 units, Vec2 pivot = {0.5f, 0.5f}, bool flipX = false, float fill = 1) {
-    return eng::sdl::placePicture(pose, units, pivot, flipX, fill, camera, view);
+    return eng::placePicture(pose, units, pivot, flipX, fill, camera, view);
   }
 };
 

@@ -1,9 +1,9 @@
-#include "engine/platform/sdl/particle_styles.hpp"
+#include "engine/platform/common/particle_styles.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng::sdl {
+namespace eng {
 
 namespace {
 
@@ -169,4 +169,4 @@ void particlesAt(const EffectMoment& moment, std::vector<Particle>& out) {
     burstAt(moment, out);
 }
 
-}  // namespace eng::sdl
+}  // namespace eng

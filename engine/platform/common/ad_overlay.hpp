@@ -3,12 +3,12 @@
 // the game: banners where they were placed, an interstitial or rewarded ad
 // as a card over the whole game with a close control, and the mediation
 // debugger as a list of the ad units and their states. Other ad SDKs draw
-// their own ads, so with them this draws nothing.
+// their own ads, so with them this draws nothing. Each backend gives it a
+// canvas to draw on.
 #include <string>
 
-#include "engine/platform/sdl/letterbox.hpp"
-
-struct SDL_Renderer;
+#include "engine/platform/common/flat_canvas.hpp"
+#include "engine/platform/common/letterbox.hpp"
 
 namespace eng {
 class World;
@@ -17,13 +17,11 @@ namespace eng::ads {
 class SimulatedNetwork;
 }
 
-namespace eng::sdl {
-
-class TextPainter;
+namespace eng {
 
 class AdOverlay {
  public:
-  AdOverlay(SDL_Renderer* renderer, TextPainter& text);
+  explicit AdOverlay(FlatCanvas& canvas) : canvas_(canvas) {}
 
   // An ad or the debugger covers the game: its time and sound should wait.
   bool covers(const World& world) const;
@@ -41,9 +39,8 @@ class AdOverlay {
   void frame(const Rect& logical, Color color, float thickness);
   void label(const std::string& text, Vec2 logicalCentre, float logicalHeight, Color color);
 
-  SDL_Renderer* renderer_;
-  TextPainter& text_;
+  FlatCanvas& canvas_;
   ViewMapping view_;
 };
 
-}  // namespace eng::sdl
+}  // namespace eng

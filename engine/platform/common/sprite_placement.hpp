@@ -3,10 +3,11 @@
 // picture's size in units and its pivot, through the camera and the
 // letterbox, to a rectangle in output pixels that SDL turns about `centre`.
 #include "engine/math/math.hpp"
-#include "engine/platform/sdl/letterbox.hpp"
+#include "engine/platform/common/letterbox.hpp"
 #include "engine/core/camera.hpp"
+#include "engine/core/object.hpp"
 
-namespace eng::sdl {
+namespace eng {
 
 struct Pose {
   Vec3 position;
@@ -22,6 +23,9 @@ struct Placement {
   float sourceWidth = 1;  // the share of the picture shown, from its left edge
 };
 
+// An object's world pose.
+Pose poseOf(const Object& object);
+
 // Output pixels per world unit.
 float outputPerUnit(const Camera& camera, const ViewMapping& view);
 
@@ -30,4 +34,8 @@ float outputPerUnit(const Camera& camera, const ViewMapping& view);
 Placement placePicture(const Pose& pose, Vec2 units, Vec2 pivot, bool flipX, float fill, const Camera& camera,
                        const ViewMapping& view);
 
-}  // namespace eng::sdl
+// Whether a turned rectangle may reach into the viewport: its circle about
+// the pivot against the viewport, cheap and never wrong the other way.
+bool mayShow(const Placement& p, const Rect& viewport);
+
+}  // namespace eng

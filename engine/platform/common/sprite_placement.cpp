@@ -1,9 +1,11 @@
-#include "engine/platform/sdl/sprite_placement.hpp"
+#include "engine/platform/common/sprite_placement.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng::sdl {
+namespace eng {
+
+Pose poseOf(const Object& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
 
 float outputPerUnit(const Camera& camera, const ViewMapping& view) {
   return view.viewport().h / camera.viewHeight();
@@ -35,4 +37,11 @@ Placement placePicture(const Pose& pose, Vec2 units, Vec2 pivot, bool flipX, flo
   return p;
 }
 
-}  // namespace eng::sdl
+bool mayShow(const Placement& p, const Rect& viewport) {
+  float reach = std::hypot(p.target.w, p.target.h);
+  float cx = p.target.x + p.centre.x, cy = p.target.y + p.centre.y;
+  return cx + reach >= viewport.x && cx - reach <= viewport.x + viewport.w && cy + reach >= viewport.y &&
+         cy - reach <= viewport.y + viewport.h;
+}
+
+}  // namespace eng

@@ -1,9 +1,9 @@
 #pragma once
 // Where the ad placeholders sit on the engine's screen (logical pixels).
 #include "engine/ads/banner_position.hpp"
-#include "engine/platform/sdl/letterbox.hpp"
+#include "engine/platform/common/letterbox.hpp"
 
-namespace eng::sdl {
+namespace eng {
 
 // A phone banner's 320:50 shape, a tenth of the screen high.
 Rect bannerRect(ads::BannerPosition position, Vec2 screen);
@@ -14,4 +14,4 @@ struct AdCardLayout {
 };
 AdCardLayout adCardLayout(Vec2 screen);
 
-}  // namespace eng::sdl
+}  // namespace eng

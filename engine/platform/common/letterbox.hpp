@@ -7,7 +7,7 @@
 //   logical pixels  the engine's screen (camera.screen), origin top left
 #include "engine/math/math.hpp"
 
-namespace eng::sdl {
+namespace eng {
 
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
@@ -38,4 +38,4 @@ struct ViewMapping {
   Vec2 fingerToLogical(Vec2 normalised) const;
 };
 
-}  // namespace eng::sdl
+}  // namespace eng

@@ -1,8 +1,8 @@
-#include "engine/platform/sdl/letterbox.hpp"
+#include "engine/platform/common/letterbox.hpp"
 
 #include <cmath>
 
-namespace eng::sdl {
+namespace eng {
 
 Rect fitAspect(Vec2 area, float aspect) {
   float w = area.x, h = area.y;
@@ -45,4 +45,4 @@ Vec2 ViewMapping::fingerToLogical(Vec2 normalised) const {
   return windowToLogical({normalised.x * window.x, normalised.y * window.y});
 }
 
-}  // namespace eng::sdl
+}  // namespace eng

@@ -13,7 +13,7 @@
 
 #include "engine/math/math.hpp"
 
-namespace eng::sdl {
+namespace eng {
 
 enum class ParticleShape { Dot, Star, Confetti, Drop, Streak, Puff };
 
@@ -42,4 +42,4 @@ struct EffectMoment {
 // Replaces `out` with the particles alive at that moment.
 void particlesAt(const EffectMoment& moment, std::vector<Particle>& out);
 
-}  // namespace eng::sdl
+}  // namespace eng

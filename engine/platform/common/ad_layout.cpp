@@ -1,8 +1,8 @@
-#include "engine/platform/sdl/ad_layout.hpp"
+#include "engine/platform/common/ad_layout.hpp"
 
 #include <algorithm>
 
-namespace eng::sdl {
+namespace eng {
 
 Rect bannerRect(ads::BannerPosition position, Vec2 screen) {
   using P = ads::BannerPosition;
@@ -31,4 +31,4 @@ AdCardLayout adCardLayout(Vec2 screen) {
   return {card, close};
 }
 
-}  // namespace eng::sdl
+}  // namespace eng

@@ -1,16 +1,13 @@
-#include "engine/platform/sdl/ad_overlay.hpp"
+#include "engine/platform/common/ad_overlay.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include <SDL2/SDL_render.h>
-
 #include "engine/ads/simulated_network.hpp"
 #include "engine/core/world.hpp"
-#include "engine/platform/sdl/ad_layout.hpp"
-#include "engine/platform/sdl/text_painter.hpp"
+#include "engine/platform/common/ad_layout.hpp"
 
-namespace eng::sdl {
+namespace eng {
 
 namespace {
 
@@ -22,8 +19,6 @@ const Color kDim{0, 0, 0, 0.72f};
 const ads::SimulatedNetwork* networkOf(const World& world) {
   return dynamic_cast<const ads::SimulatedNetwork*>(world.ads());
 }
-
-Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 // Text on a banner of any colour stays readable.
 Color inkOn(Color background) {
@@ -53,8 +48,6 @@ const char* formatName(ads::AdFormat f) {
 
 }  // namespace
 
-AdOverlay::AdOverlay(SDL_Renderer* renderer, TextPainter& text) : renderer_(renderer), text_(text) {}
-
 bool AdOverlay::covers(const World& world) const {
   const ads::SimulatedNetwork* network = networkOf(world);
   return network && (network->showingAd() || network->isDebuggerOpen());
@@ -83,7 +76,6 @@ void AdOverlay::draw(const World& world, const ViewMapping& view) {
   const ads::SimulatedNetwork* network = networkOf(world);
   if (!network) return;
   view_ = view;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   drawBanners(*network);
   if (network->showingAd()) drawCard(*network);
   if (network->isDebuggerOpen()) drawDebugger(*network);
@@ -142,9 +134,7 @@ void AdOverlay::drawDebugger(const ads::SimulatedNetwork& network) {
 void AdOverlay::fill(const Rect& logical, Color color) {
   Vec2 a = view_.logicalToOutput({logical.x, logical.y});
   Vec2 b = view_.logicalToOutput({logical.x + logical.w, logical.y + logical.h});
-  SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
-  SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
-  SDL_RenderFillRectF(renderer_, &r);
+  canvas_.fill({a.x, a.y, b.x - a.x, b.y - a.y}, color);
 }
 
 void AdOverlay::frame(const Rect& r, Color color, float t) {
@@ -157,20 +147,7 @@ void AdOverlay::frame(const Rect& r, Color color, float t) {
 // Long lines shrink to fit the screen rather than run off it.
 void AdOverlay::label(const std::string& text, Vec2 centre, float height, Color color) {
   float k = view_.outputPerLogical();
-  const TextPainter::Line* line = text_.line(text, height * k);
-  if (!line) return;
-  float scale = height * k / float(line->letterPixels);
-  float w = line->width * scale, h = line->height * scale;
-  float widest = view_.logical.x * 0.66f * k;
-  if (w > widest) {
-    h *= widest / w;
-    w = widest;
-  }
-  Vec2 at = view_.logicalToOutput(centre);
-  SDL_FRect r{at.x - w / 2, at.y - h / 2, w, h};
-  SDL_SetTextureColorMod(line->texture, byte(color.r), byte(color.g), byte(color.b));
-  SDL_SetTextureAlphaMod(line->texture, byte(color.a));
-  SDL_RenderCopyF(renderer_, line->texture, nullptr, &r);
+  canvas_.label(text, view_.logicalToOutput(centre), height * k, view_.logical.x * 0.66f * k, color);
 }
 
-}  // namespace eng::sdl
+}  // namespace eng

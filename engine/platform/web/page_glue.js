@@ -1,0 +1,466 @@
+// The page's side of the browser backend: the canvas, the SVG art as
+// browser images, text, particle shapes, WebAudio, local storage and the
+// browser's back button. The C++ side calls in through SpotlessPage.
+var SpotlessPage = {
+  canvas: null,
+  context: null,
+  pictures: new Map(),   // an SVG file -> its image and size
+  variants: new Map(),   // tinted or tiled copies of a picture, least recently drawn first
+  backPresses: 0,
+  settingsKey: 'spotless.settings',
+  keptSettings: null,
+  firstFrame: null,      // milliseconds from the page's start to its first whole frame
+  scene: '',             // the scene and game time of the last frame drawn
+  time: 0,
+  sceneStart: 0,         // the game time its scene came in at
+  adClose: null,         // where an ad's close control is while an ad covers the game
+  frames: 0,
+  presses: 0,            // presses of the pointer that reached the game
+  font: '"Spotless Text", "DejaVu Sans", sans-serif',
+
+  page: function () {
+    if (!this.context) {
+      this.canvas = Module.canvas || document.getElementById('canvas');
+      this.context = this.canvas.getContext('2d');
+      this.listenForFirstTap();
+      this.loadFont();
+    }
+    return this.context;
+  },
+
+  fitCanvas: function (out) {
+    this.page();
+    var ratio = window.devicePixelRatio || 1;
+    var w = this.canvas.clientWidth || 1, h = this.canvas.clientHeight || 1;
+    var pw = Math.max(1, Math.round(w * ratio)), ph = Math.max(1, Math.round(h * ratio));
+    if (this.canvas.width !== pw || this.canvas.height !== ph) {
+      this.canvas.width = pw;
+      this.canvas.height = ph;
+    }
+    HEAPF32.set([w, h, pw, ph], out >> 2);
+  },
+
+  beginFrame: function (x, y, w, h) {
+    var c = this.page();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.fillStyle = '#000';
+    c.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    c.fillStyle = 'rgb(40, 34, 52)';
+    c.fillRect(x, y, w, h);
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+  },
+
+  endFrame: function () { this.context.restore(); },
+
+  colour: function (r, g, b, a) {
+    var byte = function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
+    return 'rgba(' + byte(r) + ',' + byte(g) + ',' + byte(b) + ',' + (a === undefined ? 1 : Math.min(1, Math.max(0, a))) + ')';
+  },
+
+  // The picture's own size: its width and height, or its view box.
+  svgSize: function (text) {
+    var svg = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+    var w = parseFloat(svg.getAttribute('width')), h = parseFloat(svg.getAttribute('height'));
+    if (w > 0 && h > 0) return [w, h];
+    var box = (svg.getAttribute('viewBox') || '').split(/[\s,]+/).map(parseFloat);
+    if (box.length === 4 && box[2] > 0 && box[3] > 0) return [box[2], box[3]];
+    return [0, 0];
+  },
+
+  picture: function (file) {
+    var p = this.pictures.get(file);
+    if (p) return p;
+    p = { ready: false, missing: false, w: 0, h: 0, image: null };
+    this.pictures.set(file, p);
+    var text;
+    try {
+      text = FS.readFile(file, { encoding: 'utf8' });
+    } catch (e) {
+      p.missing = true;
+      return p;
+    }
+    var size = this.svgSize(text);
+    p.w = size[0];
+    p.h = size[1];
+    p.image = new Image();
+    p.image.onload = function () { p.ready = true; };
+    p.image.onerror = function () {
+      p.missing = true;
+      console.error('sprite art ' + file + ' could not be drawn by the browser');
+    };
+    p.image.src = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+    return p;
+  },
+
+  // -1: no such file; 1: its size is in `out`.
+  artSize: function (file, out) {
+    var p = this.picture(file);
+    if (p.missing) return -1;
+    HEAPF32.set([p.w, p.h], out >> 2);
+    return 1;
+  },
+
+  // Whether the browser is done with the picture, drawable or not.
+  artSettled: function (file) {
+    var p = this.picture(file);
+    return p.ready || p.missing ? 1 : 0;
+  },
+
+  // A tinted or tiled copy of a picture at `w` x `h` pixels, made once.
+  variant: function (p, file, w, h, tw, th, r, g, b) {
+    w = Math.max(1, Math.min(4096, Math.ceil(w)));
+    h = Math.max(1, Math.min(4096, Math.ceil(h)));
+    var key = [file, w, h, Math.round(tw), Math.round(th), r.toFixed(3), g.toFixed(3), b.toFixed(3)].join('|');
+    var made = this.variants.get(key);
+    if (made) {
+      this.variants.delete(key);
+      this.variants.set(key, made);
+      return made;
+    }
+    made = document.createElement('canvas');
+    made.width = w;
+    made.height = h;
+    var c = made.getContext('2d');
+    var paint = function () {
+      if (tw > 0 && th > 0) {
+        for (var y = 0; y < h; y += th)
+          for (var x = 0; x < w; x += tw) c.drawImage(p.image, x, y, tw, th);
+      } else {
+        c.drawImage(p.image, 0, 0, w, h);
+      }
+    };
+    paint();
+    if (r < 1 || g < 1 || b < 1) {
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = this.colour(r, g, b);
+      c.fillRect(0, 0, w, h);
+      c.globalCompositeOperation = 'destination-in';
+      paint();
+    }
+    this.variants.set(key, made);
+    if (this.variants.size > 96) this.variants.delete(this.variants.keys().next().value);
+    return made;
+  },
+
+  // `d`: the placement (target x, y, w, h, pivot x, y, angle, mirrors, the
+  // share shown), the colour, the tile size and the offset.
+  drawArt: function (file, d) {
+    var p = this.picture(file);
+    if (p.missing) return 1;
+    if (!p.ready) return 0;
+    var f = HEAPF32.subarray(d >> 2, (d >> 2) + 18);
+    var x = f[0], y = f[1], w = f[2], h = f[3], cx = f[4], cy = f[5], angle = f[6];
+    var mirrorX = f[7] !== 0, mirrorY = f[8] !== 0, shown = f[9];
+    var r = f[10], g = f[11], b = f[12], a = f[13], tw = f[14], th = f[15], u = f[16], v = f[17];
+    u -= Math.floor(u);
+    v -= Math.floor(v);
+    var c = this.context;
+    c.save();
+    c.globalAlpha = Math.min(1, Math.max(0, a));
+    c.translate(x + cx, y + cy);
+    if (angle) c.rotate(angle * Math.PI / 180);
+    c.translate(-cx, -cy);
+    if (mirrorX || mirrorY) {
+      c.translate(mirrorX ? w : 0, mirrorY ? h : 0);
+      c.scale(mirrorX ? -1 : 1, mirrorY ? -1 : 1);
+    }
+    var whole = shown > 0 ? w / shown : w;
+    var source = p.image, sw = p.w, sh = p.h;
+    if (tw > 0 || u || v || r < 1 || g < 1 || b < 1) {
+      source = this.variant(p, file, whole, h, tw, th, r, g, b);
+      sw = source.width;
+      sh = source.height;
+    }
+    if (u || v) {
+      var pattern = c.createPattern(source, 'repeat');
+      pattern.setTransform(new DOMMatrix().translate(-u * whole, -v * h).scale(whole / sw, h / sh));
+      c.fillStyle = pattern;
+      c.fillRect(0, 0, w, h);
+    } else {
+      c.drawImage(source, 0, 0, Math.max(1e-3, sw * shown), sh, 0, 0, w, h);
+    }
+    c.restore();
+    return 1;
+  },
+
+  drawText: function (text, x, y, letters, angle, rgba) {
+    var k = HEAPF32.subarray(rgba >> 2, (rgba >> 2) + 4);
+    var c = this.context;
+    c.save();
+    c.translate(x, y);
+    if (angle) c.rotate(angle * Math.PI / 180);
+    c.font = 'bold ' + letters + 'px ' + this.font;
+    c.textAlign = 'center';
+    c.textBaseline = 'middle';
+    c.fillStyle = this.colour(k[0], k[1], k[2], k[3]);
+    c.fillText(text, 0, 0);
+    c.restore();
+  },
+
+  label: function (text, x, y, height, widest, rgba) {
+    var k = HEAPF32.subarray(rgba >> 2, (rgba >> 2) + 4);
+    var c = this.context;
+    c.save();
+    c.font = 'bold ' + height + 'px ' + this.font;
+    var w = c.measureText(text).width;
+    if (w > widest) c.font = 'bold ' + (height * widest / w) + 'px ' + this.font;
+    c.textAlign = 'center';
+    c.textBaseline = 'middle';
+    c.fillStyle = this.colour(k[0], k[1], k[2], k[3]);
+    c.fillText(text, x, y);
+    c.restore();
+  },
+
+  fill: function (x, y, w, h, rgba) {
+    var k = HEAPF32.subarray(rgba >> 2, (rgba >> 2) + 4);
+    this.context.fillStyle = this.colour(k[0], k[1], k[2], k[3]);
+    this.context.fillRect(x, y, w, h);
+  },
+
+  // The particle shapes, drawn in a 64-unit square about the particle:
+  // dot, star, confetti, drop, streak, puff.
+  stamp: function (s) {
+    var f = HEAPF32.subarray(s >> 2, (s >> 2) + 10);
+    var shape = f[0], r = f[6], g = f[7], b = f[8];
+    var c = this.context;
+    c.save();
+    c.globalAlpha = Math.min(1, Math.max(0, f[9]));
+    c.translate(f[1], f[2]);
+    if (f[5]) c.rotate(f[5] * Math.PI / 180);
+    c.scale(f[3] / 64, f[4] / 64);
+    c.translate(-32, -32);
+    var fillWithRim = function () {
+      c.fillStyle = SpotlessPage.colour(r, g, b);
+      c.fill();
+      c.strokeStyle = SpotlessPage.colour(0.4 * r, 0.4 * g, 0.45 * b);
+      c.lineWidth = 4;
+      c.lineJoin = 'round';
+      c.stroke();
+    };
+    var softDisc = function (hardness) {
+      var glow = c.createRadialGradient(32, 32, 0, 32, 32, 32);
+      glow.addColorStop(0, SpotlessPage.colour(r, g, b, 1));
+      glow.addColorStop(hardness, SpotlessPage.colour(r, g, b, 1));
+      glow.addColorStop(1, SpotlessPage.colour(r, g, b, 0));
+      c.fillStyle = glow;
+      c.fillRect(0, 0, 64, 64);
+    };
+    c.beginPath();
+    if (shape === 1) {
+      for (var i = 0; i < 10; ++i) {
+        var rad = i % 2 ? 32 * 0.42 : 32 * 0.9, at = -Math.PI / 2 + i * Math.PI / 5;
+        c.lineTo(32 + rad * Math.cos(at), 32 + rad * Math.sin(at));
+      }
+      c.closePath();
+      fillWithRim();
+    } else if (shape === 2) {
+      c.roundRect ? c.roundRect(4, 4, 56, 56, 8) : c.rect(4, 4, 56, 56);
+      c.fillStyle = this.colour(r, g, b);
+      c.fill();
+    } else if (shape === 3) {
+      var dr = 64 * 0.3;
+      c.arc(32 - dr * 0.6, 32, dr, Math.PI / 2, 3 * Math.PI / 2);
+      c.bezierCurveTo(32 + dr * 0.6, 32 - dr, 60, 32 - dr * 0.2, 60, 32);
+      c.bezierCurveTo(60, 32 + dr * 0.2, 32 + dr * 0.6, 32 + dr, 32 - dr * 0.6, 32 + dr);
+      c.closePath();
+      fillWithRim();
+    } else {
+      softDisc(shape === 0 ? 0.55 : shape === 4 ? 0.35 : 0);
+    }
+    c.restore();
+  },
+
+  // The game's font, packed with the page, once the browser has read it.
+  loadFont: function () {
+    try {
+      var face = new FontFace('Spotless Text', FS.readFile('/fonts/game.ttf'), { weight: 'bold' });
+      face.load().then(function (f) { document.fonts.add(f); }, function () {});
+    } catch (e) {
+      // no packed font: the browser's own sans serif
+    }
+  },
+
+  // Sound and the back button wait for the player's first tap, as browsers ask.
+  listenForFirstTap: function () {
+    var self = this;
+    var first = function () {
+      self.audio.unlock();
+      if (!self.historyHeld) {
+        self.historyHeld = true;
+        history.pushState({ spotless: true }, '');
+      }
+    };
+    ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, first, { capture: true, passive: true });
+    });
+    window.addEventListener('popstate', function () {
+      self.backPresses++;
+      history.pushState({ spotless: true }, '');
+    });
+  },
+
+  // Where an object of the scene is, in the page's points, or null: for the
+  // page's tests, which tap what a player would see.
+  where: function (name) {
+    var at = Module.ccall('spotless_where', 'number', ['string'], [name]);
+    return at ? { x: HEAPF32[at >> 2], y: HEAPF32[(at >> 2) + 1] } : null;
+  },
+
+  takeBackPresses: function () {
+    var n = this.backPresses;
+    this.backPresses = 0;
+    return n;
+  },
+
+  frameDrawn: function (complete, scene, time, presses, covered, closeX, closeY) {
+    this.frames++;
+    this.presses += presses;
+    this.adClose = covered ? { x: closeX, y: closeY } : null;
+    if (scene !== this.scene) this.sceneStart = time;
+    this.scene = scene;
+    this.time = time;
+    if (complete && this.firstFrame === null) this.firstFrame = performance.now();
+  },
+
+  restoreSettings: function (file) {
+    var kept = null;
+    try {
+      kept = window.localStorage.getItem(this.settingsKey);
+    } catch (e) {
+      return;  // storage refused (a private window): the settings last this visit
+    }
+    if (kept === null) return;
+    FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+    FS.writeFile(file, kept);
+    this.keptSettings = kept;
+  },
+
+  keepSettings: function (file) {
+    var now;
+    try {
+      now = FS.readFile(file, { encoding: 'utf8' });
+    } catch (e) {
+      return;  // not saved yet
+    }
+    if (now === this.keptSettings) return;
+    this.keptSettings = now;
+    try {
+      window.localStorage.setItem(this.settingsKey, now);
+    } catch (e) {
+      // storage refused: the settings last this visit
+    }
+  },
+
+  // The game asks every frame; the browser is asked once.
+  lockOrientation: function (landscape) {
+    if (this.lockedLandscape === landscape) return;
+    this.lockedLandscape = landscape;
+    if (!landscape || !screen.orientation || !screen.orientation.lock) return;
+    screen.orientation.lock('landscape').catch(function () {});
+  },
+
+  fullScreen: function (on) {
+    if (on && !document.fullscreenElement && this.canvas.requestFullscreen)
+      this.canvas.requestFullscreen().catch(function () {});
+    else if (!on && document.fullscreenElement)
+      document.exitFullscreen().catch(function () {});
+  },
+
+  keepAwake: function (on) {
+    var self = this;
+    if (!on) {
+      if (self.wakeLock) self.wakeLock.release().catch(function () {});
+      self.wakeLock = null;
+    } else if (navigator.wakeLock && !self.wakeLock) {
+      navigator.wakeLock.request('screen').then(function (l) { self.wakeLock = l; }, function () {});
+    }
+  },
+
+  showCursor: function (on) {
+    this.page();
+    var cursor = on ? '' : 'none';
+    if (this.canvas.style.cursor !== cursor) this.canvas.style.cursor = cursor;
+  },
+
+  openUrl: function (url) { window.open(url, '_blank', 'noopener'); },
+
+  quit: function () {
+    var note = document.createElement('div');
+    note.textContent = 'Thanks for playing Spotless. Reload the page to play again.';
+    note.style.cssText = 'position:fixed;inset:0;display:flex;align-items:center;justify-content:center;' +
+      'background:rgba(0,0,0,0.8);color:#fff;font:bold 24px sans-serif;text-align:center;padding:2em';
+    document.body.appendChild(note);
+  },
+
+  audio: {
+    context: null,
+    master: null,
+    clips: new Map(),   // name -> { samples, rate, buffer }
+    voices: new Map(),  // voice id -> { source, gain }
+    volume: 1,
+    paused: false,
+
+    unlock: function () {
+      if (!this.context) {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return;
+        this.context = new Context();
+        this.master = this.context.createGain();
+        this.master.gain.value = this.volume;
+        this.master.connect(this.context.destination);
+      }
+      if (!this.paused && this.context.state === 'suspended') this.context.resume().catch(function () {});
+    },
+
+    addClip: function (name, samples, rate) { this.clips.set(name, { samples: samples.slice(), rate: rate, buffer: null }); },
+
+    play: function (id, name, loop, volume) {
+      var clip = this.clips.get(name);
+      if (!this.context || this.context.state !== 'running' || !clip) return false;
+      if (!clip.buffer) {
+        clip.buffer = this.context.createBuffer(1, Math.max(1, clip.samples.length), clip.rate);
+        clip.buffer.copyToChannel(clip.samples, 0);
+      }
+      this.stop(id);
+      var voice = { source: this.context.createBufferSource(), gain: this.context.createGain() };
+      voice.source.buffer = clip.buffer;
+      voice.source.loop = loop;
+      voice.gain.gain.value = volume;
+      voice.source.connect(voice.gain);
+      voice.gain.connect(this.master);
+      var voices = this.voices;
+      voice.source.onended = function () { if (voices.get(id) === voice) voices.delete(id); };
+      voices.set(id, voice);
+      voice.source.start();
+      return true;
+    },
+
+    setVolume: function (id, volume) {
+      var voice = this.voices.get(id);
+      if (voice && voice.gain.gain.value !== volume) voice.gain.gain.value = volume;
+    },
+
+    stop: function (id) {
+      var voice = this.voices.get(id);
+      if (!voice) return;
+      this.voices.delete(id);
+      voice.source.onended = null;
+      try { voice.source.stop(); } catch (e) { /* never started */ }
+      voice.source.disconnect();
+    },
+
+    setGlobal: function (volume, paused) {
+      this.volume = volume;
+      if (this.master && this.master.gain.value !== volume) this.master.gain.value = volume;
+      if (paused === this.paused) return;
+      this.paused = paused;
+      if (!this.context) return;
+      if (paused) this.context.suspend().catch(function () {});
+      else this.context.resume().catch(function () {});
+    },
+  },
+};

@@ -1,0 +1,201 @@
+#include "engine/platform/web/web_app.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/common/ad_layout.hpp"
+#include "engine/platform/common/pointer_hold.hpp"
+#include "engine/platform/web/canvas_painter.hpp"
+#include "engine/platform/web/web_audio.hpp"
+#include "engine/platform/web/web_platform.hpp"
+
+namespace eng::web {
+
+namespace {
+
+// clang-format off
+EM_JS(void, js_restore_settings, (const char* file), { SpotlessPage.restoreSettings(UTF8ToString(file)); });
+EM_JS(void, js_keep_settings, (const char* file), { SpotlessPage.keepSettings(UTF8ToString(file)); });
+EM_JS(int, js_take_back_presses, (), { return SpotlessPage.takeBackPresses(); });
+EM_JS(void, js_frame_drawn, (int complete, const char* scene, double time, int presses, int covered, float closeX,
+                             float closeY), {
+  SpotlessPage.frameDrawn(complete != 0, UTF8ToString(scene), time, presses, covered != 0, closeX, closeY);
+});
+// clang-format on
+
+const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+const char* const kCanvas = "#canvas";
+
+class Session {
+ public:
+  Session(World& world, const RunOptions& options)
+      : world_(world), options_(options), painter_(options.assets / "sprites", world.log()),
+        audio_(options.assets / "sounds", world.log()), hold_(world.input()) {
+    world_.setPlatform(&platform_);
+    hold_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
+    view_ = fitCanvas(world_.camera().screen);
+    listen();
+  }
+
+  void frame();
+  bool whereIs(std::string_view name, Vec2& at) const;
+
+ private:
+  void listen();
+  static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
+  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
+  static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+  static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+  static EM_BOOL onBlur(int type, const EmscriptenFocusEvent* e, void* self);
+  Vec2 logical(double x, double y) const { return view_.windowToLogical({float(x), float(y)}); }
+  void step(double realSeconds);
+
+  World& world_;
+  RunOptions options_;
+  WebPlatform platform_;
+  CanvasPainter painter_;
+  WebAudio audio_;
+  PointerHold hold_;
+  ViewMapping view_;
+  double last_ = emscripten_get_now();
+  bool hidden_ = false;
+};
+
+void Session::listen() {
+  emscripten_set_mousedown_callback(kCanvas, this, true, onMouse);
+  emscripten_set_mousemove_callback(kWindow, this, true, onMouse);
+  emscripten_set_mouseup_callback(kWindow, this, true, onMouse);
+  emscripten_set_touchstart_callback(kCanvas, this, true, onTouch);
+  emscripten_set_touchmove_callback(kCanvas, this, true, onTouch);
+  emscripten_set_touchend_callback(kCanvas, this, true, onTouch);
+  emscripten_set_touchcancel_callback(kCanvas, this, true, onTouch);
+  emscripten_set_keyup_callback(kWindow, this, true, onKey);
+  emscripten_set_visibilitychange_callback(this, true, onVisibility);
+  emscripten_set_blur_callback(kWindow, this, true, onBlur);
+}
+
+// The page's points are the canvas's own, which fills the page from its
+// top left corner.
+EM_BOOL Session::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+  auto& s = *static_cast<Session*>(self);
+  if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return false;
+  Vec2 at = s.logical(e->clientX, e->clientY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+    s.hold_.mouseDown(at);
+  else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
+    s.hold_.mouseUp(at);
+  else
+    s.hold_.mouseMove(at);
+  return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+}
+
+// Handled touches are not turned into mouse events by the browser, so
+// each finger counts once.
+EM_BOOL Session::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+  auto& s = *static_cast<Session*>(self);
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    Vec2 at = s.logical(t.clientX, t.clientY);
+    switch (type) {
+      case EMSCRIPTEN_EVENT_TOUCHSTART: s.hold_.fingerDown(t.identifier, at, s.platform_.multiTouch()); break;
+      case EMSCRIPTEN_EVENT_TOUCHMOVE: s.hold_.fingerMove(t.identifier, at); break;
+      default: s.hold_.fingerUp(t.identifier, at); break;
+    }
+  }
+  return true;
+}
+
+EM_BOOL Session::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
+  if (std::string(e->key) != "Escape") return false;
+  static_cast<Session*>(self)->world_.input().releaseBack();
+  return true;
+}
+
+EM_BOOL Session::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+  auto& s = *static_cast<Session*>(self);
+  s.hidden_ = e->hidden;
+  if (s.hidden_) s.hold_.cancel();
+  s.last_ = emscripten_get_now();
+  return false;
+}
+
+EM_BOOL Session::onBlur(int, const EmscriptenFocusEvent*, void* self) {
+  static_cast<Session*>(self)->hold_.cancel();
+  return false;
+}
+
+// Presses that reach the engine by other ways than the page's events (the
+// autoplay bot's finger) work the ad's controls as well.
+void Session::step(double realSeconds) {
+  bool covered = painter_.overlay().covers(world_);
+  bool away = hidden_ || covered;
+  world_.setSuspended(away);
+  world_.audio().paused = away;
+  for (int n = js_take_back_presses(); n > 0; --n) world_.input().releaseBack();
+  world_.frame(std::min(realSeconds, 0.1));
+  if (covered)
+    for (const PointerEvent& e : world_.input().events())
+      if (e.kind == PointerEvent::Kind::Press) painter_.overlay().press(world_, e.screen);
+  audio_.sync(world_);
+}
+
+void Session::frame() {
+  if (platform_.quitRequested()) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  double now = emscripten_get_now();
+  step((now - last_) / 1000);
+  last_ = now;
+  // The game may change the camera's aspect at any time; the engine's
+  // screen keeps its height and follows the aspect.
+  Camera& camera = world_.camera();
+  camera.screen = logicalSizeFor(camera.aspect, camera.screen.y);
+  view_ = fitCanvas(camera.screen);
+  bool complete = painter_.draw(world_, view_);
+  js_keep_settings(options_.settingsFile.c_str());
+  Rect close = adCardLayout(camera.screen).close;
+  Vec2 closeAt = view_.logicalToWindow({close.x + close.w / 2, close.y + close.h / 2});
+  int presses = int(std::count_if(world_.input().events().begin(), world_.input().events().end(),
+                                  [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Press; }));
+  js_frame_drawn(complete, world_.sceneName().c_str(), world_.time().time, presses, painter_.overlay().covers(world_),
+                 closeAt.x, closeAt.y);
+}
+
+// Where an active object of the scene is on the page, in the page's points.
+bool Session::whereIs(std::string_view name, Vec2& at) const {
+  const Object* o = world_.find(name);
+  if (!o) return false;
+  at = view_.logicalToWindow(world_.camera().worldToScreen(o->position()));
+  return true;
+}
+
+Session* running = nullptr;
+
+}  // namespace
+
+void restoreSettings(const std::filesystem::path& settingsFile) { js_restore_settings(settingsFile.c_str()); }
+
+void runWeb(World& world, const RunOptions& options) {
+  running = new Session(world, options);  // as long as the page
+  emscripten_set_main_loop_arg([](void* s) { static_cast<Session*>(s)->frame(); }, running, 0, false);
+}
+
+}  // namespace eng::web
+
+// For the page's own tests: where an object is, so that a test taps what a
+// player would see. Null when the object is not in the scene.
+extern "C" EMSCRIPTEN_KEEPALIVE const float* spotless_where(const char* name) {
+  static float at[2];
+  eng::Vec2 point;
+  if (!eng::web::running || !eng::web::running->whereIs(name, point)) return nullptr;
+  at[0] = point.x;
+  at[1] = point.y;
+  return at;
+}

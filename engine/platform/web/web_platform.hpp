@@ -1,0 +1,32 @@
+#pragma once
+// The browser's answers to what the game asks of the device: full screen,
+// the orientation lock and the screen wake lock where the browser grants
+// them (a refusal is fine: the page plays on as it is), the cursor, and
+// addresses opened in a new tab. A page cannot close itself, so quitting
+// stops the game and the page says so.
+#include <string>
+
+#include "engine/platform/platform.hpp"
+
+namespace eng::web {
+
+class WebPlatform final : public Platform {
+ public:
+  void setOrientation(Orientation o) override;
+  void setFullScreen(bool on) override;
+  void setSleepTimeout(int seconds) override;
+  void setMultiTouch(bool on) override { multiTouch_ = on; }
+  void setCursorVisible(bool on) override;
+  void quit() override;
+  void openUrl(const std::string& url) override;
+  std::string applicationId() const override { return "com.spotless.cleaning"; }
+
+  bool multiTouch() const { return multiTouch_; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  bool multiTouch_ = true;
+  bool quitRequested_ = false;
+};
+
+}  // namespace eng::web

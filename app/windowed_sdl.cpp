@@ -19,8 +19,8 @@ namespace {
 // whole bootstrap and not only the window.
 const auto processStart = std::chrono::steady_clock::now();
 
-// SPOTLESS_DRAW_STATS=1 prints the start-up time, the median draw time and
-// the peak memory when the window closes.
+// SPOTLESS_DRAW_STATS=1 prints the start-up time, the draw times, the peak
+// memory, the frame intervals and the scene entries when the window closes.
 bool drawStatsWanted() {
   const char* value = std::getenv("SPOTLESS_DRAW_STATS");
   return value && *value && std::string_view(value) != "0";

@@ -63,6 +63,12 @@ ArtCache::~ArtCache() {
     for (Variant& v : art.variants) SDL_DestroyTexture(v.art.texture);
 }
 
+size_t ArtCache::textureCount() const {
+  size_t count = 0;
+  for (const auto& [name, art] : arts_) count += art.variants.size();
+  return count;
+}
+
 // Parsing runs on worker threads; the map and the log are touched only here.
 void ArtCache::read(const std::vector<const std::string*>& resources) {
   std::vector<const std::string*> unread;

@@ -65,6 +65,7 @@ class ArtCache {
   void beginFrame() { ++frame_; }
 
   size_t textureBytes() const { return bytes_; }
+  size_t textureCount() const;
   int rasterisations() const { return rasterisations_; }
 
  private:

@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/world.hpp"
+#include "engine/platform/common/frame_intervals.hpp"
 #include "engine/platform/sdl/frame_painter.hpp"
 #include "engine/platform/sdl/frame_stats.hpp"
 #include "engine/platform/sdl/mixer_audio.hpp"
@@ -62,6 +63,8 @@ class Session {
   std::optional<int> drawAndPresent();
   void suspendWhileAway();
   bool saveScreenshot(const ViewMapping& view);
+  void notePresented();
+  void printStats() const;
   void pace(Clock::time_point frameStart);
 
   World& world_;
@@ -77,6 +80,8 @@ class Session {
   Vec2 lastFed_{};
   PointerInput pointer_;
   FrameStats stats_;
+  FrameIntervals intervals_;
+  std::optional<Clock::time_point> lastPresented_;
   double period_ = window_.refreshPeriod();
   bool background_ = false;
 };
@@ -92,7 +97,7 @@ int Session::run() {
     if (std::optional<int> exit = drawAndPresent()) return *exit;
     pace(frameStart);
   }
-  if (options_.drawStats) std::printf("draw-stats: %s\n", stats_.summary().c_str());
+  printStats();
   return 0;
 }
 
@@ -148,6 +153,7 @@ std::optional<int> Session::drawAndPresent() {
   Clock::time_point presentStart = Clock::now();
   if (!shoot) SDL_RenderPresent(window_.renderer());
   stats_.addFrame(drawn, secondsSince(presentStart));
+  notePresented();
   if (stats_.frames() == 1) stats_.setFirstFrame(secondsSince(options_.startedAt));
   if (shoot) return saveScreenshot(view) ? 0 : 1;
   return std::nullopt;
@@ -178,8 +184,23 @@ bool Session::saveScreenshot(const ViewMapping& view) {
   if (!saved)
     std::fprintf(stderr, "spotless: the screenshot %s was not saved: %s\n", options_.screenshot->c_str(),
                  error.c_str());
-  if (options_.drawStats) std::printf("draw-stats: %s\n", stats_.summary().c_str());
+  printStats();
   return saved;
+}
+
+void Session::notePresented() {
+  Clock::time_point now = Clock::now();
+  if (lastPresented_) intervals_.add(std::chrono::duration<double>(now - *lastPresented_).count(), world_.sceneName());
+  lastPresented_ = now;
+}
+
+void Session::printStats() const {
+  if (!options_.drawStats) return;
+  for (const std::string& line : {stats_.summary(), intervals_.summary(), intervals_.entriesSummary()})
+    std::printf("draw-stats: %s\n", line.c_str());
+  const ArtCache& art = painter_.art();
+  std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, %d rasterised in all\n", art.textureCount(),
+              double(art.textureBytes()) / (1 << 20), art.rasterisations());
 }
 
 // Vsync paces the loop where the driver honours it; where it does not (a

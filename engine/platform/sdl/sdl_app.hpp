@@ -24,7 +24,9 @@ struct RunOptions {
   // passed, then end the run.
   std::optional<std::filesystem::path> screenshot;
   double screenshotAfter = 0;
-  // Print the start-up time, the median draw time and the peak memory at the end.
+  // Print at the end: the start-up time, the draw times, the peak memory,
+  // the frame intervals, the longest frames after each scene change and
+  // the art held.
   bool drawStats = false;
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
   // For a recording: every frame is exactly 1/60 s of game time and takes at

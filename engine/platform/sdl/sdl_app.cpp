@@ -11,6 +11,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/platform/common/frame_intervals.hpp"
+#include "engine/platform/common/frame_pacer.hpp"
 #include "engine/platform/sdl/frame_painter.hpp"
 #include "engine/platform/sdl/frame_stats.hpp"
 #include "engine/platform/sdl/mixer_audio.hpp"
@@ -65,7 +66,6 @@ class Session {
   bool saveScreenshot(const ViewMapping& view);
   void notePresented();
   void printStats() const;
-  void pace(Clock::time_point frameStart);
 
   World& world_;
   const RunOptions& options_;
@@ -82,7 +82,7 @@ class Session {
   FrameStats stats_;
   FrameIntervals intervals_;
   std::optional<Clock::time_point> lastPresented_;
-  double period_ = window_.refreshPeriod();
+  FramePacer pacer_{steadyPacerClock(), window_.refreshPeriod()};
   bool background_ = false;
 };
 
@@ -95,7 +95,6 @@ int Session::run() {
     step(std::chrono::duration<double>(frameStart - last).count());
     last = frameStart;
     if (std::optional<int> exit = drawAndPresent()) return *exit;
-    pace(frameStart);
   }
   printStats();
   return 0;
@@ -143,13 +142,17 @@ void Session::feedOneEvent() {
   }
 }
 
-// Ends the run with the screenshot's result once it is due.
+// Ends the run with the screenshot's result once it is due. Vsync paces
+// the loop where the driver honours it, and the pacer then rarely waits;
+// where it does not (a virtual display), the pacer holds each present to
+// a steady beat of the display's refresh.
 std::optional<int> Session::drawAndPresent() {
   ViewMapping view = window_.view(followAspect(world_.camera()));
   Clock::time_point drawStart = Clock::now();
   painter_.draw(world_, view);
   double drawn = secondsSince(drawStart);
   bool shoot = options_.screenshot && world_.time().time >= options_.screenshotAfter;
+  if (!shoot) pacer_.waitForDeadline();
   Clock::time_point presentStart = Clock::now();
   if (!shoot) SDL_RenderPresent(window_.renderer());
   stats_.addFrame(drawn, secondsSince(presentStart));
@@ -203,13 +206,6 @@ void Session::printStats() const {
               double(art.textureBytes()) / (1 << 20), art.rasterisations());
 }
 
-// Vsync paces the loop where the driver honours it; where it does not (a
-// virtual display), waiting out the rest of the refresh keeps the loop from
-// spinning a core.
-void Session::pace(Clock::time_point frameStart) {
-  double rest = period_ - secondsSince(frameStart);
-  if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
-}
 
 }  // namespace
 

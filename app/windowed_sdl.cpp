@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "app/options.hpp"
+#include "app/bootstrap.hpp"
+#include "engine/assets/scene_file.hpp"
 #include "app/session/recorder.hpp"
 #include "app/windowed.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
@@ -49,6 +51,10 @@ int runWindowed(eng::World& world, const AppOptions& options) {
     run.screenshotAfter = options.screenshotAfter;
   }
   run.drawStats = drawStatsWanted();
+  run.sceneSprites = [folders = sceneFoldersOf(options), &world](const std::string& scene) {
+    auto file = folders.find(scene);
+    return file ? eng::assets::readSceneSprites(*file, world.log()) : std::vector<eng::assets::SceneSprite>{};
+  };
   run.startedAt = processStart;
   if (options.record.empty()) return eng::sdl::runSdl(world, run);
 

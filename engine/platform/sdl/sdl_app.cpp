@@ -41,7 +41,9 @@ class Session {
         platform_(window.window(), [&world](std::string_view m) { world.log().warn(m); }),
         audio_(options.assets / "sounds", world.log()),
         painter_(window.renderer(), options.assets / "sprites", world.log()),
-        pointer_(options.recordFrame ? staged_ : world.input()) {
+        pointer_(options.recordFrame ? staged_ : world.input()), sceneArt_(painter_.art(), options.sceneSprites) {
+    platform_.onPrepareScene(
+        [this](const std::string& scene) { sceneArt_.prepare(scene, world_, window_.view(followAspect(world_.camera()))); });
     world_.setPlatform(&platform_);
     audio_.attach(world_);
     pointer_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
@@ -79,6 +81,7 @@ class Session {
   bool backPending_ = false;
   Vec2 lastFed_{};
   PointerInput pointer_;
+  SceneArt sceneArt_;
   FrameStats stats_;
   FrameIntervals intervals_;
   std::optional<Clock::time_point> lastPresented_;
@@ -149,7 +152,9 @@ void Session::feedOneEvent() {
 std::optional<int> Session::drawAndPresent() {
   ViewMapping view = window_.view(followAspect(world_.camera()));
   Clock::time_point drawStart = Clock::now();
+  sceneArt_.beforeDraw(world_);
   painter_.draw(world_, view);
+  sceneArt_.afterDraw();
   double drawn = secondsSince(drawStart);
   bool shoot = options_.screenshot && world_.time().time >= options_.screenshotAfter;
   if (!shoot) pacer_.waitForDeadline();
@@ -199,7 +204,8 @@ void Session::notePresented() {
 
 void Session::printStats() const {
   if (!options_.drawStats) return;
-  for (const std::string& line : {stats_.summary(), intervals_.summary(), intervals_.entriesSummary()})
+  for (const std::string& line :
+       {stats_.summary(), intervals_.summary(), intervals_.entriesSummary(), sceneArt_.summary()})
     std::printf("draw-stats: %s\n", line.c_str());
   const ArtCache& art = painter_.art();
   std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, %d rasterised in all\n", art.textureCount(),

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/platform/sdl/scene_art.hpp"
 #include "engine/platform/sdl/sdl_window.hpp"
 
 namespace eng {
@@ -34,6 +35,10 @@ struct RunOptions {
   // rest waiting for the frames after, so that a script replays it; called
   // after each frame.
   std::function<void(World&)> recordFrame;
+  // The sprites of a scene by name, so that the art of the scene the game
+  // says it opens next is made ahead; without it, a scene makes its art as
+  // it draws.
+  SceneArt::SceneSprites sceneSprites;
 };
 
 // Plays `world` until the player or the game quits. Returns the process's

@@ -46,6 +46,7 @@ int runWindowed(eng::World& world, const AppOptions& options) {
   eng::sdl::RunOptions run;
   run.assets = options.assets;
   run.fullScreen = options.fullscreen;
+  run.window.softwareRenderer = options.softwareRenderer;
   if (!options.screenshot.empty()) {
     run.screenshot = options.screenshot;
     run.screenshotAfter = options.screenshotAfter;

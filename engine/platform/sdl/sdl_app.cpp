@@ -207,6 +207,9 @@ void Session::printStats() const {
   for (const std::string& line :
        {stats_.summary(), intervals_.summary(), intervals_.entriesSummary(), sceneArt_.summary()})
     std::printf("draw-stats: %s\n", line.c_str());
+  SDL_RendererInfo renderer{};
+  SDL_GetRendererInfo(window_.renderer(), &renderer);
+  std::printf("draw-stats: renderer %s\n", renderer.name ? renderer.name : "unknown");
   const ArtCache& art = painter_.art();
   std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, %d rasterised in all\n", art.textureCount(),
               double(art.textureBytes()) / (1 << 20), art.rasterisations());

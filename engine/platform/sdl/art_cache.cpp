@@ -34,6 +34,8 @@ bool sameRequest(const ArtRequest& a, const ArtRequest& b) {
   return sameVariant(a.width, a.height, a.tileWidth, a.tileHeight, b);
 }
 
+bool madeAheadNotDrawn(const auto& variant) { return variant.madeFor != 0 && variant.scene == 0; }
+
 Raster rasteriseDocument(const SvgDocument* document, const ArtRequest& r) {
   if (!document) return placeholderRaster(r.width, r.height);
   if (r.tileWidth) return document->renderTiled(r.tileWidth, r.tileHeight, r.width, r.height);
@@ -207,14 +209,15 @@ ArtTexture ArtCache::keep(Art& art, const ArtRequest& request, const Raster& ras
 }
 
 // Textures drawn in this frame stay, so a scene larger than the budget
-// still draws; it only stops caching what it no longer shows.
+// still draws; it only stops caching what it no longer shows. Art made
+// ahead and not drawn yet stays too: it is what the scene shows next.
 void ArtCache::evictOverBudget() {
   while (bytes_ > budget_) {
     Art* oldestArt = nullptr;
     size_t oldest = 0;
     for (auto& [name, art] : arts_)
       for (size_t i = 0; i < art.variants.size(); ++i)
-        if (art.variants[i].lastDrawn < frame_ &&
+        if (art.variants[i].lastDrawn < frame_ && !madeAheadNotDrawn(art.variants[i]) &&
             (!oldestArt || art.variants[i].lastDrawn < oldestArt->variants[oldest].lastDrawn)) {
           oldestArt = &art;
           oldest = i;
@@ -240,7 +243,7 @@ void ArtCache::releaseLeftBehind() {
   size_t before = bytes_, pictures = arts_.size();
   for (auto& [name, art] : arts_)
     std::erase_if(art.variants, [&](Variant& v) {
-      bool keep = v.shared || v.scene == scene_ || v.madeFor == scene_ || (v.madeFor == aheadSceneId_ && v.scene == 0);
+      bool keep = v.shared || v.scene == scene_ || v.madeFor == scene_ || (v.madeFor == aheadSceneId_ && madeAheadNotDrawn(v));
       if (!keep) destroy(v);
       return !keep;
     });

@@ -63,7 +63,7 @@ class ArtCache {
   static constexpr float kPixelsPerUnit = 100;
 
   ArtCache(SDL_Renderer* renderer, std::filesystem::path spritesRoot, Log& log,
-           size_t budgetBytes = size_t(64) << 20);
+           size_t budgetBytes = size_t(32) << 20);
   ~ArtCache();
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;

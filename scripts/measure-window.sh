@@ -2,8 +2,8 @@
 # Measures a played windowed session: the autoplay bot plays in a window of
 # a virtual display (Xvfb, OpenGL on Mesa, where vsync is not honoured) for
 # SECONDS of game time, then the game quits. Prints the peak memory of the
-# process, the frame intervals, and the longest frame just after entering a
-# scene, the loading screen left out (its frames may be slow).
+# process, the frame intervals, and the longest frame just after a scene
+# change, the loading screen left out (its frames may be slow).
 #
 #   scripts/measure-window.sh [BINARY] [SECONDS] [EXTRA ARGUMENTS...]
 #
@@ -31,7 +31,8 @@ echo "binary: $binary, $seconds s of game time $*"
 echo "levels completed: $(grep -c '^autoplay: completed' "$out/log" || true)"
 echo "peak RSS: $peak MiB"
 grep '^draw-stats:' "$out/log"
-# The longest entry frame of every scene but the loading screen.
+# The longest entry frame of every scene change, the loading screen left
+# out; the first entry is the start-up, not a change.
 grep '^draw-stats: scene entries' "$out/log" | sed 's/^[^:]*:[^:]*: //' | tr ',' '\n' |
-  awk '$1 != "loading" { if ($2 > worst) { worst = $2; scene = $1 } }
+  awk 'NR > 1 && $1 != "loading" { if ($2 > worst) { worst = $2; scene = $1 } }
        END { printf "longest entry frame outside the loading screen: %.1f ms (%s)\n", worst, scene }'

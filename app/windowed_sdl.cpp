@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/options.hpp"
 #include "app/bootstrap.hpp"
-#include "engine/assets/scene_file.hpp"
+#include "app/options.hpp"
 #include "app/session/recorder.hpp"
 #include "app/windowed.hpp"
+#include "engine/assets/scene_file.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 
 namespace app {

@@ -215,7 +215,6 @@ void Session::printStats() const {
               double(art.textureBytes()) / (1 << 20), art.rasterisations());
 }
 
-
 }  // namespace
 
 int runSdl(World& world, const RunOptions& options) {

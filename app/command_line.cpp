@@ -89,6 +89,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
       ->needs(shot)
       ->option_text("SECONDS");
   cli.add_flag("--fullscreen", options.fullscreen, "window: fill the screen");
+  std::string renderer = "auto";
+  cli.add_option("--renderer", renderer,
+                 "window: auto (OpenGL where there is one) or software, which loads no OpenGL driver: about a third "
+                 "of the memory, for slower drawing")
+      ->option_text("auto|software")
+      ->check(CLI::IsMember({"auto", "software"}));
   auto* recordOption =
       cli.add_option("--record", record, "window: write the play to this file as a session script that replays it")
           ->option_text("FILE");
@@ -122,6 +128,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   if (seedOption->count() > 0) options.seed = std::stoull(seed);  // checked above
   options.autoplayLevels = levels == "all" ? AppOptions::kAllLevels : std::stoi(levels);  // checked above
   options.record = record;
+  options.softwareRenderer = renderer == "software";
   if (recordOption->count() > 0) {
     if (options.headless || !options.script.empty()) {
       std::fprintf(stderr, "spotless: --record records a play in the window, not with --headless or --script\n");

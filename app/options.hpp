@@ -24,6 +24,7 @@ struct AppOptions {
   std::filesystem::path screenshot;     // windowed: save the screen to this file...
   double screenshotAfter = 0;           // ...after this many seconds, then quit
   bool fullscreen = false;
+  bool softwareRenderer = false;        // window: draw without OpenGL, in less memory
   double adFill = 1;                    // chance that an ad load fills, 0..1
   std::filesystem::path record;         // windowed: write the play here as a session script
 };

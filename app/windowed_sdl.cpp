@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/bootstrap.hpp"
 #include "app/options.hpp"
 #include "app/session/recorder.hpp"
 #include "app/windowed.hpp"
+#include "engine/assets/scene_file.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 
 namespace app {
@@ -19,8 +21,8 @@ namespace {
 // whole bootstrap and not only the window.
 const auto processStart = std::chrono::steady_clock::now();
 
-// SPOTLESS_DRAW_STATS=1 prints the start-up time, the median draw time and
-// the peak memory when the window closes.
+// SPOTLESS_DRAW_STATS=1 prints the start-up time, the draw times, the peak
+// memory, the frame intervals and the scene entries when the window closes.
 bool drawStatsWanted() {
   const char* value = std::getenv("SPOTLESS_DRAW_STATS");
   return value && *value && std::string_view(value) != "0";
@@ -44,11 +46,16 @@ int runWindowed(eng::World& world, const AppOptions& options) {
   eng::sdl::RunOptions run;
   run.assets = options.assets;
   run.fullScreen = options.fullscreen;
+  run.window.softwareRenderer = options.softwareRenderer;
   if (!options.screenshot.empty()) {
     run.screenshot = options.screenshot;
     run.screenshotAfter = options.screenshotAfter;
   }
   run.drawStats = drawStatsWanted();
+  run.sceneSprites = [folders = sceneFoldersOf(options), &world](const std::string& scene) {
+    auto file = folders.find(scene);
+    return file ? eng::assets::readSceneSprites(*file, world.log()) : std::vector<eng::assets::SceneSprite>{};
+  };
   run.startedAt = processStart;
   if (options.record.empty()) return eng::sdl::runSdl(world, run);
 

@@ -370,7 +370,16 @@ void build(World& world, const std::vector<Flat>& flat, const Names& names) {
 
 }  // namespace
 
-World::SceneBuild readScene(const std::filesystem::path& file, Log& log) {
+namespace {
+
+// A scene file read, its parts included, and checked whole: null after
+// logging every fault found.
+struct Checked {
+  std::shared_ptr<Layout> layout;
+  std::shared_ptr<Names> names;
+};
+
+Checked readChecked(const std::filesystem::path& file, Log& log) {
   Checker check{file.string(), {}};
   auto layout = std::make_shared<Layout>();
   std::string fault;
@@ -393,7 +402,39 @@ World::SceneBuild readScene(const std::filesystem::path& file, Log& log) {
     for (auto& fault : check.faults) log.error(fault);
     return {};
   }
-  return [layout, names](World& world) { build(world, layout->flat, *names); };
+  return {layout, names};
+}
+
+}  // namespace
+
+World::SceneBuild readScene(const std::filesystem::path& file, Log& log) {
+  Checked scene = readChecked(file, log);
+  if (!scene.layout) return {};
+  return [layout = scene.layout, names = scene.names](World& world) { build(world, layout->flat, *names); };
+}
+
+// Any component with a "resource" is a sprite or made from one (an image).
+std::vector<SceneSprite> readSceneSprites(const std::filesystem::path& file, Log& log) {
+  Checked scene = readChecked(file, log);
+  std::vector<SceneSprite> sprites;
+  if (!scene.layout) return sprites;
+  const std::vector<Flat>& flat = scene.layout->flat;
+  std::vector<Vec2> scales(flat.size());
+  for (size_t i = 0; i < flat.size(); ++i) {
+    const json& n = *flat[i].node;
+    Vec3 own = n.contains("scale") ? vec3(n["scale"], 1) : Vec3{1, 1, 1};
+    Vec2 parent = flat[i].parent < 0 ? Vec2{1, 1} : scales[size_t(flat[i].parent)];
+    scales[i] = {std::abs(own.x) * parent.x, std::abs(own.y) * parent.y};
+    if (!n.contains("components")) continue;
+    for (const json& c : n["components"]) {
+      if (!c.contains("resource") || !c["resource"].is_string() || c["resource"].get_ref<const std::string&>().empty())
+        continue;
+      SceneSprite sprite{c["resource"].get<std::string>(), {}, scales[i], c.value("tiled", false)};
+      if (c.contains("size")) sprite.size = {c["size"][0].get<float>(), c["size"][1].get<float>()};
+      sprites.push_back(std::move(sprite));
+    }
+  }
+  return sprites;
 }
 
 World::SceneSource sceneFolder(std::filesystem::path folder) {

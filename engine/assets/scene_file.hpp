@@ -64,6 +64,20 @@ constexpr int kMaxJsonNesting = 200;
 // after logging every fault found.
 World::SceneBuild readScene(const std::filesystem::path& file, Log& log);
 
+// A sprite as its scene file places it, whether its object starts active or
+// not: its art, its size in world units (zero: the art's own) and the scale
+// its object and the object's parents give it.
+struct SceneSprite {
+  std::string resource;
+  Vec2 size;
+  Vec2 scale;
+  bool tiled = false;
+};
+
+// Reads and checks a scene file as readScene does, for the art it will
+// draw; nothing, after logging every fault, when the file is bad.
+std::vector<SceneSprite> readSceneSprites(const std::filesystem::path& file, Log& log);
+
 // A scene source for World::setSceneSource: scene "X" is `folder`/X.json.
 World::SceneSource sceneFolder(std::filesystem::path folder);
 

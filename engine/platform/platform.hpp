@@ -18,6 +18,9 @@ class Platform {
   virtual void quit() = 0;
   virtual void openUrl(const std::string& url) = 0;
   virtual std::string applicationId() const = 0;
+  // The game will open this scene next (a loading screen knows which): a
+  // backend that draws may make its art ready ahead. Others need do nothing.
+  virtual void prepareScene(const std::string& name) {}
 
   static constexpr int kNeverSleep = -1;
 };

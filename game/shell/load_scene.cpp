@@ -14,6 +14,7 @@ void loadScene::describe(eng::TypeBuilder<loadScene>& t) {
 
 void loadScene::start() {
   if (eng::Image* image = fillBarImage(*this, fillBar)) image->fillAmount = 0;
+  if (auto menu = world().scenes().nameOf(kMainMenuIndex)) world().platform().prepareScene(*menu);
 }
 
 void loadScene::update() {

@@ -13,6 +13,7 @@ void loading::describe(eng::TypeBuilder<loading>& t) {
 
 void loading::start() {
   useWindowedScreen(world());
+  world().platform().prepareScene(GameManager::Instance().SceneToLoad);
   if (AdCalls* ads = AdCalls::instance.get()) ads->ShowBanner();
 }
 

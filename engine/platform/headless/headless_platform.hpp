@@ -20,6 +20,7 @@ class HeadlessPlatform : public Platform {
   void quit() override { quitRequested = true; }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
   std::string applicationId() const override { return appId; }
+  void prepareScene(const std::string& name) override { preparedScenes.push_back(name); }
 
   Orientation orientation = Orientation::Auto;
   bool fullScreen = true;
@@ -28,6 +29,7 @@ class HeadlessPlatform : public Platform {
   bool cursorVisible = true;
   bool quitRequested = false;
   std::vector<std::string> openedUrls;
+  std::vector<std::string> preparedScenes;
   std::string appId = "com.spotless.cleaning";
 };
 

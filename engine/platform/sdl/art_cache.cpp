@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <SDL2/SDL_render.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/platform/sdl/parallel_for.hpp"
 #include "engine/platform/sdl/svg_raster.hpp"
@@ -28,6 +32,25 @@ bool sameVariant(int w, int h, int tw, int th, const ArtRequest& r) {
 
 bool sameRequest(const ArtRequest& a, const ArtRequest& b) {
   return sameVariant(a.width, a.height, a.tileWidth, a.tileHeight, b);
+}
+
+bool madeAheadNotDrawn(const auto& variant) { return variant.madeFor != 0 && variant.scene == 0; }
+
+Raster rasteriseDocument(const SvgDocument* document, const ArtRequest& r) {
+  if (!document) return placeholderRaster(r.width, r.height);
+  if (r.tileWidth) return document->renderTiled(r.tileWidth, r.tileHeight, r.width, r.height);
+  return document->render(r.width, r.height);
+}
+
+Vec2 ownPixels(const SvgDocument* document) {
+  return document ? document->size() : Vec2{kPlaceholderPixels, kPlaceholderPixels};
+}
+
+// Hands freed pages back to the system, which glibc keeps otherwise.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -59,8 +82,15 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path spritesRoot, Lo
       largest_(largestTexture(renderer)) {}
 
 ArtCache::~ArtCache() {
+  if (aheadWorker_.joinable()) aheadWorker_.join();
   for (auto& [name, art] : arts_)
     for (Variant& v : art.variants) SDL_DestroyTexture(v.art.texture);
+}
+
+size_t ArtCache::textureCount() const {
+  size_t count = 0;
+  for (const auto& [name, art] : arts_) count += art.variants.size();
+  return count;
 }
 
 // Parsing runs on worker threads; the map and the log are touched only here.
@@ -83,16 +113,16 @@ void ArtCache::read(const std::vector<const std::string*>& resources) {
 }
 
 ArtCache::Art& ArtCache::art(const std::string& resource) {
-  if (auto found = arts_.find(resource); found != arts_.end()) return found->second;
-  read({&resource});
-  return arts_.at(resource);
+  auto found = arts_.find(resource);
+  if (found == arts_.end()) {
+    read({&resource});
+    found = arts_.find(resource);
+  }
+  found->second.lastUsed = frame_;
+  return found->second;
 }
 
-Vec2 ArtCache::unitSize(const std::string& resource) {
-  Art& a = art(resource);
-  Vec2 pixels = a.document ? a.document->size() : Vec2{kPlaceholderPixels, kPlaceholderPixels};
-  return pixels * (1 / kPixelsPerUnit);
-}
+Vec2 ArtCache::unitSize(const std::string& resource) { return ownPixels(art(resource).document.get()) * (1 / kPixelsPerUnit); }
 
 ArtRequest ArtCache::request(const std::string& resource, Vec2 pixels, Vec2 tilePixels) const {
   ArtRequest r{&resource, ladderPixels(pixels.x, largest_), ladderPixels(pixels.y, largest_), 0, 0};
@@ -105,20 +135,25 @@ ArtRequest ArtCache::request(const std::string& resource, Vec2 pixels, Vec2 tile
   return r;
 }
 
-ArtCache::Variant* ArtCache::find(Art& art, const ArtRequest& request) {
+ArtCache::Variant* ArtCache::cached(Art& art, const ArtRequest& request) {
   for (Variant& v : art.variants)
-    if (sameVariant(v.width, v.height, v.tileWidth, v.tileHeight, request)) {
-      v.lastDrawn = frame_;
-      return &v;
-    }
+    if (sameVariant(v.width, v.height, v.tileWidth, v.tileHeight, request)) return &v;
   return nullptr;
 }
 
-Raster ArtCache::rasterise(const Art& art, const ArtRequest& r) const {
-  if (!art.document) return placeholderRaster(r.width, r.height);
-  if (r.tileWidth) return art.document->renderTiled(r.tileWidth, r.tileHeight, r.width, r.height);
-  return art.document->render(r.width, r.height);
+ArtCache::Variant* ArtCache::find(Art& art, const ArtRequest& request) {
+  Variant* v = cached(art, request);
+  if (v) noteDrawn(*v);
+  return v;
 }
+
+void ArtCache::noteDrawn(Variant& v) {
+  v.lastDrawn = frame_;
+  if (v.scene != 0 && v.scene != scene_) v.shared = true;
+  v.scene = scene_;
+}
+
+Raster ArtCache::rasterise(const Art& art, const ArtRequest& r) const { return rasteriseDocument(art.document.get(), r); }
 
 // A document may be rendered by one thread at a time only, so each job
 // takes every missing size of one picture. Jobs run a few at a time, so
@@ -143,18 +178,20 @@ void ArtCache::prepare(const std::vector<ArtRequest>& requests) {
       for (const ArtRequest* r : jobs[first + i]) rasters[i].push_back(rasterise(arts_.at(*r->resource), *r));
     });
     for (size_t i = 0; i < count; ++i)
-      for (size_t k = 0; k < rasters[i].size(); ++k) keep(art(*jobs[first + i][k]->resource), *jobs[first + i][k], rasters[i][k]);
+      for (size_t k = 0; k < rasters[i].size(); ++k)
+        keep(art(*jobs[first + i][k]->resource), *jobs[first + i][k], rasters[i][k], false);
   }
 }
 
 ArtTexture ArtCache::texture(const ArtRequest& request) {
   Art& a = art(*request.resource);
   if (Variant* v = find(a, request)) return v->art;
-  return keep(a, request, rasterise(a, request));
+  return keep(a, request, rasterise(a, request), false);
 }
 
-ArtTexture ArtCache::keep(Art& art, const ArtRequest& request, const Raster& raster) {
+ArtTexture ArtCache::keep(Art& art, const ArtRequest& request, const Raster& raster, bool ahead) {
   ++rasterisations_;
+  if (!ahead) ++rasterisedWhileDrawing_;
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
   if (!texture) {
@@ -164,31 +201,152 @@ ArtTexture ArtCache::keep(Art& art, const ArtRequest& request, const Raster& ras
   SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ArtTexture made{texture, raster.opaque};
-  art.variants.push_back({request.width, request.height, request.tileWidth, request.tileHeight, made, frame_});
+  art.variants.push_back({request.width, request.height, request.tileWidth, request.tileHeight, made, frame_,
+                          ahead ? 0 : scene_, ahead ? aheadSceneId_ : 0});
   bytes_ += size_t(raster.width) * size_t(raster.height) * 4;
   evictOverBudget();
   return made;
 }
 
 // Textures drawn in this frame stay, so a scene larger than the budget
-// still draws; it only stops caching what it no longer shows.
+// still draws; it only stops caching what it no longer shows. Art made
+// ahead and not drawn yet stays too: it is what the scene shows next.
 void ArtCache::evictOverBudget() {
   while (bytes_ > budget_) {
     Art* oldestArt = nullptr;
     size_t oldest = 0;
     for (auto& [name, art] : arts_)
       for (size_t i = 0; i < art.variants.size(); ++i)
-        if (art.variants[i].lastDrawn < frame_ &&
+        if (art.variants[i].lastDrawn < frame_ && !madeAheadNotDrawn(art.variants[i]) &&
             (!oldestArt || art.variants[i].lastDrawn < oldestArt->variants[oldest].lastDrawn)) {
           oldestArt = &art;
           oldest = i;
         }
     if (!oldestArt) return;
-    Variant v = oldestArt->variants[oldest];
-    SDL_DestroyTexture(v.art.texture);
-    bytes_ -= size_t(v.width) * size_t(v.height) * 4;
+    destroy(oldestArt->variants[oldest]);
     oldestArt->variants.erase(oldestArt->variants.begin() + long(oldest));
   }
+}
+
+void ArtCache::destroy(Variant& v) {
+  SDL_DestroyTexture(v.art.texture);
+  bytes_ -= size_t(v.width) * size_t(v.height) * 4;
+}
+
+int ArtCache::sceneId(const std::string& scene) {
+  return sceneIds_.emplace(scene, int(sceneIds_.size()) + 1).first->second;
+}
+
+void ArtCache::beginScene(const std::string& scene) { scene_ = sceneId(scene); }
+
+void ArtCache::releaseLeftBehind() {
+  size_t before = bytes_, pictures = arts_.size();
+  for (auto& [name, art] : arts_)
+    std::erase_if(art.variants, [&](Variant& v) {
+      bool keep = v.shared || v.scene == scene_ || v.madeFor == scene_ || (v.madeFor == aheadSceneId_ && madeAheadNotDrawn(v));
+      if (!keep) destroy(v);
+      return !keep;
+    });
+  std::erase_if(arts_, [&](const auto& entry) { return entry.second.variants.empty() && entry.second.lastUsed != frame_; });
+  if (bytes_ < before || arts_.size() < pictures) returnFreedMemory();
+}
+
+// Art already cached at the size asked for is only marked as the coming
+// scene's; the rest is read and rasterised on worker threads, with
+// documents of their own, since a document renders on one thread at a time.
+void ArtCache::prepareAhead(const std::string& scene, std::vector<AheadArt> arts) {
+  finishAhead();
+  aheadScene_ = scene;
+  aheadSceneId_ = sceneId(scene);
+  std::erase_if(arts, [&](const AheadArt& a) {
+    auto found = arts_.find(a.resource);
+    if (found == arts_.end()) return false;
+    Variant* v = cached(found->second, aheadRequest(found->first, found->second.document.get(), a));
+    if (v) v->madeFor = aheadSceneId_;
+    return v != nullptr;
+  });
+  if (arts.empty()) return;
+  aheadWorker_ = std::thread([this, arts = std::move(arts)] { makeAhead(arts); });
+}
+
+ArtRequest ArtCache::aheadRequest(const std::string& resource, const SvgDocument* document, const AheadArt& a) const {
+  Vec2 own = ownPixels(document) * (1 / kPixelsPerUnit);
+  Vec2 units = a.units.x > 0 && a.units.y > 0 ? a.units : own;
+  Vec2 tile = a.tiled ? Vec2{own.x * a.pixelsPerUnit.x, own.y * a.pixelsPerUnit.y} : Vec2{};
+  return request(resource, {units.x * a.pixelsPerUnit.x, units.y * a.pixelsPerUnit.y}, tile);
+}
+
+// On the worker: one picture a job, each handed over as soon as it is made.
+void ArtCache::makeAhead(const std::vector<AheadArt>& arts) {
+  std::vector<std::vector<const AheadArt*>> pictures;
+  for (const AheadArt& a : arts) {
+    auto same = std::find_if(pictures.begin(), pictures.end(), [&](auto& p) { return p[0]->resource == a.resource; });
+    if (same == pictures.end()) pictures.push_back({&a});
+    else same->push_back(&a);
+  }
+  parallelFor(pictures.size(), [&](size_t i) {
+    Made made;
+    made.resource = pictures[i][0]->resource;
+    made.document = SvgDocument::load(root_ / (made.resource + ".svg"), made.error);
+    for (const AheadArt* a : pictures[i]) {
+      ArtRequest r = aheadRequest(made.resource, made.document.get(), *a);
+      if (std::any_of(made.requests.begin(), made.requests.end(), [&](auto& m) { return sameRequest(m, r); })) continue;
+      made.requests.push_back(r);
+      made.rasters.push_back(rasteriseDocument(made.document.get(), r));
+    }
+    std::lock_guard lock(aheadMutex_);
+    aheadDone_.push_back(std::move(made));
+  });
+}
+
+void ArtCache::collectAhead(size_t bytes) {
+  size_t made = 0;
+  while (made < bytes) {
+    Made picture;
+    {
+      std::lock_guard lock(aheadMutex_);
+      if (aheadDone_.empty()) break;
+      picture = std::move(aheadDone_.back());
+      aheadDone_.pop_back();
+    }
+    made += adopt(picture);
+  }
+}
+
+void ArtCache::finishAhead() {
+  if (aheadWorker_.joinable()) aheadWorker_.join();
+  collectAhead(std::numeric_limits<size_t>::max());
+}
+
+bool ArtCache::preparing(const std::string& scene) {
+  if (scene != aheadScene_) return false;
+  std::lock_guard lock(aheadMutex_);
+  return aheadWorker_.joinable() || !aheadDone_.empty();
+}
+
+// A picture read for the first time keeps the document read ahead, and
+// says so if it is missing, as read() does.
+size_t ArtCache::adopt(Made& picture) {
+  auto [at, unread] = arts_.try_emplace(picture.resource);
+  Art& a = at->second;
+  if (unread) {
+    if (!picture.document)
+      log_.error("sprite art \"" + picture.resource + "\" is missing (" +
+                 (root_ / (picture.resource + ".svg")).string() + ": " + picture.error + ")");
+    a.document = std::move(picture.document);
+  }
+  size_t bytes = 0;
+  for (size_t i = 0; i < picture.requests.size(); ++i) {
+    ArtRequest r = picture.requests[i];
+    r.resource = &at->first;
+    if (Variant* v = cached(a, r)) {
+      v->madeFor = aheadSceneId_;
+      continue;
+    }
+    keep(a, r, picture.rasters[i], true);
+    bytes += picture.rasters[i].pixels.size() * 4;
+  }
+  return bytes;
 }
 
 }  // namespace eng::sdl

@@ -27,6 +27,7 @@ class FramePainter {
   void draw(const World& world, const ViewMapping& view);
   AdOverlay& overlay() { return overlay_; }
   ArtCache& art() { return art_; }
+  const ArtCache& art() const { return art_; }
 
  private:
   SDL_Renderer* renderer_;

@@ -10,6 +10,8 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/world.hpp"
+#include "engine/platform/common/frame_intervals.hpp"
+#include "engine/platform/common/frame_pacer.hpp"
 #include "engine/platform/sdl/frame_painter.hpp"
 #include "engine/platform/sdl/frame_stats.hpp"
 #include "engine/platform/sdl/lifecycle.hpp"
@@ -40,7 +42,9 @@ class Session {
         platform_(window.window(), [&world](std::string_view m) { world.log().warn(m); }),
         audio_(options.assets / "sounds", world.log()),
         painter_(window.renderer(), options.assets / "sprites", world.log()),
-        pointer_(options.recordFrame ? staged_ : world.input()) {
+        pointer_(options.recordFrame ? staged_ : world.input()), sceneArt_(painter_.art(), options.sceneSprites) {
+    platform_.onPrepareScene(
+        [this](const std::string& scene) { sceneArt_.prepare(scene, world_, window_.view(followAspect(world_.camera()))); });
     world_.setPlatform(&platform_);
     audio_.attach(world_);
     pointer_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
@@ -63,7 +67,8 @@ class Session {
   std::optional<int> drawAndPresent();
   void suspendWhileAway();
   bool saveScreenshot(const ViewMapping& view);
-  void pace(Clock::time_point frameStart);
+  void notePresented();
+  void printStats() const;
 
   World& world_;
   const RunOptions& options_;
@@ -77,8 +82,11 @@ class Session {
   bool backPending_ = false;
   Vec2 lastFed_{};
   PointerInput pointer_;
+  SceneArt sceneArt_;
   FrameStats stats_;
-  double period_ = window_.refreshPeriod();
+  FrameIntervals intervals_;
+  std::optional<Clock::time_point> lastPresented_;
+  FramePacer pacer_{steadyPacerClock(), window_.refreshPeriod()};
   Lifecycle lifecycle_{world_, audio_};
 };
 
@@ -91,9 +99,8 @@ int Session::run() {
     step(std::chrono::duration<double>(frameStart - last).count());
     last = frameStart;
     if (std::optional<int> exit = drawAndPresent()) return *exit;
-    pace(frameStart);
   }
-  if (options_.drawStats) std::printf("draw-stats: %s\n", stats_.summary().c_str());
+  printStats();
   return 0;
 }
 
@@ -139,16 +146,23 @@ void Session::feedOneEvent() {
   }
 }
 
-// Ends the run with the screenshot's result once it is due.
+// Ends the run with the screenshot's result once it is due. Vsync paces
+// the loop where the driver honours it, and the pacer then rarely waits;
+// where it does not (a virtual display), the pacer holds each present to
+// a steady beat of the display's refresh.
 std::optional<int> Session::drawAndPresent() {
   ViewMapping view = window_.view(followAspect(world_.camera()));
   Clock::time_point drawStart = Clock::now();
+  sceneArt_.beforeDraw(world_);
   painter_.draw(world_, view);
+  sceneArt_.afterDraw();
   double drawn = secondsSince(drawStart);
   bool shoot = options_.screenshot && world_.time().time >= options_.screenshotAfter;
+  if (!shoot) pacer_.waitForDeadline();
   Clock::time_point presentStart = Clock::now();
   if (!shoot) SDL_RenderPresent(window_.renderer());
   stats_.addFrame(drawn, secondsSince(presentStart));
+  notePresented();
   if (stats_.frames() == 1) stats_.setFirstFrame(secondsSince(options_.startedAt));
   if (shoot) return saveScreenshot(view) ? 0 : 1;
   return std::nullopt;
@@ -176,16 +190,27 @@ bool Session::saveScreenshot(const ViewMapping& view) {
   if (!saved)
     std::fprintf(stderr, "spotless: the screenshot %s was not saved: %s\n", options_.screenshot->c_str(),
                  error.c_str());
-  if (options_.drawStats) std::printf("draw-stats: %s\n", stats_.summary().c_str());
+  printStats();
   return saved;
 }
 
-// Vsync paces the loop where the driver honours it; where it does not (a
-// virtual display), waiting out the rest of the refresh keeps the loop from
-// spinning a core.
-void Session::pace(Clock::time_point frameStart) {
-  double rest = period_ - secondsSince(frameStart);
-  if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
+void Session::notePresented() {
+  Clock::time_point now = Clock::now();
+  if (lastPresented_) intervals_.add(std::chrono::duration<double>(now - *lastPresented_).count(), world_.sceneName());
+  lastPresented_ = now;
+}
+
+void Session::printStats() const {
+  if (!options_.drawStats) return;
+  for (const std::string& line :
+       {stats_.summary(), intervals_.summary(), intervals_.entriesSummary(), sceneArt_.summary()})
+    std::printf("draw-stats: %s\n", line.c_str());
+  SDL_RendererInfo renderer{};
+  SDL_GetRendererInfo(window_.renderer(), &renderer);
+  std::printf("draw-stats: renderer %s\n", renderer.name ? renderer.name : "unknown");
+  const ArtCache& art = painter_.art();
+  std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, %d rasterised in all\n", art.textureCount(),
+              double(art.textureBytes()) / (1 << 20), art.rasterisations());
 }
 
 }  // namespace

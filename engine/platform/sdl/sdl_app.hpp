@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/platform/sdl/scene_art.hpp"
 #include "engine/platform/sdl/sdl_window.hpp"
 
 namespace eng {
@@ -24,7 +25,9 @@ struct RunOptions {
   // passed, then end the run.
   std::optional<std::filesystem::path> screenshot;
   double screenshotAfter = 0;
-  // Print the start-up time, the median draw time and the peak memory at the end.
+  // Print at the end: the start-up time, the draw times, the peak memory,
+  // the frame intervals, the longest frames after each scene change and
+  // the art held.
   bool drawStats = false;
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
   // For a recording: every frame is exactly 1/60 s of game time and takes at
@@ -32,6 +35,10 @@ struct RunOptions {
   // rest waiting for the frames after, so that a script replays it; called
   // after each frame.
   std::function<void(World&)> recordFrame;
+  // The sprites of a scene by name, so that the art of the scene the game
+  // says it opens next is made ahead; without it, a scene makes its art as
+  // it draws.
+  SceneArt::SceneSprites sceneSprites;
 };
 
 // Plays `world` until the player or the game quits. Returns the process's

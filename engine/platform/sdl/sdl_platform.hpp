@@ -26,6 +26,10 @@ class SdlPlatform final : public Platform {
   void quit() override { quitRequested_ = true; }
   void openUrl(const std::string& url) override;
   std::string applicationId() const override { return "com.spotless.cleaning"; }
+  void prepareScene(const std::string& name) override {
+    if (prepare_) prepare_(name);
+  }
+  void onPrepareScene(std::function<void(const std::string&)> prepare) { prepare_ = std::move(prepare); }
 
   Orientation orientation() const { return orientation_; }
   bool fullScreen() const { return fullScreen_; }
@@ -35,6 +39,7 @@ class SdlPlatform final : public Platform {
  private:
   SDL_Window* window_;
   Warn warn_;
+  std::function<void(const std::string&)> prepare_;
   Orientation orientation_ = Orientation::Auto;
   bool fullScreen_ = false;
   bool multiTouch_ = true;

@@ -25,6 +25,8 @@ void LevelController::start() {
   if (v.firstOperation) invoke(v.firstOperation, v.firstDelay);
   applyStoredAudio(world());
   if (AdCalls* ads = AdCalls::instance.get()) ads->ShowInterstitial();
+  // Back and Home open the selection screen at once, with no loading screen between.
+  if (auto home = world().scenes().nameOf(kHomeBuildIndex)) world().platform().prepareScene(*home);
 }
 
 void LevelController::update() {

@@ -141,6 +141,27 @@ TEST_F(ArtCacheTest, TheLeastRecentlyDrawnGoWhenOverBudget) {
   EXPECT_EQ(art.rasterisations(), 4) << "the oldest had gone";
 }
 
+// The room's tool, made ahead and not shown yet, is what the room shows
+// next: a busy frame does not push it out.
+TEST_F(ArtCacheTest, ArtMadeAheadStaysOverBudgetUntilItIsDrawn) {
+  const size_t budget = (64 * 64 + 48 * 48) * 4;
+  ArtCache art(window.renderer(), folder.path(), log, budget);
+  std::string box = "Group/Box";
+  art.beginScene("room");
+  // 2.5 units wide at 25.6 pixels a unit: 64 pixels.
+  art.prepareAhead("room", {{box, {}, {25.6f, 128}, false}});
+  art.finishAhead();
+  ASSERT_EQ(art.rasterisations(), 1);
+  for (int side : {48, 32, 40, 56}) {
+    art.beginFrame();
+    art.texture(art.request(box, {float(side), float(side)}));
+  }
+  art.beginFrame();
+  art.texture(art.request(box, {64, 64}));
+  EXPECT_EQ(art.rasterisations(), 5) << "the tool made ahead was still there";
+  EXPECT_EQ(art.rasterisedWhileDrawing(), 4);
+}
+
 TEST_F(ArtCacheTest, AMissingPictureIsAPlaceholderWithOneErrorNamingIt) {
   ArtCache art(window.renderer(), folder.path(), log);
   std::string missing = "Group/Nowhere";

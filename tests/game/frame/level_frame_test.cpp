@@ -38,6 +38,7 @@ TEST_F(LevelFrame, StartsWithTheScreenSetTheCounterClearedAndTheFirstStepSchedul
   EXPECT_FALSE(platform.fullScreen);
   EXPECT_FLOAT_EQ(world.camera().aspect, 1.5f);
   EXPECT_EQ(platform.orientation, eng::Orientation::LandscapeLeft);
+  EXPECT_EQ(platform.preparedScenes, std::vector<std::string>{"selection"}) << "Back and Home open it at once";
   seconds(1.0);
   EXPECT_LT(object("Sponge").position().x, -1.0f) << "ToolIn runs 1 s after the start";
   seconds(1.1);

@@ -1,5 +1,5 @@
 // The loading screen: banner on, bar for five seconds, banner off near the
-// end, then the scene that was asked for.
+// end, then the scene that was asked for, whose art is made while the bar fills.
 #include <gtest/gtest.h>
 
 #include "engine/core/sprite.hpp"
@@ -21,6 +21,7 @@ TEST_F(Loading, ShowsTheBannerHidesItFromNineTenthsAndLoadsTheTargetAtTheEnd) {
   EXPECT_FALSE(platform().fullScreen);
   EXPECT_FLOAT_EQ(world.camera().aspect, 1.5f);
   EXPECT_EQ(platform().orientation, eng::Orientation::LandscapeLeft);
+  EXPECT_EQ(platform().preparedScenes, std::vector<std::string>{"selection"});
 
   int frame = 1, hiddenAt = 0, nineTenthsAt = 0;
   float lastFill = 0;

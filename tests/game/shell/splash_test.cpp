@@ -1,5 +1,5 @@
 // The splash loader: four seconds of bar, one interstitial request late in
-// the fill, then the main menu.
+// the fill, then the main menu, whose art is made while the bar fills.
 #include <gtest/gtest.h>
 
 #include "engine/core/sprite.hpp"
@@ -32,6 +32,7 @@ TEST_F(Splash, AsksForTheInterstitialPastFourFifthsAndOpensTheMenuTheFrameAfterT
   EXPECT_NEAR(fullAt / 60.0, 4.0, 1.5 / 60);
   EXPECT_EQ(menuAt, fullAt + 1);
   EXPECT_EQ(callsOf("showInterstitial"), 1) << "once per visit";
+  EXPECT_EQ(platform().preparedScenes, std::vector<std::string>{"mainmenu"});
 }
 
 TEST_F(Splash, FillsFromEmptyWhateverTheSceneLeftInTheBar) {

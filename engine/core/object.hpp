@@ -98,6 +98,8 @@ class Object {
     return false;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether any of its components (enabled or not) has contact hooks.
+  bool hearsContacts() const { return contactListeners_ > 0; }
 
   void destroy();  // this object, its children and their components, at the end of the frame
   bool destroyed() const { return dead_; }  // its handles' flag, kept here too
@@ -150,6 +152,7 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  int contactListeners_ = 0;  // components with contact hooks, destroyed ones until freed
   std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
 };
 

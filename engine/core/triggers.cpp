@@ -34,10 +34,11 @@ void Triggers::step() {
 void Triggers::notify(BoxCollider* self, BoxCollider* other, bool began) {
   if (!touchable(self) || !touchable(other)) return;
   Object& object = self->object();
+  if (!object.hearsContacts()) return;  // a spot against a spot: nobody to tell
   for (size_t i = 0; i < object.components().size(); ++i) {
     if (!touchable(self) || !touchable(other)) return;  // a callback switched one off
     Component* c = object.components()[i].get();
-    if (!c->isActiveAndEnabled()) continue;
+    if (!c->hearsContacts() || !c->isActiveAndEnabled()) continue;
     if (began)
       world_.dispatchTriggerEnter(*c, *other);
     else

@@ -108,6 +108,7 @@ void World::adopt(Component& c) {
   components_.push_back(&c);
   slots_.push_back(&c);
   pendingStart_.push_back(&c);
+  if (c.type().hooks.update) updaters_.push_back(&c);
   if (auto* collider = dynamic_cast<BoxCollider*>(&c)) colliders_.push_back(collider);
 }
 
@@ -168,8 +169,8 @@ void World::startPending() {
 }
 
 void World::updateAll() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
     if (c->started_ && c->live_ && !c->destroyed()) c->update();
   }
 }
@@ -289,10 +290,14 @@ void World::flushDestroyed() {
     for (Component* c : components_)
       if (c->destroyed()) slots_[c->id_] = nullptr;
     std::erase_if(components_, [](Component* c) { return c->destroyed(); });
+    std::erase_if(updaters_, [](Component* c) { return c->destroyed(); });
     std::erase_if(colliders_, [](BoxCollider* c) { return c->destroyed(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed(); });
-    for (Object* o : objects_)
+    for (Object* o : objects_) {
       std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });
+      o->contactListeners_ = int(std::count_if(o->components_.begin(), o->components_.end(),
+                                               [](const std::unique_ptr<Component>& c) { return c->hearsContacts(); }));
+    }
   }
   bool anyObject = std::any_of(objects_.begin(), objects_.end(), [](Object* o) { return o->destroyed(); });
   if (!anyObject) return;

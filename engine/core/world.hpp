@@ -175,6 +175,7 @@ class World {
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Object*> objects_;
   std::vector<Component*> components_;
+  std::vector<Component*> updaters_;  // those whose type has an update(), in the same order
   std::vector<Component*> slots_;  // by component id; null once freed
   std::vector<BoxCollider*> colliders_;
   std::vector<Object*> byId_;  // by object id (ids only grow); null once freed

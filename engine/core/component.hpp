@@ -76,7 +76,6 @@ class Component {
     bool keepsUpdate = requires { { &T::update } -> std::same_as<void (Component::*)()>; };
     return {.update = !keepsUpdate, .contacts = !(keepsEnter && keepsStay)};
   }
-  bool hearsContacts() const { return type_->hooks.contacts; }
 
  protected:
   virtual void awake() {}

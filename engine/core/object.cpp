@@ -123,7 +123,7 @@ void Object::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
   Component* raw = c.get();
   raw->object_ = this;
   raw->type_ = &type;
-  if (type.hooks.contacts) ++contactListeners_;
+  if (type.hooks.contacts) contactListeners_.push_back(raw);
   components_.push_back(std::move(c));
   world_->adopt(*raw);
   if (activeInHierarchy_ && !raw->awoken_) {

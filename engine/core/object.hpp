@@ -98,8 +98,10 @@ class Object {
     return false;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // Whether any of its components (enabled or not) has contact hooks.
-  bool hearsContacts() const { return contactListeners_ > 0; }
+  // Its components that have contact hooks, enabled or not, in the order
+  // they were added.
+  const std::vector<Component*>& contactListeners() const { return contactListeners_; }
+  bool hearsContacts() const { return !contactListeners_.empty(); }
 
   void destroy();  // this object, its children and their components, at the end of the frame
   bool destroyed() const { return dead_; }  // its handles' flag, kept here too
@@ -152,7 +154,7 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  int contactListeners_ = 0;  // components with contact hooks, destroyed ones until freed
+  std::vector<Component*> contactListeners_;  // destroyed ones until freed
   std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
 };
 

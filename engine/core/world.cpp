@@ -295,8 +295,7 @@ void World::flushDestroyed() {
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed(); });
     for (Object* o : objects_) {
       std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });
-      o->contactListeners_ = int(std::count_if(o->components_.begin(), o->components_.end(),
-                                               [](const std::unique_ptr<Component>& c) { return c->hearsContacts(); }));
+      std::erase_if(o->contactListeners_, [](Component* c) { return c->destroyed(); });
     }
   }
   bool anyObject = std::any_of(objects_.begin(), objects_.end(), [](Object* o) { return o->destroyed(); });

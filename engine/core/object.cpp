@@ -137,6 +137,7 @@ void Object::destroy() {
   if (destroyed()) return;
   markDestroyed();
   world_->destroyPending_ = true;
+  ++world_->objectsVersion_;
 }
 
 void Object::markDestroyed() {

@@ -49,6 +49,7 @@ prefs::Store& World::prefs() {
 // --- objects ---
 
 Object& World::create(std::string name, Object* parent) {
+  ++objectsVersion_;
   owned_.push_back(std::make_unique<Object>(*this, std::move(name), nextObjectId_++));
   Object& o = *owned_.back();
   objects_.push_back(&o);
@@ -69,6 +70,7 @@ void World::unindex(Object& o, const std::string& name) {
 }
 
 void World::onObjectRenamed(Object& o, const std::string& oldName) {
+  ++objectsVersion_;
   unindex(o, oldName);
   auto& list = byName_[o.name()];
   list.insert(std::upper_bound(list.begin(), list.end(), &o, [](Object* a, Object* b) { return a->id() < b->id(); }), &o);
@@ -103,6 +105,7 @@ Object* World::byId(uint32_t id) const {
 }
 
 void World::adopt(Component& c) {
+  ++objectsVersion_;
   c.id_ = nextComponentId_++;
   c.addedFrame_ = time_.frame;
   components_.push_back(&c);
@@ -269,6 +272,7 @@ void World::followCameraRig() {
 void World::flushDestroyed() {
   // Most frames destroy nothing: then there is nothing to look through.
   if (!destroyPending_) return;
+  ++objectsVersion_;  // what was destroyed is freed now
   // Teardown hooks may destroy more; repeat until nothing new is marked.
   while (destroyPending_) {
     destroyPending_ = false;

@@ -27,8 +27,8 @@ const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const
   orientBoxes(boxes);
   findTouchingPairs(boxes);
   reportContacts();
-  // A copy rather than a swap keeps each buffer at the largest size seen.
-  previousPairs_.assign(pairs_.begin(), pairs_.end());
+  // Both buffers keep their storage; each step fills the other.
+  previousPairs_.swap(pairs_);
   return contacts_;
 }
 
@@ -46,11 +46,11 @@ bool ContactTracker::sameAsLastStep(std::span<const Box> boxes) const {
 }
 
 void ContactTracker::orientBoxes(std::span<const Box> boxes) {
-  oriented_.clear();
-  bounds_.clear();
-  for (const Box& box : boxes) {
-    oriented_.push_back(orient(box));
-    bounds_.push_back(conservativeBounds(oriented_.back()));
+  oriented_.resize(boxes.size());
+  bounds_.resize(boxes.size());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    oriented_[i] = orient(boxes[i]);
+    bounds_[i] = conservativeBounds(oriented_[i]);
   }
 }
 

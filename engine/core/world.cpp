@@ -298,8 +298,8 @@ void World::flushDestroyed() {
     std::erase_if(colliders_, [](BoxCollider* c) { return c->destroyed(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed(); });
     for (Object* o : objects_) {
-      std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });
       std::erase_if(o->contactListeners_, [](Component* c) { return c->destroyed(); });
+      std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });  // frees them
     }
   }
   bool anyObject = std::any_of(objects_.begin(), objects_.end(), [](Object* o) { return o->destroyed(); });

@@ -51,9 +51,10 @@ void Object::refreshPose() const {
     pose_.scale = {up.scale.x * localScale_.x, up.scale.y * localScale_.y, up.scale.z * localScale_.z};
   }
   // As rotate() works them out, so that a kept pose places points exactly
-  // as working them out afresh would.
-  pose_.cos = std::cos(pose_.rotation * kDegToRad);
-  pose_.sin = std::sin(pose_.rotation * kDegToRad);
+  // as working them out afresh would; upright, they are not needed.
+  bool upright = pose_.rotation == 0;
+  pose_.cos = upright ? 1 : std::cos(pose_.rotation * kDegToRad);
+  pose_.sin = upright ? 0 : std::sin(pose_.rotation * kDegToRad);
   poseStale_ = false;
 }
 

@@ -6,7 +6,9 @@ void MotionWatch::look(const SceneView& objects) {
   ++frame_;
   for (const Seen& seen : objects.all()) {
     const eng::Object* o = seen.object;
-    if (!seen.sprite || o->destroyed()) continue;  // what has no picture cannot be seen to wobble
+    // What has no picture cannot be seen to wobble, and what has no
+    // collider cannot be touched: neither is worth watching.
+    if (!seen.sprite || !seen.collider || o->destroyed()) continue;
     if (poses_.size() <= o->id()) poses_.resize(o->id() + 1);
     Pose& pose = poses_[o->id()];
     float rotation = o->localRotation();

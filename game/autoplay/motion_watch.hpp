@@ -1,7 +1,7 @@
 #pragma once
-// Which pictures wobble or pulse: their object's own rotation or scale
-// changed within the last few frames. Games make the thing to use next move
-// like that.
+// Which pictures that answer a touch wobble or pulse: their object's own
+// rotation or scale changed within the last few frames. Games make the thing
+// to use next move like that.
 #include <cstdint>
 #include <vector>
 

@@ -31,12 +31,16 @@ void Tweener::step(float dt) {
 
 Tweener::Outcome Tweener::advance(Tween& tween) {
   if (!tween.started && tween.clock < tween.delay - kTimeEpsilon) return Outcome::Waiting;
+  // A tween that drives every axis and has its start value needs nothing
+  // read: it writes all of the value.
+  const bool readsLive = !tween.started || tween.motion.axes != kAxesXYZ;
   Vec3 live;
-  if (!access_.read(tween.target, tween.motion.property, live)) return Outcome::Gone;
+  if (readsLive && !access_.read(tween.target, tween.motion.property, live)) return Outcome::Gone;
   if (!tween.started) start(tween, live);
   const Playhead at = playheadAt(tween.clock - tween.delay, tween.duration, tween.plays, tween.loop);
-  const Vec3 value = withAxes(live, motionValue(tween.motion, at.progress), tween.motion.axes);
-  access_.write(tween.target, tween.motion.property, value);
+  const Vec3 driven = motionValue(tween.motion, at.progress);
+  const Vec3 value = readsLive ? withAxes(live, driven, tween.motion.axes) : driven;
+  if (!access_.write(tween.target, tween.motion.property, value)) return Outcome::Gone;
   return at.finished ? Outcome::Finished : Outcome::Playing;
 }
 

@@ -5,8 +5,11 @@
 namespace bench {
 namespace {
 
-constexpr float kStep = 0.02f;
-constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+// The least work that finds the same contacts: a step of no time finds new
+// pairs and updates touching ones, and skips integration and the solver
+// that sensors have no use for.
+constexpr float kStep = 0;
+constexpr int kVelocityIterations = 0, kPositionIterations = 0;
 
 uint32_t boxId(b2Fixture* fixture) { return uint32_t(fixture->GetUserData().pointer); }
 

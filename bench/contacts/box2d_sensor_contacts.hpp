@@ -4,7 +4,8 @@
 //
 // Box2D only reports sensor contacts when a body is dynamic, so every box is
 // a dynamic body without gravity holding one sensor fixture. Each step moves
-// the bodies with SetTransform, steps the world, and reads the touching
+// the bodies with SetTransform, steps the world by no time (contacts are
+// found and updated, nothing is integrated or solved), and reads the touching
 // contacts; began/lasting comes from comparing with the previous step, as
 // sensors only raise begin and end events.
 #include <box2d/box2d.h>

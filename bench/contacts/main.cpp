@@ -23,6 +23,10 @@ constexpr int kSizes[] = {50, 500, 5000};
 // Lets both sides create their contacts before timing starts.
 constexpr size_t kWarmUpSteps = 10;
 constexpr size_t kAgreementSteps = 200;
+// Each repetition times both sides back to back, the first alternating, so
+// that the machine's load falls on both alike; the ratio is the median.
+constexpr int kRepetitions = 7;
+constexpr double kSecondsEach = 0.2;
 
 const MovingScene& sceneOf(int boxCount) {
   static std::map<int, std::unique_ptr<MovingScene>> scenes;
@@ -83,14 +87,20 @@ void printAgreement(int boxCount) {
 }
 
 void registerBenchmarks() {
-  auto* ours = benchmark::RegisterBenchmark(kOursBenchmark, oursBenchmark);
-  auto* box2d = benchmark::RegisterBenchmark(kBox2dBenchmark, box2dBenchmark);
-  for (int size : kSizes) {
-    ours->Arg(size);
-    box2d->Arg(size);
+  auto add = [](const char* name, void (*run)(benchmark::State&), int size, int repetition) {
+    benchmark::RegisterBenchmark(name, run)
+        ->Args({size, repetition})
+        ->ArgNames({"boxes", "rep"})
+        ->MinTime(kSecondsEach)
+        ->Unit(benchmark::kMicrosecond);
+  };
+  for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+    for (int size : kSizes) {
+      bool oursFirst = repetition % 2 == 0;
+      add(oursFirst ? kOursBenchmark : kBox2dBenchmark, oursFirst ? oursBenchmark : box2dBenchmark, size, repetition);
+      add(oursFirst ? kBox2dBenchmark : kOursBenchmark, oursFirst ? box2dBenchmark : oursBenchmark, size, repetition);
+    }
   }
-  ours->Unit(benchmark::kMicrosecond);
-  box2d->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace

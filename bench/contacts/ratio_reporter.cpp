@@ -1,5 +1,6 @@
 #include "bench/contacts/ratio_reporter.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bench {
@@ -10,9 +11,10 @@ double cpuMicroseconds(const benchmark::BenchmarkReporter::Run& run) {
          benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
-void addMean(double& mean, int& count, double value) {
-  mean = (mean * count + value) / (count + 1);
-  ++count;
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace
@@ -20,20 +22,31 @@ void addMean(double& mean, int& count, double value) {
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-    Times& times = bySize_[std::stoi(run.run_name.args)];
+    int size = 0, repetition = 0;
+    std::sscanf(run.run_name.args.c_str(), "boxes:%d/rep:%d", &size, &repetition);
+    Times& times = bySize_[size][repetition];
     const std::string& name = run.run_name.function_name;
-    if (name == kOursBenchmark) addMean(times.ours, times.oursRuns, cpuMicroseconds(run));
-    if (name == kBox2dBenchmark) addMean(times.box2d, times.box2dRuns, cpuMicroseconds(run));
+    if (name == kOursBenchmark) times.ours = cpuMicroseconds(run);
+    if (name == kBox2dBenchmark) times.box2d = cpuMicroseconds(run);
   }
   ConsoleReporter::ReportRuns(runs);
 }
 
 void RatioReporter::printRatios() const {
-  std::printf("\n%8s %16s %16s %12s\n", "boxes", "ours us/step", "box2d us/step", "box2d/ours");
-  for (const auto& [size, times] : bySize_) {
-    if (times.oursRuns == 0 || times.box2dRuns == 0) continue;
-    std::printf("%8d %16.2f %16.2f %12.2f\n", size, times.ours, times.box2d,
-                times.box2d / times.ours);
+  std::printf("\n%8s %6s %16s %16s %18s %16s\n", "boxes", "reps", "ours us/step", "box2d us/step",
+              "box2d/ours median", "lowest, highest");
+  for (const auto& [size, repetitions] : bySize_) {
+    std::vector<double> ours, box2d, ratios;
+    for (const auto& [repetition, times] : repetitions) {
+      if (times.ours <= 0 || times.box2d <= 0) continue;
+      ours.push_back(times.ours);
+      box2d.push_back(times.box2d);
+      ratios.push_back(times.box2d / times.ours);
+    }
+    if (ratios.empty()) continue;
+    auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("%8d %6zu %16.2f %16.2f %18.2f %8.2f, %5.2f\n", size, ratios.size(), median(ours), median(box2d),
+                median(ratios), *low, *high);
   }
 }
 

@@ -1,7 +1,9 @@
 // Budgets of the game loop, measured on the real scenes: one frame of game
 // logic and physics (with a finger scrubbing across the screen, so contacts
 // and pointer routing are in it), heap allocations per frame in steady play,
-// and the time to load each scene.
+// the time to load each scene, and the autoplay bot playing the bedroom
+// through: its own time and allocations a frame against the game's, whose
+// frames then hold the events of play (tweens made, components added).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
+#include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
 
 namespace {
@@ -95,7 +98,64 @@ void BM_SceneLoad(benchmark::State& state, std::string scene) {
   }
 }
 
+double medianOf(std::vector<double>& values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// One played level an iteration, from its first frame to its Next button.
+void BM_Autoplay(benchmark::State& state, std::string scene) {
+  constexpr int kMostFrames = 60 * 60 * 20;
+  std::vector<double> botMicros, gameMicros;
+  botMicros.reserve(kMostFrames);
+  gameMicros.reserve(kMostFrames);
+  long botAllocations = 0, gameAllocations = 0, framesThatAllocate = 0, frames = 0;
+  for (auto _ : state) {
+    Session s(scene);
+    if (!s.loaded) {
+      state.SkipWithError(("cannot load " + scene).c_str());
+      return;
+    }
+    game::autoplay::Player player(s.world);
+    double lookMicros = 0;
+    long lookAllocations = 0;
+    s.world.addFramePump([&](eng::World&) {
+      long before = allocations;
+      auto t0 = std::chrono::steady_clock::now();
+      player.look();
+      lookMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+      lookAllocations = allocations - before;
+    });
+    for (int f = 0; f < kMostFrames && player.levelsCompleted() == 0 && s.world.sceneName() == scene; ++f) {
+      long before = allocations;
+      auto t0 = std::chrono::steady_clock::now();
+      s.world.frame(1.0 / 60);
+      double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+      if (s.world.sceneName() != scene) break;  // the frame that loads the next scene is not play
+      long game = allocations - before - lookAllocations;
+      ++frames;
+      botAllocations += lookAllocations;
+      gameAllocations += game;
+      framesThatAllocate += game > 0;
+      if (botMicros.size() < botMicros.capacity()) {
+        botMicros.push_back(lookMicros);
+        gameMicros.push_back(micros - lookMicros);
+      }
+    }
+  }
+  state.counters["frames"] = double(frames);
+  state.counters["bot_us"] = medianOf(botMicros);
+  state.counters["game_us"] = medianOf(gameMicros);
+  state.counters["bot_allocs/frame"] = double(botAllocations) / double(frames);
+  state.counters["game_allocs"] = double(gameAllocations);
+  state.counters["game_frames_allocating"] = double(framesThatAllocate);
+}
+
 void registerAll() {
+  benchmark::RegisterBenchmark("autoplay/scene1", BM_Autoplay, std::string("scene1"))
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   eng::Log quiet;
   quiet.addErrorSink([](std::string_view) {});
   for (const std::string& scene : eng::assets::readSceneList(kAssets / "scenes/list.json", quiet)) {

@@ -6,7 +6,8 @@
 //   apart       colliders that never touch, standing still
 //   overlapping colliders moving each frame, about three contacts each, with
 //               a listener on every one
-// The report ends with a table of microseconds per frame.
+// The report ends with a table of CPU microseconds per frame, medians of
+// three repetitions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -116,12 +117,12 @@ class TableReporter : public benchmark::ConsoleReporter {
         std::string name = r.benchmark_name();  // Frame/S/N_median
         int s = 0, n = 0;
         std::sscanf(name.c_str(), "Frame/%d/%d", &s, &n);
-        results()[{s, n}] = r.GetAdjustedRealTime();
+        results()[{s, n}] = r.GetAdjustedCPUTime();  // time spent descheduled on a busy machine left out
       }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nmicroseconds a frame (median)\n%-12s %10s %10s %10s\n", "", "N=100", "N=1000", "N=10000");
+    std::printf("\nmicroseconds of CPU a frame (median)\n%-12s %10s %10s %10s\n", "", "N=100", "N=1000", "N=10000");
     for (int s = 0; s < 3; ++s) {
       std::printf("%-12s", nameOf(Shape(s)));
       for (int n : {100, 1000, 10000}) std::printf(" %10.1f", results()[{s, n}]);

@@ -38,7 +38,10 @@ class ArrayAccess : public tw::Access {
     out = positions[target];
     return true;
   }
-  void write(uint32_t target, tw::Property, const Vec3& value) override { positions[target] = value; }
+  bool write(uint32_t target, tw::Property, const Vec3& value) override {
+    positions[target] = value;
+    return true;
+  }
 
   std::vector<Vec3> positions;
 };

@@ -13,10 +13,18 @@ class BoxCollider : public Component {
   bool isTrigger = true;
 
   // The box in world space, as of now.
-  physics::Box worldBox() const;
+  const physics::Box& worldBox() const;
   bool contains(Vec2 worldPoint) const;
 
   static void describe(TypeBuilder<BoxCollider>& t);
+
+ private:
+  // The last box worked out, and what it was worked out from: most boxes
+  // stand still most frames.
+  mutable physics::Box box_{};
+  mutable uint64_t boxPose_ = 0;
+  mutable Vec2 boxSize_{}, boxOffset_{};
+  mutable bool boxKnown_ = false;
 };
 
 }  // namespace eng

@@ -34,6 +34,7 @@ void Component::destroy() {
   life_->alive = false;
   dead_ = true;
   world().destroyPending_ = true;
+  ++world().objectsVersion_;
 }
 
 void Component::invoke(std::string_view operation, double delay, Arg arg) {

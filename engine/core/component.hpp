@@ -5,6 +5,7 @@
 // onDisable -> onDestroy. Destruction is deferred to the end of the frame,
 // but a destroyed component gets no further callbacks and its handles read
 // empty at once.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +64,18 @@ class Component {
   // Lookups with an error naming what was looked for and who asked.
   Object* find(std::string_view name) const;
   Object* need(std::string_view name, std::string_view operation) const;
+
+  // Which hooks T or a class between it and Component overrides. A hook
+  // that T inherits untouched is named here as Component's own; one that is
+  // overridden is another function, or one that Component may not name.
+  template <class T>
+  static constexpr Hooks hooksOf() {
+    using Contact = void (Component::*)(BoxCollider&);
+    bool keepsEnter = requires { { &T::onTriggerEnter } -> std::same_as<Contact>; };
+    bool keepsStay = requires { { &T::onTriggerStay } -> std::same_as<Contact>; };
+    bool keepsUpdate = requires { { &T::update } -> std::same_as<void (Component::*)()>; };
+    return {.update = !keepsUpdate, .contacts = !(keepsEnter && keepsStay)};
+  }
 
  protected:
   virtual void awake() {}

@@ -33,21 +33,36 @@ void Object::refreshHierarchyActive() {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshHierarchyActive();
 }
 
-Vec3 Object::lossyScale() const {
-  if (!parent_) return localScale_;
-  Vec3 p = parent_->lossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+void Object::markMoved() {
+  poseStale_ = true;
+  ++poseVersion_;
+  for (Object* child : children_) child->moved();
 }
 
-float Object::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
-
-Vec3 Object::position() const { return parent_ ? parent_->toWorld(localPosition_) : localPosition_; }
+void Object::refreshPose() const {
+  if (!parent_) {
+    pose_.position = localPosition_;
+    pose_.rotation = localRotation_;
+    pose_.scale = localScale_;
+  } else {
+    const Pose& up = parent_->pose();
+    pose_.position = parent_->toWorld(localPosition_);
+    pose_.rotation = up.rotation + localRotation_;
+    pose_.scale = {up.scale.x * localScale_.x, up.scale.y * localScale_.y, up.scale.z * localScale_.z};
+  }
+  // As rotate() works them out, so that a kept pose places points exactly
+  // as working them out afresh would; upright, they are not needed.
+  bool upright = pose_.rotation == 0;
+  pose_.cos = upright ? 1 : std::cos(pose_.rotation * kDegToRad);
+  pose_.sin = upright ? 0 : std::sin(pose_.rotation * kDegToRad);
+  poseStale_ = false;
+}
 
 Vec3 Object::toWorld(Vec3 local) const {
-  Vec3 origin = position();
-  Vec3 s = lossyScale();
-  Vec2 xy = rotate({local.x * s.x, local.y * s.y}, rotation());
-  return {origin.x + xy.x, origin.y + xy.y, origin.z + local.z * s.z};
+  const Pose& p = pose();
+  Vec2 xy{local.x * p.scale.x, local.y * p.scale.y};
+  if (p.rotation != 0) xy = {xy.x * p.cos - xy.y * p.sin, xy.x * p.sin + xy.y * p.cos};
+  return {p.position.x + xy.x, p.position.y + xy.y, p.position.z + local.z * p.scale.z};
 }
 
 Vec3 Object::toLocal(Vec3 world) const {
@@ -58,10 +73,10 @@ Vec3 Object::toLocal(Vec3 world) const {
   return {div(xy.x, s.x), div(xy.y, s.y), div(world.z - origin.z, s.z)};
 }
 
-void Object::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->toLocal(world) : world; }
+void Object::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->toLocal(world) : world); }
 
 void Object::setRotation(float worldDegrees) {
-  localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 void Object::setParent(Object* parent, bool keepWorld) {
@@ -74,12 +89,13 @@ void Object::setParent(Object* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  moved();
   if (keepWorld) {
     setPosition(worldPos);
     setRotation(worldRot);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float v, float d) { return d == 0 ? v : v / d; };
-    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   refreshHierarchyActive();
 }
@@ -108,6 +124,7 @@ void Object::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
   Component* raw = c.get();
   raw->object_ = this;
   raw->type_ = &type;
+  if (type.hooks.contacts) contactListeners_.push_back(raw);
   components_.push_back(std::move(c));
   world_->adopt(*raw);
   if (activeInHierarchy_ && !raw->awoken_) {
@@ -121,6 +138,7 @@ void Object::destroy() {
   if (destroyed()) return;
   markDestroyed();
   world_->destroyPending_ = true;
+  ++world_->objectsVersion_;
 }
 
 void Object::markDestroyed() {

@@ -37,19 +37,31 @@ class Object {
   // Transform. Local values are relative to the parent; world values are
   // derived through the parents (rotation about z only).
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    moved();
+  }
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    moved();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    moved();
+  }
 
-  Vec3 position() const;
+  Vec3 position() const { return pose().position; }
   void setPosition(Vec3 world);
-  float rotation() const;
+  float rotation() const { return pose().rotation; }
   void setRotation(float worldDegrees);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return pose().scale; }
   Vec3 toWorld(Vec3 local) const;  // a point of this object's space
   Vec3 toLocal(Vec3 world) const;
+  // Changes whenever the world transform may have: what is derived from it
+  // (a collider's world box) is worked out again only then.
+  uint64_t poseVersion() const { return poseVersion_; }
 
   Object* parent() const { return parent_; }
   // Keeps the world position, rotation and scale by default, as a designer
@@ -86,6 +98,10 @@ class Object {
     return false;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Its components that have contact hooks, enabled or not, in the order
+  // they were added.
+  const std::vector<Component*>& contactListeners() const { return contactListeners_; }
+  bool hearsContacts() const { return !contactListeners_.empty(); }
 
   void destroy();  // this object, its children and their components, at the end of the frame
   bool destroyed() const { return dead_; }  // its handles' flag, kept here too
@@ -101,6 +117,26 @@ class Object {
   void refreshHierarchyActive();
   void markDestroyed();
 
+  // The world transform, worked out from the parent's when first read after
+  // a change of this object or of an ancestor, and kept until the next.
+  struct Pose {
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+    float cos, sin;  // of the rotation
+  };
+  const Pose& pose() const {
+    if (poseStale_) refreshPose();
+    return pose_;
+  }
+  void refreshPose() const;
+  // Marks this object and its descendants for a new pose. A stale object's
+  // descendants are all stale already, so the walk stops at one.
+  void moved() {
+    if (!poseStale_) markMoved();
+  }
+  void markMoved();
+
   World* world_;
   uint32_t id_;
   std::string name_;
@@ -112,9 +148,13 @@ class Object {
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  mutable Pose pose_{};
+  mutable bool poseStale_ = true;
+  uint64_t poseVersion_ = 0;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> contactListeners_;  // destroyed ones until freed
   std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
 };
 

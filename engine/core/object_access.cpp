@@ -25,9 +25,9 @@ bool ObjectAccess::read(uint32_t target, tween::Property property, Vec3& out) {
   return true;
 }
 
-void ObjectAccess::write(uint32_t target, tween::Property property, const Vec3& v) {
+bool ObjectAccess::write(uint32_t target, tween::Property property, const Vec3& v) {
   Object* o = world_.byId(target);
-  if (!o) return;
+  if (!o) return false;
   using P = tween::Property;
   switch (property) {
     case P::Position: o->setPosition(v); break;
@@ -35,10 +35,14 @@ void ObjectAccess::write(uint32_t target, tween::Property property, const Vec3& 
     case P::Scale: o->setLocalScale(v); break;
     case P::Rotation: o->setRotation(v.x); break;
     case P::LocalRotation: o->setLocalRotation(v.x); break;
-    case P::Alpha:
-      if (auto* sprite = o->get<Sprite>()) sprite->color.a = v.x;
+    case P::Alpha: {
+      auto* sprite = o->get<Sprite>();
+      if (!sprite) return false;
+      sprite->color.a = v.x;
       break;
+    }
   }
+  return true;
 }
 
 }  // namespace eng

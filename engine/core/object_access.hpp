@@ -10,7 +10,7 @@ class ObjectAccess : public tween::Access {
  public:
   explicit ObjectAccess(World& world) : world_(world) {}
   bool read(uint32_t target, tween::Property property, Vec3& out) override;
-  void write(uint32_t target, tween::Property property, const Vec3& value) override;
+  bool write(uint32_t target, tween::Property property, const Vec3& value) override;
 
  private:
   World& world_;

@@ -39,7 +39,7 @@ const TypeInfo* Registry::find(std::string_view name) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
-const TypeInfo& Registry::of(std::type_index type) {
+TypeInfo& Registry::slot(std::type_index type) {
   auto& slot = byType_[type];
   if (!slot) {
     slot = std::make_unique<TypeInfo>();

@@ -65,8 +65,16 @@ struct SceneNeed {
   bool shared = false;
 };
 
+// Which of a component's per-frame and per-contact hooks its type overrides:
+// the world calls none that no type overrides. Unknown types call them all.
+struct Hooks {
+  bool update = true;
+  bool contacts = true;
+};
+
 struct TypeInfo {
   std::string name;
+  Hooks hooks;
   std::vector<SceneNeed> needs;
   std::function<std::unique_ptr<Component>()> make;  // empty for abstract or test-only types
   std::vector<Field> fields;
@@ -193,6 +201,7 @@ class Registry {
   template <class T>
   TypeBuilder<T> add(std::string name) {
     TypeInfo& info = insert(std::type_index(typeid(T)), std::move(name));
+    info.hooks = T::template hooksOf<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       info.make = [] { return std::unique_ptr<Component>(new T()); };
     TypeBuilder<T> builder(info);
@@ -203,12 +212,17 @@ class Registry {
   const TypeInfo* find(std::string_view name) const;
   // The registered type of T, or a nameless entry made on first use.
   template <class T>
-  const TypeInfo& of() { return of(std::type_index(typeid(T))); }
-  const TypeInfo& of(std::type_index type);
+  const TypeInfo& of() {
+    TypeInfo& info = slot(std::type_index(typeid(T)));
+    info.hooks = T::template hooksOf<T>();
+    return info;
+  }
+  const TypeInfo& of(std::type_index type) { return slot(type); }
   std::vector<const TypeInfo*> all() const;
 
  private:
   TypeInfo& insert(std::type_index type, std::string name);
+  TypeInfo& slot(std::type_index type);
   std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
   std::unordered_map<std::string, TypeInfo*> byName_;
 };

@@ -21,9 +21,9 @@ void Triggers::step() {
   boxes_.clear();
   for (BoxCollider* c : world_.colliders())
     if (touchable(c)) boxes_.push_back(c->worldBox());
-  // Callbacks may add or remove colliders, so work from a copy of the result.
-  contacts_ = tracker_.step(boxes_);
-  for (const auto& contact : contacts_) {
+  // Callbacks may add or remove colliders, which changes the world's list,
+  // not the tracker's result: that holds until the next step.
+  for (const auto& contact : tracker_.step(boxes_)) {
     auto* a = static_cast<BoxCollider*>(world_.componentById(contact.a));
     auto* b = static_cast<BoxCollider*>(world_.componentById(contact.b));
     notify(a, b, contact.began);
@@ -34,9 +34,13 @@ void Triggers::step() {
 void Triggers::notify(BoxCollider* self, BoxCollider* other, bool began) {
   if (!touchable(self) || !touchable(other)) return;
   Object& object = self->object();
-  for (size_t i = 0; i < object.components().size(); ++i) {
+  if (!object.hearsContacts()) return;  // a spot against a spot: nobody to tell
+  // Only its listeners, in the order they were added, as they come among
+  // its components; one added by a callback is reached too.
+  const std::vector<Component*>& listeners = object.contactListeners();
+  for (size_t i = 0; i < listeners.size(); ++i) {
     if (!touchable(self) || !touchable(other)) return;  // a callback switched one off
-    Component* c = object.components()[i].get();
+    Component* c = listeners[i];
     if (!c->isActiveAndEnabled()) continue;
     if (began)
       world_.dispatchTriggerEnter(*c, *other);

@@ -23,7 +23,6 @@ class Triggers {
   World& world_;
   physics::ContactTracker tracker_;
   std::vector<physics::Box> boxes_;
-  std::vector<physics::ContactTracker::Contact> contacts_;
   double carried_ = 0;
 };
 

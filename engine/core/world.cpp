@@ -49,6 +49,7 @@ prefs::Store& World::prefs() {
 // --- objects ---
 
 Object& World::create(std::string name, Object* parent) {
+  ++objectsVersion_;
   owned_.push_back(std::make_unique<Object>(*this, std::move(name), nextObjectId_++));
   Object& o = *owned_.back();
   objects_.push_back(&o);
@@ -69,6 +70,7 @@ void World::unindex(Object& o, const std::string& name) {
 }
 
 void World::onObjectRenamed(Object& o, const std::string& oldName) {
+  ++objectsVersion_;
   unindex(o, oldName);
   auto& list = byName_[o.name()];
   list.insert(std::upper_bound(list.begin(), list.end(), &o, [](Object* a, Object* b) { return a->id() < b->id(); }), &o);
@@ -103,11 +105,13 @@ Object* World::byId(uint32_t id) const {
 }
 
 void World::adopt(Component& c) {
+  ++objectsVersion_;
   c.id_ = nextComponentId_++;
   c.addedFrame_ = time_.frame;
   components_.push_back(&c);
   slots_.push_back(&c);
   pendingStart_.push_back(&c);
+  if (c.type().hooks.update) updaters_.push_back(&c);
   if (auto* collider = dynamic_cast<BoxCollider*>(&c)) colliders_.push_back(collider);
 }
 
@@ -168,8 +172,8 @@ void World::startPending() {
 }
 
 void World::updateAll() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
     if (c->started_ && c->live_ && !c->destroyed()) c->update();
   }
 }
@@ -268,6 +272,7 @@ void World::followCameraRig() {
 void World::flushDestroyed() {
   // Most frames destroy nothing: then there is nothing to look through.
   if (!destroyPending_) return;
+  ++objectsVersion_;  // what was destroyed is freed now
   // Teardown hooks may destroy more; repeat until nothing new is marked.
   while (destroyPending_) {
     destroyPending_ = false;
@@ -289,10 +294,13 @@ void World::flushDestroyed() {
     for (Component* c : components_)
       if (c->destroyed()) slots_[c->id_] = nullptr;
     std::erase_if(components_, [](Component* c) { return c->destroyed(); });
+    std::erase_if(updaters_, [](Component* c) { return c->destroyed(); });
     std::erase_if(colliders_, [](BoxCollider* c) { return c->destroyed(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed(); });
-    for (Object* o : objects_)
-      std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });
+    for (Object* o : objects_) {
+      std::erase_if(o->contactListeners_, [](Component* c) { return c->destroyed(); });
+      std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });  // frees them
+    }
   }
   bool anyObject = std::any_of(objects_.begin(), objects_.end(), [](Object* o) { return o->destroyed(); });
   if (!anyObject) return;

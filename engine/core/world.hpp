@@ -56,6 +56,10 @@ class World {
   const std::vector<Object*>& objects() const { return objects_; }
   // Every live component in the order it was added.
   const std::vector<Component*>& components() const { return components_; }
+  // Changes whenever an object or a component is added, destroyed or freed,
+  // or an object renamed: what is gathered from the objects (a tool's view
+  // of them) needs gathering again only then.
+  uint64_t objectsVersion() const { return objectsVersion_; }
 
   // --- the frame ---
   // Runs one frame of `realSeconds` (game time advances by that times the scale).
@@ -175,6 +179,7 @@ class World {
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Object*> objects_;
   std::vector<Component*> components_;
+  std::vector<Component*> updaters_;  // those whose type has an update(), in the same order
   std::vector<Component*> slots_;  // by component id; null once freed
   std::vector<BoxCollider*> colliders_;
   std::vector<Object*> byId_;  // by object id (ids only grow); null once freed
@@ -186,6 +191,7 @@ class World {
   std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> byName_;
   std::vector<Component*> pendingStart_;
   bool destroyPending_ = false;
+  uint64_t objectsVersion_ = 0;
   uint32_t nextObjectId_ = 1;
   uint32_t nextComponentId_ = 1;
 

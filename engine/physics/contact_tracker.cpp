@@ -1,6 +1,7 @@
 #include "engine/physics/contact_tracker.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng::physics {
 namespace {
@@ -17,25 +18,39 @@ uint32_t highId(uint64_t key) { return static_cast<uint32_t>(key); }
 }  // namespace
 
 const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const Box> boxes) {
+  if (sameAsLastStep(boxes)) {
+    // The same boxes touch as before, and every pair lasts.
+    for (Contact& contact : contacts_) contact.began = false;
+    return contacts_;
+  }
+  lastBoxes_.assign(boxes.begin(), boxes.end());
   orientBoxes(boxes);
   findTouchingPairs(boxes);
   reportContacts();
-  // A copy rather than a swap keeps each buffer at the largest size seen.
-  previousPairs_.assign(pairs_.begin(), pairs_.end());
+  // Both buffers keep their storage; each step fills the other.
+  previousPairs_.swap(pairs_);
   return contacts_;
 }
 
 void ContactTracker::clear() {
   previousPairs_.clear();
   contacts_.clear();
+  lastBoxes_.clear();
+}
+
+// Bit for bit, so that the shortcut gives exactly what the full step would.
+bool ContactTracker::sameAsLastStep(std::span<const Box> boxes) const {
+  static_assert(sizeof(Box) == 6 * 4, "Box is compared as plain bytes and must have no padding");
+  return !boxes.empty() && boxes.size() == lastBoxes_.size() &&
+         std::memcmp(boxes.data(), lastBoxes_.data(), boxes.size_bytes()) == 0;
 }
 
 void ContactTracker::orientBoxes(std::span<const Box> boxes) {
-  oriented_.clear();
-  bounds_.clear();
-  for (const Box& box : boxes) {
-    oriented_.push_back(orient(box));
-    bounds_.push_back(conservativeBounds(oriented_.back()));
+  oriented_.resize(boxes.size());
+  bounds_.resize(boxes.size());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    oriented_[i] = orient(boxes[i]);
+    bounds_[i] = conservativeBounds(oriented_[i]);
   }
 }
 

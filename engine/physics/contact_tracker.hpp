@@ -31,6 +31,7 @@ class ContactTracker {
   void clear();
 
  private:
+  bool sameAsLastStep(std::span<const Box> boxes) const;
   void orientBoxes(std::span<const Box> boxes);
   void findTouchingPairs(std::span<const Box> boxes);
   void reportContacts();
@@ -43,6 +44,8 @@ class ContactTracker {
   std::vector<Contact> contacts_;
   // The one piece of state that matters across steps, sorted.
   std::vector<uint64_t> previousPairs_;
+  // Last step's boxes: when nothing moved, nothing needs finding again.
+  std::vector<Box> lastBoxes_;
 };
 
 }  // namespace eng::physics

@@ -13,10 +13,13 @@ enum class Property { Position, LocalPosition, Scale, Rotation, LocalRotation, A
 class Access {
  public:
   virtual ~Access() = default;
-  // Called on every step of a running tween. Returning false means the
-  // object is gone: its tweens are dropped without running their completion.
+  // Called when a tween starts, and on each step of a tween that drives only
+  // some axes, for the others. Returning false means the object is gone:
+  // its tweens are dropped without running their completion.
   virtual bool read(uint32_t target, Property property, Vec3& out) = 0;
-  virtual void write(uint32_t target, Property property, const Vec3& value) = 0;
+  // Called on every step of a running tween; false, and nothing written,
+  // when the object is gone, as for read().
+  virtual bool write(uint32_t target, Property property, const Vec3& value) = 0;
 };
 
 }  // namespace eng::tween

@@ -31,12 +31,16 @@ void Tweener::step(float dt) {
 
 Tweener::Outcome Tweener::advance(Tween& tween) {
   if (!tween.started && tween.clock < tween.delay - kTimeEpsilon) return Outcome::Waiting;
+  // A tween that drives every axis and has its start value needs nothing
+  // read: it writes all of the value.
+  const bool readsLive = !tween.started || tween.motion.axes != kAxesXYZ;
   Vec3 live;
-  if (!access_.read(tween.target, tween.motion.property, live)) return Outcome::Gone;
+  if (readsLive && !access_.read(tween.target, tween.motion.property, live)) return Outcome::Gone;
   if (!tween.started) start(tween, live);
   const Playhead at = playheadAt(tween.clock - tween.delay, tween.duration, tween.plays, tween.loop);
-  const Vec3 value = withAxes(live, motionValue(tween.motion, at.progress), tween.motion.axes);
-  access_.write(tween.target, tween.motion.property, value);
+  const Vec3 driven = motionValue(tween.motion, at.progress);
+  const Vec3 value = readsLive ? withAxes(live, driven, tween.motion.axes) : driven;
+  if (!access_.write(tween.target, tween.motion.property, value)) return Outcome::Gone;
   return at.finished ? Outcome::Finished : Outcome::Playing;
 }
 
@@ -68,16 +72,7 @@ void Tweener::sweep() {
   // tween behind them, so they are left until they are a fair share.
   const size_t dead = tweens_.size() - live_;
   if (dead == 0 || dead * 4 < tweens_.size()) return;
-  for (const Tween& tween : tweens_)
-    if (tween.dead) forget(tween);
   std::erase_if(tweens_, [](const Tween& tween) { return tween.dead; });
-}
-
-void Tweener::forget(const Tween& tween) {
-  auto entry = byTarget_.find(tween.target);
-  assert(entry != byTarget_.end());
-  std::erase(entry->second, tween.id);
-  if (entry->second.empty()) byTarget_.erase(entry);
 }
 
 const Tween* Tweener::find(TweenId id) const {
@@ -91,12 +86,12 @@ Tween* Tweener::find(TweenId id) {
   return const_cast<Tween*>(static_cast<const Tweener&>(*this).find(id));
 }
 
+// A walk over every tween rather than an index by target: pausing and
+// stopping are rare, while an index would allocate for each tween made.
 template <typename Action>
 void Tweener::forEachOn(uint32_t target, Action action) {
-  auto entry = byTarget_.find(target);
-  if (entry == byTarget_.end()) return;
-  for (TweenId id : entry->second)
-    if (Tween* tween = find(id)) action(*tween);
+  for (Tween& tween : tweens_)
+    if (tween.target == target && !tween.dead) action(tween);
 }
 
 void Tweener::pauseAll(uint32_t target) {

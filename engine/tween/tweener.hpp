@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/math.hpp"
@@ -93,7 +92,6 @@ class Tweener {
   void finish(size_t index);
   void end(Tween& tween);
   void sweep();
-  void forget(const Tween& tween);
   Tween* find(TweenId id);
   const Tween* find(TweenId id) const;
   template <typename Action>
@@ -103,7 +101,6 @@ class Tweener {
   // Creation order: ids ascend, so lookups are binary searches, and a newer
   // tween on the same property writes last and wins.
   std::vector<Tween> tweens_;
-  std::unordered_map<uint32_t, std::vector<TweenId>> byTarget_;
   TweenId nextId_ = kNoTween + 1;
   size_t live_ = 0;
   bool stepping_ = false;

@@ -102,7 +102,6 @@ Tweener::Builder Tweener::add(uint32_t target, const Motion& motion, float lengt
   tween.target = target;
   tween.motion = motion;
   tween.length = std::max(length, 0.f);
-  byTarget_[target].push_back(tween.id);
   ++live_;
   return Builder(*this, tween.id);
 }

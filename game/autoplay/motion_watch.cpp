@@ -2,27 +2,31 @@
 
 namespace game::autoplay {
 
-void MotionWatch::look(const eng::World& world) {
+void MotionWatch::look(const SceneView& objects) {
   ++frame_;
-  next_.clear();
-  for (const eng::Object* o : world.objects()) {
-    if (o->destroyed()) continue;
-    Pose now{o->localRotation(), o->localScale(), 0};
-    auto was = poses_.find(o->id());
-    if (was == poses_.end())
-      now.changedAt = 0;  // first seen: standing still as far as we know
-    else if (was->second.rotation != now.rotation || !(was->second.scale == now.scale))
-      now.changedAt = frame_;
-    else
-      now.changedAt = was->second.changedAt;
-    next_.emplace(o->id(), now);
+  for (const Seen& seen : objects.all()) {
+    const eng::Object* o = seen.object;
+    // What has no picture cannot be seen to wobble, and what has no
+    // collider cannot be touched: neither is worth watching.
+    if (!seen.sprite || !seen.collider || o->destroyed()) continue;
+    if (poses_.size() <= o->id()) poses_.resize(o->id() + 1);
+    Pose& pose = poses_[o->id()];
+    float rotation = o->localRotation();
+    eng::Vec3 scale = o->localScale();
+    if (pose.seenAt + 1 != frame_)
+      pose.changedAt = 0;  // first seen: standing still as far as we know
+    else if (pose.rotation != rotation || !(pose.scale == scale))
+      pose.changedAt = frame_;
+    pose.rotation = rotation;
+    pose.scale = scale;
+    pose.seenAt = frame_;
   }
-  poses_.swap(next_);
 }
 
 bool MotionWatch::moving(const eng::Object& o) const {
-  auto it = poses_.find(o.id());
-  return it != poses_.end() && it->second.changedAt != 0 && frame_ - it->second.changedAt < kFramesRemembered;
+  if (o.id() >= poses_.size()) return false;
+  const Pose& pose = poses_[o.id()];
+  return pose.seenAt == frame_ && pose.changedAt != 0 && frame_ - pose.changedAt < kFramesRemembered;
 }
 
 }  // namespace game::autoplay

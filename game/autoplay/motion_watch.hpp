@@ -1,16 +1,18 @@
 #pragma once
-// Which objects wobble or pulse: their own rotation or scale changed within
-// the last few frames. Games make the thing to use next move like that.
+// Which pictures that answer a touch wobble or pulse: their object's own
+// rotation or scale changed within the last few frames. Games make the thing
+// to use next move like that.
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/world.hpp"
+#include "game/autoplay/scene_view.hpp"
 
 namespace game::autoplay {
 
 class MotionWatch {
  public:
-  void look(const eng::World& world);  // once a frame
+  void look(const SceneView& objects);  // once a frame
   bool moving(const eng::Object& o) const;
 
   // A ping-pong pauses for a frame at each end; this bridges it.
@@ -18,11 +20,12 @@ class MotionWatch {
 
  private:
   struct Pose {
-    float rotation;
-    eng::Vec3 scale;
-    uint64_t changedAt;
+    float rotation = 0;
+    eng::Vec3 scale{};
+    uint64_t changedAt = 0;
+    uint64_t seenAt = 0;  // the last look that saw it
   };
-  std::unordered_map<uint32_t, Pose> poses_, next_;
+  std::vector<Pose> poses_;  // by object id: ids only grow, so this is kept, never rebuilt
   uint64_t frame_ = 0;
 };
 

@@ -42,8 +42,8 @@ eng::Vec2 xy(eng::Vec3 v) { return {v.x, v.y}; }
 Player::Player(eng::World& world) : world_(world), screen_(world) {}
 
 void Player::look() {
-  motion_.look(world_);
-  progress_.look(world_);
+  motion_.look(screen_.objects());
+  progress_.look(world_, screen_.objects());
   if (!seenScene_ || world_.sceneName() != scene_) enterScene();
   if (!finger_.busy()) decide();
   finger_.step(world_);
@@ -57,6 +57,7 @@ void Player::enterScene() {
   }
   seenScene_ = true;
   scene_ = world_.sceneName();
+  here_ = &memories_[scene_];
   sceneStartedAt_ = world_.time().time;
   bool down = finger_.down();
   finger_.clear();
@@ -101,7 +102,7 @@ bool Player::pickUpThePointedTool() {
   for (float d = kProbeStep; d <= kProbeReach; d += kProbeStep) {
     eng::Vec2 p = arrow->at(d);
     eng::Object* o = screen_.under(p);
-    if (o && screen_.shows(*o) && !screen_.isLiveButton(*o) && !stayPut_.contains(scene_ + "/" + o->name())) {
+    if (o && screen_.shows(*o) && !screen_.isLiveButton(*o) && !here_->stayPut.contains(o->name())) {
       hold(*o, p, Holding::Tool);
       return true;
     }
@@ -129,8 +130,8 @@ bool Player::makeAChoice() {
   eng::Vec2 bestAt{};
   for (eng::Object* o : screen_.liveButtons()) {
     if (Screen::isWayOut(*o)) continue;
-    auto it = pressedAt_.find(scene_ + "/" + o->name());
-    double pressed = it == pressedAt_.end() ? -std::numeric_limits<double>::infinity() : it->second;
+    auto it = here_->pressedAt.find(o->name());
+    double pressed = it == here_->pressedAt.end() ? -std::numeric_limits<double>::infinity() : it->second;
     eng::Vec2 at = *screen_.touchPoint(*o);
     if (!best || pressed < bestPressed || (pressed == bestPressed && readsBefore(at, bestAt))) {
       best = o;
@@ -146,7 +147,7 @@ bool Player::makeAChoice() {
 
 void Player::tap(eng::Object& button, eng::Vec2 at) {
   finger_.tap(at);
-  pressedAt_[scene_ + "/" + button.name()] = world_.time().time;
+  here_->pressedAt[button.name()] = world_.time().time;
   if (Screen::isNextButton(button)) nextPressed_ = true;
   finger_.wait(kTapSettleFrames);
 }
@@ -242,7 +243,7 @@ void Player::scrubWithTool() {
   if (const eng::Object* o = held_.get(); o && distance(xy(o->position()), heldFrom_) > 0.1f) cameAlong_ = true;
   if (!toolFollowsFinger()) {
     if (!cameAlong_)
-      if (const eng::Object* o = held_.get()) stayPut_.insert(scene_ + "/" + o->name());
+      if (const eng::Object* o = held_.get()) here_->stayPut.insert(o->name());
     return letGo();
   }
   if (finishingStrokes_ == 0 && chooseSpot()) {
@@ -258,7 +259,7 @@ void Player::scrubWithTool() {
   // Pressed, it pointed at nothing and was never moved: not a tool.
   bool pointsAtSomething = screen_.arrow(kHintArrow) || !screen_.numberedArrows(kToolArrow).empty();
   if (!cameAlong_ && !pointsAtSomething)
-    if (const eng::Object* o = held_.get()) stayPut_.insert(scene_ + "/" + o->name());
+    if (const eng::Object* o = held_.get()) here_->stayPut.insert(o->name());
   letGo();
 }
 

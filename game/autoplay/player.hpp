@@ -77,7 +77,16 @@ class Player {
   double sceneStartedAt_ = 0;
   bool nextPressed_ = false;
   int levelsCompleted_ = 0;
-  std::map<std::string, double> pressedAt_;  // by scene and button name
+  // What it learnt of each scene it played, by scene name, kept for when it
+  // comes back; `here_` is the current scene's.
+  struct SceneMemory {
+    std::map<std::string, double, std::less<>> pressedAt;  // by button name
+    // What did not come along when pressed and moved (dirt lying over the
+    // tool's way, say), by name: not to be taken for a tool again.
+    std::set<std::string, std::less<>> stayPut;
+  };
+  std::map<std::string, SceneMemory, std::less<>> memories_;
+  SceneMemory* here_ = nullptr;
 
   Holding holding_ = Holding::Nothing;
   eng::Ref<eng::Object> held_;
@@ -95,9 +104,6 @@ class Player {
   int finishingStrokes_ = 0;   // strokes still due where a spot's arrow went out
   std::map<std::string, size_t> workingGrip_;     // by tool name
   std::map<std::string, double> unreachableUntil_;  // by spot arrow name
-  // What did not come along when pressed and moved (dirt lying over the
-  // tool's way, say), by scene and name: not to be taken for a tool again.
-  std::set<std::string> stayPut_;
   eng::Vec2 heldFrom_{};  // where the held thing was when pressed
   bool cameAlong_ = false;
 };

@@ -4,22 +4,20 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/box_collider.hpp"
-#include "engine/core/sprite.hpp"
-#include "engine/ui/button.hpp"
 
 namespace game::autoplay {
 
 namespace {
 
-// FNV-1a, one value at a time.
+// One value at a time, each stirred in whole (splitmix64's finish) rather
+// than byte by byte: the screen is fingerprinted every frame.
 struct Fingerprint {
   uint64_t value = 1469598103934665603ull;
   void add(uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      value ^= (v >> (8 * i)) & 0xff;
-      value *= 1099511628211ull;
-    }
+    uint64_t x = value ^ (v + 0x9e3779b97f4a7c15ull);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    value = x ^ (x >> 31);
   }
 };
 
@@ -28,19 +26,21 @@ uint64_t opacityStep(float a) { return uint64_t(int64_t(std::floor(a * 10))); }
 
 }  // namespace
 
-void ProgressWatch::look(const eng::World& world) {
+void ProgressWatch::look(const eng::World& world, const SceneView& objects) {
+  if (looks_++ % kFramesBetweenFingerprints != 0) return;
   Fingerprint f;
   f.add(std::hash<std::string>{}(world.sceneName()));
-  for (const eng::Object* o : world.objects()) {
+  for (const Seen& seen : objects.all()) {
+    const eng::Object* o = seen.object;
     if (o->destroyed() || !o->active()) continue;
     f.add(o->id());
-    if (const auto* s = o->get<eng::Sprite>()) {
+    if (const auto* s = seen.sprite) {
       f.add(std::hash<std::string>{}(s->resource));
       f.add(opacityStep(s->color.a));
       f.add(s->isActiveAndEnabled());
     }
-    if (const auto* c = o->get<eng::BoxCollider>()) f.add(c->isActiveAndEnabled());
-    if (const auto* b = o->get<eng::Button>()) f.add(b->isActiveAndEnabled());
+    if (const auto* c = seen.collider) f.add(c->isActiveAndEnabled());
+    if (const auto* b = seen.button) f.add(b->isActiveAndEnabled());
   }
   if (seen_.insert(f.value).second) changedAt_ = world.time().time;
 }

@@ -39,19 +39,20 @@ std::string_view artName(const eng::Object& o) {
 
 bool Screen::shows(const eng::Object& o) const {
   if (!o.active()) return false;
-  const auto* sprite = o.get<eng::Sprite>();
+  const auto* sprite = view_.of(o).sprite;
   if (!sprite || !sprite->isActiveAndEnabled() || sprite->color.a < kSeeThrough) return false;
   eng::Vec3 s = o.lossyScale();
   return s.x != 0 && s.y != 0;
 }
 
 std::optional<Rect> Screen::picture(const eng::Object& o) const {
-  const auto* sprite = o.get<eng::Sprite>();
+  const Seen& seen = view_.of(o);
+  const auto* sprite = seen.sprite;
   eng::Vec3 k = o.lossyScale();
   if (!sprite || sprite->size.x == 0 || sprite->size.y == 0) {
-    const auto* collider = o.get<eng::BoxCollider>();
+    const auto* collider = seen.collider;
     if (!collider) return std::nullopt;
-    eng::physics::Box b = collider->worldBox();
+    const eng::physics::Box& b = collider->worldBox();
     return Rect{b.center.x - b.halfSize.x, b.center.y - b.halfSize.y, b.center.x + b.halfSize.x,
                 b.center.y + b.halfSize.y};
   }
@@ -78,7 +79,7 @@ Rect Screen::view() const {
 bool Screen::onScreen(eng::Vec2 p) const { return view().contains(p); }
 
 std::optional<Pointing> Screen::pointing(const eng::Object& arrow) const {
-  const auto* sprite = arrow.get<eng::Sprite>();
+  const auto* sprite = view_.of(arrow).sprite;
   if (!sprite || !shows(arrow)) return std::nullopt;
   eng::Vec3 k = arrow.lossyScale();
   float w = sprite->size.x * k.x, h = sprite->size.y * k.y;
@@ -93,32 +94,33 @@ std::optional<Pointing> Screen::arrow(std::string_view name) const {
   return o ? pointing(*o) : std::nullopt;
 }
 
-std::vector<const eng::Object*> Screen::numberedArrows(std::string_view except) const {
-  std::vector<const eng::Object*> shown;
-  for (const eng::Object* o : world_.objects())
-    if (isNumberedArrow(o->name()) && o->name() != except && shows(*o) && onScreen(pointing(*o)->tip))
-      shown.push_back(o);
-  return shown;
+const std::vector<const eng::Object*>& Screen::numberedArrows(std::string_view except) const {
+  arrows_.clear();
+  for (const Seen& seen : view_.all())
+    if (const eng::Object* o = seen.object;
+        isNumberedArrow(o->name()) && o->name() != except && shows(*o) && onScreen(pointing(*o)->tip))
+      arrows_.push_back(o);
+  return arrows_;
 }
 
 std::optional<eng::Vec2> Screen::touchPoint(const eng::Object& o) const {
-  const auto* collider = o.get<eng::BoxCollider>();
+  const auto* collider = view_.of(o).collider;
   if (!collider || !collider->isActiveAndEnabled()) return std::nullopt;
   return collider->worldBox().center;
 }
 
 bool Screen::isLiveButton(const eng::Object& o) const {
-  const auto* button = o.get<eng::Button>();
+  const auto* button = view_.of(o).button;
   if (!button || !button->isActiveAndEnabled() || !shows(o)) return false;
   std::optional<eng::Vec2> p = touchPoint(o);
   return p && onScreen(*p) && under(*p) == &o;
 }
 
-std::vector<eng::Object*> Screen::liveButtons() const {
-  std::vector<eng::Object*> live;
-  for (eng::Object* o : world_.objects())
-    if (isLiveButton(*o)) live.push_back(o);
-  return live;
+const std::vector<eng::Object*>& Screen::liveButtons() const {
+  buttons_.clear();
+  for (const Seen& seen : view_.all())
+    if (seen.button && isLiveButton(*seen.object)) buttons_.push_back(seen.object);
+  return buttons_;
 }
 
 bool Screen::isWayOut(const eng::Object& o) {
@@ -133,10 +135,11 @@ bool Screen::isNextButton(const eng::Object& o) { return artName(o) == "NextButt
 
 float Screen::opacityAt(eng::Vec2 p, const eng::Object* ignore) const {
   float sum = 0;
-  for (const eng::Object* o : world_.objects()) {
-    if (isArrow(o->name()) || within(o, ignore) || !shows(*o)) continue;
+  for (const Seen& seen : view_.all()) {
+    const eng::Object* o = seen.object;
+    if (!seen.sprite || isArrow(o->name()) || within(o, ignore) || !shows(*o)) continue;
     std::optional<Rect> r = picture(*o);
-    if (r && r->contains(p)) sum += o->get<eng::Sprite>()->color.a;
+    if (r && r->contains(p)) sum += seen.sprite->color.a;
   }
   return sum;
 }

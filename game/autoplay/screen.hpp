@@ -8,6 +8,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "game/autoplay/scene_view.hpp"
 
 namespace game::autoplay {
 
@@ -28,7 +29,7 @@ struct Pointing {
 
 class Screen {
  public:
-  explicit Screen(eng::World& world) : world_(world) {}
+  explicit Screen(eng::World& world) : world_(world), view_(world) {}
 
   // Drawn and not see-through: an active object whose sprite shows.
   bool shows(const eng::Object& o) const;
@@ -40,14 +41,15 @@ class Screen {
   // The arrow of this name, if it shows.
   std::optional<Pointing> arrow(std::string_view name) const;
   // Every numbered arrow ("Arrow" and digits) that shows, but `except`.
-  std::vector<const eng::Object*> numberedArrows(std::string_view except) const;
+  // Like liveButtons(), a list kept for reuse, valid until the next call.
+  const std::vector<const eng::Object*>& numberedArrows(std::string_view except) const;
   std::optional<Pointing> pointing(const eng::Object& arrow) const;
 
   // Where a tap on it lands: the middle of its touch area.
   std::optional<eng::Vec2> touchPoint(const eng::Object& o) const;
   // A button that shows, is on screen, answers taps and is not covered.
   bool isLiveButton(const eng::Object& o) const;
-  std::vector<eng::Object*> liveButtons() const;
+  const std::vector<eng::Object*>& liveButtons() const;
   // Home, back, sound and settings icons: ways out of play, not steps of it.
   static bool isWayOut(const eng::Object& o);
   static bool isNextButton(const eng::Object& o);
@@ -59,9 +61,13 @@ class Screen {
   float opacityAt(eng::Vec2 p, const eng::Object* ignore) const;
 
   eng::World& world() const { return world_; }
+  const SceneView& objects() const { return view_; }
 
  private:
   eng::World& world_;
+  SceneView view_;
+  mutable std::vector<const eng::Object*> arrows_;
+  mutable std::vector<eng::Object*> buttons_;
 };
 
 }  // namespace game::autoplay

@@ -79,6 +79,38 @@ TEST_F(CoreTest, ThreeLevelsCompose) {
   expectNear(c.toLocal(c.toWorld({0.5f, -2, 3})), {0.5f, -2, 3}, "round trip");
 }
 
+// World poses are kept between reads: a change anywhere above an object must
+// reach it, however deep, whichever of the chain was read last, and also
+// when a reparenting moves the whole branch.
+TEST_F(CoreTest, AChangeAboveReachesEveryDescendantAlreadyRead) {
+  eng::Object& a = world.create("A");
+  eng::Object& b = world.create("B", &a);
+  eng::Object& c = world.create("C", &b);
+  eng::Object& d = world.create("D", &c);
+  place(d, {{1, 0, 0}});
+  expectNear(d.position(), {1, 0, 0}, "first read");
+  uint64_t version = d.poseVersion();
+
+  a.setLocalPosition({5, 0, 0});  // D stale, read nothing in between
+  b.setLocalRotation(90);        // the walk stops at stale C and D: still reaches them
+  expectNear(d.position(), {5, 1, 0}, "after changes two and three levels up");
+  EXPECT_NE(d.poseVersion(), version);
+
+  expectNear(b.position(), {5, 0, 0}, "B read alone");
+  c.setLocalScale({2, 2, 1});
+  expectNear(d.position(), {5, 2, 0}, "after a change right above, the rest read before");
+  EXPECT_EQ(d.lossyScale().x, 2);
+
+  eng::Object& e = world.create("E");
+  e.setLocalPosition({0, -10, 0});
+  c.setParent(&e, false);
+  expectNear(d.position(), {2, -10, 0}, "its branch under a new parent");
+  version = d.poseVersion();
+  a.setLocalPosition({0, 0, 0});
+  expectNear(d.position(), {2, -10, 0}, "its old root no longer moves it");
+  EXPECT_EQ(d.poseVersion(), version);
+}
+
 struct ReparentCase {
   const char* name;
   Pose child;      // its world pose, as a root

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/sprite.hpp"
 #include "tests/engine/core/core_fixture.hpp"
 
 namespace core_test {
@@ -144,6 +145,51 @@ TEST_F(Triggers, TurnedBoxesTouchByTheirTrueShape) {
   a.object().setRotation(45);
   frames(2);
   EXPECT_EQ(a.enters, 1);
+}
+
+// Contacts and updates go only to types that override their hooks, so the
+// test of which do must see overrides however they are declared.
+class PrivateListener : public eng::Component {
+  void onTriggerStay(eng::BoxCollider&) override {}
+};
+class PublicUpdater : public eng::Component {
+ public:
+  void update() override {}
+};
+class DerivedListener : public PrivateListener {};
+
+TEST(ComponentHooks, OverridesAreSeenWhateverTheirAccessAndDepth) {
+  struct Row {
+    const char* type;
+    eng::Hooks seen, expected;
+  } rows[] = {
+      {"Probe", eng::Component::hooksOf<Probe>(), {true, true}},
+      {"BoxCollider", eng::Component::hooksOf<eng::BoxCollider>(), {false, false}},
+      {"Sprite", eng::Component::hooksOf<eng::Sprite>(), {false, false}},
+      {"PrivateListener", eng::Component::hooksOf<PrivateListener>(), {false, true}},
+      {"DerivedListener", eng::Component::hooksOf<DerivedListener>(), {false, true}},
+      {"PublicUpdater", eng::Component::hooksOf<PublicUpdater>(), {true, false}},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.seen.update, r.expected.update) << r.type;
+    EXPECT_EQ(r.seen.contacts, r.expected.contacts) << r.type;
+  }
+}
+
+TEST_F(Triggers, AListenerAddedToASpotHearsItsContactsFromTheNextStep) {
+  eng::Object& spot = world.create("Spot");
+  spot.add<eng::BoxCollider>();
+  Probe& other = box("Other", {0.5f, 0, 0});
+  frames(2);
+  ASSERT_FALSE(spot.hearsContacts());
+  Probe* late = spot.add<Probe>();
+  frames(2);
+  EXPECT_GT(late->stays, 0);
+  EXPECT_EQ(late->enters, 0) << "the pair was in contact before anyone listened";
+  late->destroy();
+  frames(1);
+  EXPECT_FALSE(spot.hearsContacts());
+  EXPECT_GT(other.stays, 1);
 }
 
 }  // namespace

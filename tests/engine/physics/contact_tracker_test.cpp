@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -35,6 +36,23 @@ TEST(ContactTrackerTest, ContactBeginsThenLastsThenEndsThenBeginsAgain) {
   EXPECT_THAT(stepWith(tracker, {sponge, stain}), ElementsAre(lasting(1, 2)));
   EXPECT_THAT(stepWith(tracker, {sponge, stainFarAway}), IsEmpty());
   EXPECT_THAT(stepWith(tracker, {sponge, stain}), ElementsAre(began(1, 2)));
+}
+
+// A world standing still is not searched again, so the answer must still
+// follow the slightest change: a box a hair away, a new id, a turn.
+TEST(ContactTrackerTest, AStillWorldKeepsItsContactsAndTheSmallestChangeIsSeen) {
+  ContactTracker tracker;
+  Box a = unitBoxAt(1, {0, 0}), b = unitBoxAt(2, {1, 0}), c = unitBoxAt(3, {2, 0});
+  EXPECT_THAT(stepWith(tracker, {a, b, c}), ElementsAre(began(1, 2), began(2, 3)));
+  for (int i = 0; i < 3; ++i) EXPECT_THAT(stepWith(tracker, {a, b, c}), ElementsAre(lasting(1, 2), lasting(2, 3)));
+
+  Box cAHairAway = unitBoxAt(3, {std::nextafter(2.0f, 3.0f), 0});
+  EXPECT_THAT(stepWith(tracker, {a, b, cAHairAway}), ElementsAre(lasting(1, 2)));
+  EXPECT_THAT(stepWith(tracker, {a, b, c}), ElementsAre(lasting(1, 2), began(2, 3)));
+  Box cAsAnother = unitBoxAt(4, {2, 0});
+  EXPECT_THAT(stepWith(tracker, {a, b, cAsAnother}), ElementsAre(lasting(1, 2), began(2, 4)));
+  Box bTurned = {2, {1.6f, 0}, {0.5f, 0.5f}, 45};
+  EXPECT_THAT(stepWith(tracker, {a, bTurned, cAsAnother}), ElementsAre(lasting(2, 4)));
 }
 
 TEST(ContactTrackerTest, NoBoxesOrOneBoxHaveNoContacts) {

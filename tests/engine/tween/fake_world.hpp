@@ -35,10 +35,12 @@ class FakeWorld : public Access {
     return true;
   }
 
-  void write(uint32_t target, Property property, const Vec3& value) override {
-    Object& object = objects_.at(target);  // writing to a gone object is a bug
-    object.values[slot(property)] = value;
-    ++object.writes;
+  bool write(uint32_t target, Property property, const Vec3& value) override {
+    auto it = objects_.find(target);
+    if (it == objects_.end()) return false;
+    it->second.values[slot(property)] = value;
+    ++it->second.writes;
+    return true;
   }
 
  private:

@@ -54,6 +54,11 @@ bool AdOverlay::covers(const World& world) const {
 }
 
 // The controls are the network's own; it wants them non-const.
+void AdOverlay::takePresses(World& world) {
+  for (const PointerEvent& e : world.input().events())
+    if (e.kind == PointerEvent::Kind::Press) press(world, e.screen);
+}
+
 bool AdOverlay::press(const World& world, Vec2 logical) {
   auto* network = const_cast<ads::SimulatedNetwork*>(networkOf(world));
   if (!network) return false;

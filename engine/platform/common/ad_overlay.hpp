@@ -29,6 +29,11 @@ class AdOverlay {
   // the close control closes the ad, the card clicks it, and anywhere
   // closes the debugger.
   bool press(const World& world, Vec2 logical);
+  // The presses of the frame just run, each taken as above: those that reach
+  // the engine by other ways than the window's events (the autoplay bot's
+  // finger) work the ad's controls too. Call it only when something covered
+  // the game as the frame began.
+  void takePresses(World& world);
   void draw(const World& world, const ViewMapping& view);
 
  private:

@@ -5,6 +5,11 @@
 
 namespace eng {
 
+Vec2 followAspect(Camera& camera) {
+  camera.screen = logicalSizeFor(camera.aspect, camera.screen.y);
+  return camera.screen;
+}
+
 Pose poseOf(const Object& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
 
 float outputPerUnit(const Camera& camera, const ViewMapping& view) {

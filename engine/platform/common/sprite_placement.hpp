@@ -9,6 +9,10 @@
 
 namespace eng {
 
+// The game may change the camera's aspect at any time: the engine's screen
+// keeps its height and follows the aspect. Returns the screen.
+Vec2 followAspect(Camera& camera);
+
 struct Pose {
   Vec3 position;
   float rotation = 0;  // degrees, counter-clockwise

@@ -30,11 +30,6 @@ double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(
 
 // The game may change the camera's aspect at any time; the engine's screen
 // keeps its height and follows the aspect.
-Vec2 followAspect(Camera& camera) {
-  camera.screen = logicalSizeFor(camera.aspect, camera.screen.y);
-  return camera.screen;
-}
-
 class Session {
  public:
   Session(World& world, const RunOptions& options, SdlWindow& window)
@@ -116,9 +111,7 @@ void Session::step(double realSeconds) {
   } else {
     world_.frame(std::min(realSeconds, 0.1));
   }
-  if (covered)
-    for (const PointerEvent& e : world_.input().events())
-      if (e.kind == PointerEvent::Kind::Press) painter_.overlay().press(world_, e.screen);
+  if (covered) painter_.overlay().takePresses(world_);
   audio_.sync(world_);
 }
 

@@ -139,9 +139,7 @@ void Session::step(double realSeconds) {
   world_.audio().paused = away;
   for (int n = js_take_back_presses(); n > 0; --n) world_.input().releaseBack();
   world_.frame(std::min(realSeconds, 0.1));
-  if (covered)
-    for (const PointerEvent& e : world_.input().events())
-      if (e.kind == PointerEvent::Kind::Press) painter_.overlay().press(world_, e.screen);
+  if (covered) painter_.overlay().takePresses(world_);
   audio_.sync(world_);
 }
 
@@ -153,11 +151,8 @@ void Session::frame() {
   double now = emscripten_get_now();
   step((now - last_) / 1000);
   last_ = now;
-  // The game may change the camera's aspect at any time; the engine's
-  // screen keeps its height and follows the aspect.
   Camera& camera = world_.camera();
-  camera.screen = logicalSizeFor(camera.aspect, camera.screen.y);
-  view_ = fitCanvas(camera.screen);
+  view_ = fitCanvas(followAspect(camera));
   bool complete = painter_.draw(world_, view_);
   js_keep_settings(options_.settingsFile.c_str());
   Rect close = adCardLayout(camera.screen).close;

@@ -166,6 +166,7 @@ bool Store::save() {
   }
   std::string error = replaceFile(file_, encode(values_, kept_));
   unsaved_ = !error.empty();
+  if (!unsaved_) ++saves_;
   if (unsaved_) report("could not save settings to " + file_.string() + ": " + error);
   return !unsaved_;
 }

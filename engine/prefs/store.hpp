@@ -37,6 +37,9 @@ class Store {
   bool flush() { return save(); }
 
   const std::filesystem::path& file() const { return file_; }
+  // How many times the file has been written: a copy kept elsewhere (the
+  // browser's storage) is taken again only when this moves.
+  int saves() const { return saves_; }
 
   // $XDG_DATA_HOME/spotless/settings.json, else
   // $HOME/.local/share/spotless/settings.json, else ./spotless-settings.json.
@@ -53,6 +56,7 @@ class Store {
   nlohmann::json kept_ = nlohmann::json::object();  // keys that did not read as integers
   std::string saveRefused_;  // why this file must never be written, if it must not
   bool unsaved_ = false;  // the last save failed, so memory is ahead of the file
+  int saves_ = 0;
 };
 
 }  // namespace eng::prefs

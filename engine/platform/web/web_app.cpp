@@ -13,6 +13,7 @@
 #include "engine/platform/web/canvas_painter.hpp"
 #include "engine/platform/web/web_audio.hpp"
 #include "engine/platform/web/web_platform.hpp"
+#include "engine/prefs/store.hpp"
 
 namespace eng::web {
 
@@ -63,6 +64,7 @@ class Session {
   PointerHold hold_;
   ViewMapping view_;
   double last_ = emscripten_get_now();
+  int keptSaves_ = 0;  // the settings store's saves already copied to the browser's storage
   bool hidden_ = false;
 };
 
@@ -154,7 +156,10 @@ void Session::frame() {
   Camera& camera = world_.camera();
   view_ = fitCanvas(followAspect(camera));
   bool complete = painter_.draw(world_, view_);
-  js_keep_settings(options_.settingsFile.c_str());
+  if (int saves = world_.prefs().saves(); saves != keptSaves_) {
+    keptSaves_ = saves;
+    js_keep_settings(options_.settingsFile.c_str());
+  }
   Rect close = adCardLayout(camera.screen).close;
   Vec2 closeAt = view_.logicalToWindow({close.x + close.w / 2, close.y + close.h / 2});
   int presses = int(std::count_if(world_.input().events().begin(), world_.input().events().end(),

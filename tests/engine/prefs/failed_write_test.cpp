@@ -63,9 +63,11 @@ TEST_F(FailedWriteTest, ValueKeptInMemoryIsSavedByTheNextSuccessfulWrite) {
     FileSizeLimit limit(readText(file).size());
     ASSERT_FALSE(store.setInt("Level3Lock", 1));
   }
+  EXPECT_EQ(store.saves(), 1) << "a failed write is not counted as a save";
 
   // Setting the same value again must still write, since the file lacks it.
   EXPECT_TRUE(store.setInt("Level3Lock", 1));
+  EXPECT_EQ(store.saves(), 2);
   Store reloaded(file, collect());
   EXPECT_EQ(reloaded.getInt("Level2Lock"), 1);
   EXPECT_EQ(reloaded.getInt("Level3Lock"), 1);

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Spotless builds with, when any is missing.
+#   install-deps.sh        everything: the game, the tests, benchmarks, fuzzers
+#                          and the browser build with its test
+#   install-deps.sh play   only what the game itself builds and plays with
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev libcairo2-dev fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev
+)
+[ "${1:-}" = play ] || packages+=(
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev libtweeny-dev
   xvfb xauth
   dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps names the libraries the package needs
@@ -18,7 +23,7 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 # npm comes with some builds of nodejs and is a package of its own in others.
-command -v npm >/dev/null || dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed" || missing+=(npm)
+[ "${1:-}" = play ] || command -v npm >/dev/null || dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed" || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -4,14 +4,25 @@
 // the time to load each scene, and the autoplay bot playing the bedroom
 // through: its own time and allocations a frame against the game's, whose
 // frames then hold the events of play (tweens made, components added).
+//
+// With SPOTLESS_ALLOC_SITES set, the autoplay run also notes the call stack
+// of every allocation the game makes in a frame of play and prints them at
+// the end, grouped and counted, most frequent first.
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <execinfo.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <new>
+#include <string>
 
 #include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
@@ -20,14 +31,70 @@
 #include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
 
+// The operator new below is malloc, so free is its match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<long> allocations{0};
+
+// The call stacks of allocations, noted while `noting` is on. A fixed store,
+// so noting one allocation makes none.
+struct CallSites {
+  static constexpr int kDepth = 7;  // note() and operator new, then the five callers that group them
+  static constexpr int kMost = 1 << 14;
+  struct Stack {
+    std::array<void*, kDepth> frames{};
+    int depth = 0;
+  };
+  std::array<Stack, kMost> stacks;
+  std::atomic<int> count{0};
+  bool noting = false;
+
+  void note() {
+    int i = count++;
+    if (i >= kMost) return;
+    stacks[size_t(i)].depth = backtrace(stacks[size_t(i)].frames.data(), kDepth);
+  }
+  static std::string symbol(void* address) {
+    char** names = backtrace_symbols(&address, 1);
+    std::string line = names ? names[0] : "?";
+    std::free(names);
+    // "binary(mangled+0x12) [0x...]": demangle the part in brackets.
+    size_t open = line.find('('), plus = line.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return line;
+    std::string mangled = line.substr(open + 1, plus - open - 1);
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    std::string out = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return out.size() > 160 ? out.substr(0, 160) + "..." : out;
+  }
+  void print() {
+    int n = std::min(int(count), kMost);
+    std::map<std::vector<void*>, int> byStack;
+    for (int i = 0; i < n; ++i) {
+      const Stack& s = stacks[size_t(i)];
+      // Frame 0 is note(), frame 1 operator new.
+      byStack[std::vector<void*>(s.frames.begin() + std::min(2, s.depth), s.frames.begin() + s.depth)]++;
+    }
+    std::vector<std::pair<int, std::vector<void*>>> sorted;
+    for (auto& [stack, times] : byStack) sorted.push_back({times, stack});
+    std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::printf("%d allocations in frames of play, by call stack:\n", int(count));
+    for (auto& [times, stack] : sorted) {
+      std::printf("%5d\n", times);
+      for (void* frame : stack) std::printf("        %s\n", symbol(frame).c_str());
+    }
+  }
+};
+CallSites* callSites = nullptr;  // set when asked for
 
 }  // namespace
 
 void* operator new(std::size_t n) {
   ++allocations;
+  if (callSites && callSites->noting) callSites->note();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -121,18 +188,27 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
     double lookMicros = 0;
     long lookAllocations = 0;
     s.world.addFramePump([&](eng::World&) {
+      bool noting = callSites && callSites->noting;
+      if (noting) callSites->noting = false;  // the bot's own are counted apart
       long before = allocations;
       auto t0 = std::chrono::steady_clock::now();
       player.look();
       lookMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       lookAllocations = allocations - before;
+      if (noting) callSites->noting = true;
     });
     for (int f = 0; f < kMostFrames && player.levelsCompleted() == 0 && s.world.sceneName() == scene; ++f) {
       long before = allocations;
       auto t0 = std::chrono::steady_clock::now();
+      int sitesBefore = callSites ? int(callSites->count) : 0;
+      if (callSites) callSites->noting = true;
       s.world.frame(1.0 / 60);
+      if (callSites) callSites->noting = false;
       double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-      if (s.world.sceneName() != scene) break;  // the frame that loads the next scene is not play
+      if (s.world.sceneName() != scene) {  // the frame that loads the next scene is not play
+        if (callSites) callSites->count = sitesBefore;
+        break;
+      }
       long game = allocations - before - lookAllocations;
       ++frames;
       botAllocations += lookAllocations;
@@ -168,8 +244,14 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::getenv("SPOTLESS_ALLOC_SITES")) {
+    void* warm[1];
+    backtrace(warm, 1);  // loads the unwinder before anything is noted
+    callSites = new CallSites;
+  }
   registerAll();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (callSites) callSites->print();
 }

@@ -6,8 +6,8 @@
 // frames then hold the events of play (tweens made, components added).
 //
 // With SPOTLESS_ALLOC_SITES set, the autoplay run also notes the call stack
-// of every allocation the game makes in a frame of play and prints them at
-// the end, grouped and counted, most frequent first.
+// of every allocation the game and the bot make in a frame of play and prints
+// them at the end, each apart, grouped and counted, most frequent first.
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -38,8 +38,8 @@ namespace {
 
 std::atomic<long> allocations{0};
 
-// The call stacks of allocations, noted while `noting` is on. A fixed store,
-// so noting one allocation makes none.
+// The call stacks of allocations, noted in the store `noting` points at. A
+// fixed store, so noting one allocation makes none.
 struct CallSites {
   static constexpr int kDepth = 7;  // note() and operator new, then the five callers that group them
   static constexpr int kMost = 1 << 14;
@@ -49,7 +49,6 @@ struct CallSites {
   };
   std::array<Stack, kMost> stacks;
   std::atomic<int> count{0};
-  bool noting = false;
 
   void note() {
     int i = count++;
@@ -70,7 +69,7 @@ struct CallSites {
     std::free(plain);
     return out.size() > 160 ? out.substr(0, 160) + "..." : out;
   }
-  void print() {
+  void print(const char* whose) {
     int n = std::min(int(count), kMost);
     std::map<std::vector<void*>, int> byStack;
     for (int i = 0; i < n; ++i) {
@@ -81,20 +80,23 @@ struct CallSites {
     std::vector<std::pair<int, std::vector<void*>>> sorted;
     for (auto& [stack, times] : byStack) sorted.push_back({times, stack});
     std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    std::printf("%d allocations in frames of play, by call stack:\n", int(count));
+    std::printf("%d allocations of the %s in frames of play, by call stack:\n", int(count), whose);
     for (auto& [times, stack] : sorted) {
       std::printf("%5d\n", times);
       for (void* frame : stack) std::printf("        %s\n", symbol(frame).c_str());
     }
   }
 };
-CallSites* callSites = nullptr;  // set when asked for
+// The game's and the bot's, when asked for.
+CallSites* gameSites = nullptr;
+CallSites* botSites = nullptr;
+CallSites* noting = nullptr;
 
 }  // namespace
 
 void* operator new(std::size_t n) {
   ++allocations;
-  if (callSites && callSites->noting) callSites->note();
+  if (noting) noting->note();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -188,25 +190,27 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
     double lookMicros = 0;
     long lookAllocations = 0;
     s.world.addFramePump([&](eng::World&) {
-      bool noting = callSites && callSites->noting;
-      if (noting) callSites->noting = false;  // the bot's own are counted apart
+      CallSites* game = noting;
+      noting = botSites;  // the bot's own are counted apart
       long before = allocations;
       auto t0 = std::chrono::steady_clock::now();
       player.look();
       lookMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       lookAllocations = allocations - before;
-      if (noting) callSites->noting = true;
+      noting = game;
     });
     for (int f = 0; f < kMostFrames && player.levelsCompleted() == 0 && s.world.sceneName() == scene; ++f) {
       long before = allocations;
       auto t0 = std::chrono::steady_clock::now();
-      int sitesBefore = callSites ? int(callSites->count) : 0;
-      if (callSites) callSites->noting = true;
+      int gameSitesBefore = gameSites ? int(gameSites->count) : 0;
+      int botSitesBefore = botSites ? int(botSites->count) : 0;
+      noting = gameSites;
       s.world.frame(1.0 / 60);
-      if (callSites) callSites->noting = false;
+      noting = nullptr;
       double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       if (s.world.sceneName() != scene) {  // the frame that loads the next scene is not play
-        if (callSites) callSites->count = sitesBefore;
+        if (gameSites) gameSites->count = gameSitesBefore;
+        if (botSites) botSites->count = botSitesBefore;
         break;
       }
       long game = allocations - before - lookAllocations;
@@ -247,11 +251,13 @@ int main(int argc, char** argv) {
   if (std::getenv("SPOTLESS_ALLOC_SITES")) {
     void* warm[1];
     backtrace(warm, 1);  // loads the unwinder before anything is noted
-    callSites = new CallSites;
+    gameSites = new CallSites;
+    botSites = new CallSites;
   }
   registerAll();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (callSites) callSites->print();
+  if (gameSites) gameSites->print("game");
+  if (botSites) botSites->print("bot");
 }

@@ -50,7 +50,7 @@ struct CallSites {
   std::array<Stack, kMost> stacks;
   std::atomic<int> count{0};
 
-  void note() {
+  [[gnu::noinline]] void note() {  // frame 0 of what it notes, operator new frame 1
     int i = count++;
     if (i >= kMost) return;
     stacks[size_t(i)].depth = backtrace(stacks[size_t(i)].frames.data(), kDepth);
@@ -67,7 +67,10 @@ struct CallSites {
     char* plain = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
     std::string out = status == 0 && plain ? plain : mangled;
     std::free(plain);
-    return out.size() > 160 ? out.substr(0, 160) + "..." : out;
+    if (out.size() > 160) out = out.substr(0, 160) + "...";
+    // The offset, for addr2line -i to name what was inlined there.
+    size_t close = line.find(')', plus);
+    return out + " " + line.substr(plus, close == std::string::npos ? std::string::npos : close - plus);
   }
   void print(const char* whose) {
     int n = std::min(int(count), kMost);

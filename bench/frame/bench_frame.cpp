@@ -7,7 +7,8 @@
 //
 // With SPOTLESS_ALLOC_SITES set, the autoplay run also notes the call stack
 // of every allocation the game and the bot make in a frame of play and prints
-// them at the end, each apart, grouped and counted, most frequent first.
+// them at the end, each apart, grouped and counted, most frequent first; and
+// so for the ads benchmark.
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -25,6 +26,7 @@
 #include <string>
 
 #include "engine/assets/engine_types.hpp"
+#include "engine/ads/simulated_network.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
@@ -93,6 +95,7 @@ struct CallSites {
 // The game's and the bot's, when asked for.
 CallSites* gameSites = nullptr;
 CallSites* botSites = nullptr;
+CallSites* adSites = nullptr;
 CallSites* noting = nullptr;
 
 }  // namespace
@@ -235,7 +238,42 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
   state.counters["game_frames_allocating"] = double(framesThatAllocate);
 }
 
+// An interstitial on screen: loaded, shown, closed by itself after three
+// seconds and loaded again, with a handler set for every event as the game
+// registers, its events pumped at 60 frames a second. Counts allocations a
+// shown ad once the first has been through.
+void BM_Interstitial(benchmark::State& state) {
+  eng::ads::SimulatedNetworkConfig config;
+  config.autoCloseAfter = 3.0;
+  eng::ads::SimulatedNetwork ads(config);
+  int events = 0;
+  auto heard = [&events](const std::string&, const auto&) { ++events; };
+  ads.addInterstitialHandlers({heard, heard, heard, heard, heard, heard});
+  ads.initialize();
+  const std::string unit = "interstitial-unit", placement = "level-end";
+  double now = 0;
+  auto showOne = [&] {
+    ads.loadInterstitial(unit);
+    while (!ads.isInterstitialReady(unit)) ads.pump(now += 1.0 / 60);
+    ads.showInterstitial(unit, placement, "");
+    do ads.pump(now += 1.0 / 60);
+    while (!ads.adOnScreen());
+    while (ads.adOnScreen()) ads.pump(now += 1.0 / 60);
+  };
+  showOne();
+  long before = allocations, shown = 0;
+  for (auto _ : state) {
+    noting = adSites;
+    showOne();
+    noting = nullptr;
+    ++shown;
+  }
+  state.counters["allocs/ad"] = double(allocations - before) / double(shown);
+  state.counters["events/ad"] = double(events) / double(shown + 1);
+}
+
 void registerAll() {
+  benchmark::RegisterBenchmark("ads/interstitial", BM_Interstitial)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("autoplay/scene1", BM_Autoplay, std::string("scene1"))
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
@@ -256,6 +294,7 @@ int main(int argc, char** argv) {
     backtrace(warm, 1);  // loads the unwinder before anything is noted
     gameSites = new CallSites;
     botSites = new CallSites;
+    adSites = new CallSites;
   }
   registerAll();
   benchmark::Initialize(&argc, argv);
@@ -263,4 +302,5 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (gameSites) gameSites->print("game");
   if (botSites) botSites->print("bot");
+  if (adSites) adSites->print("ad network, over every shown ad,");
 }

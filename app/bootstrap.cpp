@@ -87,7 +87,7 @@ Bootstrap::Bootstrap(const AppOptions& options)
   // an ad covers the game and game time stands still.
   world_.addFramePump([this](eng::World& w) {
     ads_.pump(w.time().realTime);
-    const bool covering = ads_.showingAd().has_value();
+    const bool covering = ads_.adOnScreen();
     if (covering == adCovering_) return;
     adCovering_ = covering;
     w.setSuspended(covering);

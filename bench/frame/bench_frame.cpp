@@ -4,30 +4,105 @@
 // the time to load each scene, and the autoplay bot playing the bedroom
 // through: its own time and allocations a frame against the game's, whose
 // frames then hold the events of play (tweens made, components added).
+//
+// With SPOTLESS_ALLOC_SITES set, the autoplay run also notes the call stack
+// of every allocation the game and the bot make in a frame of play and prints
+// them at the end, each apart, grouped and counted, most frequent first; and
+// so for the ads benchmark.
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <execinfo.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <new>
+#include <string>
 
 #include "engine/assets/engine_types.hpp"
+#include "engine/ads/simulated_network.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
 
+// The operator new below is malloc, so free is its match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<long> allocations{0};
+
+// The call stacks of allocations, noted in the store `noting` points at. A
+// fixed store, so noting one allocation makes none.
+struct CallSites {
+  static constexpr int kDepth = 7;  // note() and operator new, then the five callers that group them
+  static constexpr int kMost = 1 << 14;
+  struct Stack {
+    std::array<void*, kDepth> frames{};
+    int depth = 0;
+  };
+  std::array<Stack, kMost> stacks;
+  std::atomic<int> count{0};
+
+  [[gnu::noinline]] void note() {  // frame 0 of what it notes, operator new frame 1
+    int i = count++;
+    if (i >= kMost) return;
+    stacks[size_t(i)].depth = backtrace(stacks[size_t(i)].frames.data(), kDepth);
+  }
+  static std::string symbol(void* address) {
+    char** names = backtrace_symbols(&address, 1);
+    std::string line = names ? names[0] : "?";
+    std::free(names);
+    // "binary(mangled+0x12) [0x...]": demangle the part in brackets.
+    size_t open = line.find('('), plus = line.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return line;
+    std::string mangled = line.substr(open + 1, plus - open - 1);
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    std::string out = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    if (out.size() > 160) out = out.substr(0, 160) + "...";
+    // The offset, for addr2line -i to name what was inlined there.
+    size_t close = line.find(')', plus);
+    return out + " " + line.substr(plus, close == std::string::npos ? std::string::npos : close - plus);
+  }
+  void print(const char* whose) {
+    int n = std::min(int(count), kMost);
+    std::map<std::vector<void*>, int> byStack;
+    for (int i = 0; i < n; ++i) {
+      const Stack& s = stacks[size_t(i)];
+      // Frame 0 is note(), frame 1 operator new.
+      byStack[std::vector<void*>(s.frames.begin() + std::min(2, s.depth), s.frames.begin() + s.depth)]++;
+    }
+    std::vector<std::pair<int, std::vector<void*>>> sorted;
+    for (auto& [stack, times] : byStack) sorted.push_back({times, stack});
+    std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::printf("%d allocations of the %s in frames of play, by call stack:\n", int(count), whose);
+    for (auto& [times, stack] : sorted) {
+      std::printf("%5d\n", times);
+      for (void* frame : stack) std::printf("        %s\n", symbol(frame).c_str());
+    }
+  }
+};
+// The game's and the bot's, when asked for.
+CallSites* gameSites = nullptr;
+CallSites* botSites = nullptr;
+CallSites* adSites = nullptr;
+CallSites* noting = nullptr;
 
 }  // namespace
 
 void* operator new(std::size_t n) {
   ++allocations;
+  if (noting) noting->note();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -121,18 +196,29 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
     double lookMicros = 0;
     long lookAllocations = 0;
     s.world.addFramePump([&](eng::World&) {
+      CallSites* game = noting;
+      noting = botSites;  // the bot's own are counted apart
       long before = allocations;
       auto t0 = std::chrono::steady_clock::now();
       player.look();
       lookMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       lookAllocations = allocations - before;
+      noting = game;
     });
     for (int f = 0; f < kMostFrames && player.levelsCompleted() == 0 && s.world.sceneName() == scene; ++f) {
       long before = allocations;
       auto t0 = std::chrono::steady_clock::now();
+      int gameSitesBefore = gameSites ? int(gameSites->count) : 0;
+      int botSitesBefore = botSites ? int(botSites->count) : 0;
+      noting = gameSites;
       s.world.frame(1.0 / 60);
+      noting = nullptr;
       double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-      if (s.world.sceneName() != scene) break;  // the frame that loads the next scene is not play
+      if (s.world.sceneName() != scene) {  // the frame that loads the next scene is not play
+        if (gameSites) gameSites->count = gameSitesBefore;
+        if (botSites) botSites->count = botSitesBefore;
+        break;
+      }
       long game = allocations - before - lookAllocations;
       ++frames;
       botAllocations += lookAllocations;
@@ -152,7 +238,42 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
   state.counters["game_frames_allocating"] = double(framesThatAllocate);
 }
 
+// An interstitial on screen: loaded, shown, closed by itself after three
+// seconds and loaded again, with a handler set for every event as the game
+// registers, its events pumped at 60 frames a second. Counts allocations a
+// shown ad once the first has been through.
+void BM_Interstitial(benchmark::State& state) {
+  eng::ads::SimulatedNetworkConfig config;
+  config.autoCloseAfter = 3.0;
+  eng::ads::SimulatedNetwork ads(config);
+  int events = 0;
+  auto heard = [&events](const std::string&, const auto&) { ++events; };
+  ads.addInterstitialHandlers({heard, heard, heard, heard, heard, heard});
+  ads.initialize();
+  const std::string unit = "interstitial-unit", placement = "level-end";
+  double now = 0;
+  auto showOne = [&] {
+    ads.loadInterstitial(unit);
+    while (!ads.isInterstitialReady(unit)) ads.pump(now += 1.0 / 60);
+    ads.showInterstitial(unit, placement, "");
+    do ads.pump(now += 1.0 / 60);
+    while (!ads.adOnScreen());
+    while (ads.adOnScreen()) ads.pump(now += 1.0 / 60);
+  };
+  showOne();
+  long before = allocations, shown = 0;
+  for (auto _ : state) {
+    noting = adSites;
+    showOne();
+    noting = nullptr;
+    ++shown;
+  }
+  state.counters["allocs/ad"] = double(allocations - before) / double(shown);
+  state.counters["events/ad"] = double(events) / double(shown + 1);
+}
+
 void registerAll() {
+  benchmark::RegisterBenchmark("ads/interstitial", BM_Interstitial)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("autoplay/scene1", BM_Autoplay, std::string("scene1"))
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
@@ -168,8 +289,18 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::getenv("SPOTLESS_ALLOC_SITES")) {
+    void* warm[1];
+    backtrace(warm, 1);  // loads the unwinder before anything is noted
+    gameSites = new CallSites;
+    botSites = new CallSites;
+    adSites = new CallSites;
+  }
   registerAll();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (gameSites) gameSites->print("game");
+  if (botSites) botSites->print("bot");
+  if (adSites) adSites->print("ad network, over every shown ad,");
 }

@@ -144,7 +144,7 @@ bool SimulatedNetwork::clickShowingAd() {
 }
 
 std::optional<ShowingAd> SimulatedNetwork::showingAd() const {
-  if (!presentation_ || !presentation_->onScreen) return std::nullopt;
+  if (!adOnScreen()) return std::nullopt;
   return presentation_->ad;
 }
 

@@ -100,6 +100,8 @@ class SimulatedNetwork final : public Sdk {
 
   // The ad on screen, once its displayed event has been delivered.
   std::optional<ShowingAd> showingAd() const;
+  // Whether one is: asked every frame, so it copies nothing.
+  bool adOnScreen() const { return presentation_ && presentation_->onScreen; }
 
   std::optional<BannerState> banner(const std::string& adUnitId) const;
   const std::vector<BannerState>& banners() const { return banners_; }

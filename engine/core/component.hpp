@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/owned_tweens.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/registry.hpp"
@@ -26,6 +27,10 @@ class BoxCollider;
 class Component {
  public:
   virtual ~Component() = default;
+  // Components come from the block pool: added and destroyed all through
+  // play, they reuse each other's memory.
+  static void* operator new(size_t bytes) { return pool::take(bytes); }
+  static void operator delete(void* block, size_t bytes) { pool::give(block, bytes); }
 
   Object& object() const { return *object_; }
   World& world() const;
@@ -99,7 +104,7 @@ class Component {
 
   Object* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
-  std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
+  std::shared_ptr<Liveness> life_ = pool::makeShared<Liveness>();
   uint32_t id_ = 0;
   uint64_t addedFrame_ = 0;
   bool enabled_ = true;

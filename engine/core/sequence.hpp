@@ -8,6 +8,7 @@
 //     co_await eng::waitRealSeconds(1);
 //     co_await eng::nextFrame();
 //   }
+#include "engine/core/block_pool.hpp"
 #include "engine/core/coroutine.hpp"
 #include <exception>
 #include <utility>
@@ -28,6 +29,10 @@ class Sequence {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    // Effects start a sequence each time they come on: their frames are
+    // reused from the block pool.
+    static void* operator new(size_t bytes) { return pool::take(bytes); }
+    static void operator delete(void* frame, size_t bytes) { pool::give(frame, bytes); }
   };
 
   struct Awaiter {

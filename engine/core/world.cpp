@@ -357,6 +357,11 @@ bool World::switchScene(const std::string& name) {
   camera_.position.x = camera_.position.y = 0;
   sceneName_ = name;
   build(*this);
+  // Room on every object for the components that play adds to it (a drag
+  // handed over, an effect replaced while the old one waits to be freed), so
+  // that adding one in play does not grow its list.
+  constexpr size_t kComponentsAddedInPlay = 2;
+  for (Object* o : objects_) o->components_.reserve(o->components_.size() + kComponentsAddedInPlay);
   followCameraRig();
   return true;
 }

@@ -6,7 +6,7 @@
 namespace game::autoplay {
 
 void Finger::press(eng::Vec2 at) {
-  queue_.push_back({Kind::Press, at});
+  add({Kind::Press, at});
   planned_ = at;
   plannedDown_ = true;
 }
@@ -15,7 +15,7 @@ void Finger::slide(eng::Vec2 to, int frames) {
   eng::Vec2 from = planned_;
   for (int i = 1; i <= frames; ++i) {
     float k = float(i) / float(frames);
-    queue_.push_back({Kind::Move, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k}});
+    add({Kind::Move, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k}});
   }
   planned_ = to;
 }
@@ -26,18 +26,22 @@ void Finger::slideAt(eng::Vec2 to, float unitsPerFrame) {
 }
 
 void Finger::release() {
-  queue_.push_back({Kind::Release, planned_});
+  add({Kind::Release, planned_});
   plannedDown_ = false;
 }
 
 void Finger::wait(int frames) {
-  for (int i = 0; i < frames; ++i) queue_.push_back({Kind::Wait, planned_});
+  for (int i = 0; i < frames; ++i) add({Kind::Wait, planned_});
+}
+
+void Finger::add(Event e) {
+  if (!busy()) clear();
+  queue_.push_back(e);
 }
 
 void Finger::step(eng::World& world) {
-  if (queue_.empty()) return;
-  Event e = queue_.front();
-  queue_.pop_front();
+  if (!busy()) return;
+  Event e = queue_[next_++];
   eng::Vec2 screen = world.camera().worldToScreen({e.at.x, e.at.y, 0});
   switch (e.kind) {
     case Kind::Press: world.input().press(screen); break;

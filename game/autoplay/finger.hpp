@@ -1,7 +1,8 @@
 #pragma once
 // The bot's one finger: a queue of gestures played one event a frame, in
 // world points, as a player's finger would on the screen.
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 #include "engine/core/world.hpp"
 
@@ -9,6 +10,7 @@ namespace game::autoplay {
 
 class Finger {
  public:
+  Finger() { queue_.reserve(256); }  // room for the longest slide across the screen
   void press(eng::Vec2 at);
   // Slides to `to` over `frames` frames, in equal steps.
   void slide(eng::Vec2 to, int frames);
@@ -22,12 +24,17 @@ class Finger {
     release();
   }
 
-  bool busy() const { return !queue_.empty(); }
+  bool busy() const { return next_ < queue_.size(); }
+  // Events still to send, one a frame.
+  size_t queued() const { return queue_.size() - next_; }
   bool down() const { return plannedDown_; }
   eng::Vec2 where() const { return planned_; }  // after the queued gestures
   // Sends this frame's event, if any, to the world's input.
   void step(eng::World& world);
-  void clear() { queue_.clear(); }
+  void clear() {
+    queue_.clear();
+    next_ = 0;
+  }
 
  private:
   enum class Kind { Press, Move, Release, Wait };
@@ -35,7 +42,10 @@ class Finger {
     Kind kind;
     eng::Vec2 at;
   };
-  std::deque<Event> queue_;
+  void add(Event e);
+  // Played from `next_` on; emptied when played out, keeping its room.
+  std::vector<Event> queue_;
+  size_t next_ = 0;
   eng::Vec2 planned_{};
   bool plannedDown_ = false;
 };

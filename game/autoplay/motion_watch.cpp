@@ -2,13 +2,14 @@
 
 namespace game::autoplay {
 
-void MotionWatch::look(const SceneView& objects) {
-  ++frame_;
-  for (const Seen& seen : objects.all()) {
-    const eng::Object* o = seen.object;
-    // What has no picture cannot be seen to wobble, and what has no
-    // collider cannot be touched: neither is worth watching.
-    if (!seen.sprite || !seen.collider || o->destroyed()) continue;
+void MotionWatch::look(const SceneView& objects, uint64_t frame) {
+  frame_ = frame;
+  moving_.clear();
+  // What has no picture cannot be seen to wobble, and what has no collider
+  // cannot be touched: neither is worth watching.
+  for (const Seen& seen : objects.touchable()) {
+    eng::Object* o = seen.object;
+    if (o->destroyed()) continue;
     if (poses_.size() <= o->id()) poses_.resize(o->id() + 1);
     Pose& pose = poses_[o->id()];
     float rotation = o->localRotation();
@@ -20,6 +21,7 @@ void MotionWatch::look(const SceneView& objects) {
     pose.rotation = rotation;
     pose.scale = scale;
     pose.seenAt = frame_;
+    if (moving(*o)) moving_.push_back(o);
   }
 }
 

@@ -12,8 +12,14 @@ namespace game::autoplay {
 
 class MotionWatch {
  public:
-  void look(const SceneView& objects);  // once a frame
+  // In frame `frame` of the world. Only the last kFramesRemembered + 1 looks
+  // before a question matter, so frames in between may be left out: what was
+  // not looked at in the frame before counts as first seen.
+  void look(const SceneView& objects, uint64_t frame);
+  // As of the last look.
   bool moving(const eng::Object& o) const;
+  // Every object moving(), in scene order.
+  const std::vector<eng::Object*>& movingNow() const { return moving_; }
 
   // A ping-pong pauses for a frame at each end; this bridges it.
   static constexpr uint64_t kFramesRemembered = 6;
@@ -26,6 +32,7 @@ class MotionWatch {
     uint64_t seenAt = 0;  // the last look that saw it
   };
   std::vector<Pose> poses_;  // by object id: ids only grow, so this is kept, never rebuilt
+  std::vector<eng::Object*> moving_;
   uint64_t frame_ = 0;
 };
 

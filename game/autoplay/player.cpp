@@ -15,6 +15,7 @@ constexpr int kLookAroundFrames = 10;
 constexpr int kTapSettleFrames = 20;     // let the game answer a tap before looking again
 constexpr int kChoiceSettleFrames = 30;
 constexpr int kIdleFramesBeforeLettingGo = 12;
+constexpr int kIdleFrames = 3;  // between looks for something to do, when there was nothing
 constexpr float kCarryUnitsPerFrame = 0.35f;
 constexpr float kReachUnitsPerFrame = 0.7f;
 constexpr int kStrokeFrames = 3;
@@ -42,7 +43,9 @@ eng::Vec2 xy(eng::Vec3 v) { return {v.x, v.y}; }
 Player::Player(eng::World& world) : world_(world), screen_(world) {}
 
 void Player::look() {
-  motion_.look(screen_.objects());
+  // Motion matters only to a decision, made when the finger has nothing
+  // left to do; the looks of the frames just before it are enough.
+  if (finger_.queued() <= MotionWatch::kFramesRemembered) motion_.look(screen_.objects(), world_.time().frame);
   progress_.look(world_, screen_.objects());
   if (!seenScene_ || world_.sceneName() != scene_) enterScene();
   if (!finger_.busy()) decide();
@@ -71,7 +74,7 @@ void Player::decide() {
   if (holding_ == Holding::Item) return carryItem();
   if (holding_ == Holding::Tool) return scrubWithTool();
   if (useSomethingThatMoves() || pickUpThePointedTool() || tapAPointedButton() || makeAChoice()) return;
-  finger_.wait(1);
+  finger_.wait(kIdleFrames);  // nothing to do yet: a player looks again in a moment
 }
 
 // --- what to touch ---
@@ -79,8 +82,8 @@ void Player::decide() {
 bool Player::useSomethingThatMoves() {
   eng::Object* best = nullptr;
   eng::Vec2 bestAt{};
-  for (eng::Object* o : world_.objects()) {
-    if (!motion_.moving(*o) || !screen_.shows(*o) || Screen::isWayOut(*o)) continue;
+  for (eng::Object* o : motion_.movingNow()) {
+    if (!screen_.shows(*o) || Screen::isWayOut(*o)) continue;
     std::optional<eng::Vec2> at = screen_.touchPoint(*o);
     if (!at || !screen_.onScreen(*at) || screen_.under(*at) != o) continue;
     if (!best || readsBefore(*at, bestAt)) {

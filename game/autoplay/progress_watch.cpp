@@ -42,7 +42,28 @@ void ProgressWatch::look(const eng::World& world, const SceneView& objects) {
     if (const auto* c = seen.collider) f.add(c->isActiveAndEnabled());
     if (const auto* b = seen.button) f.add(b->isActiveAndEnabled());
   }
-  if (seen_.insert(f.value).second) changedAt_ = world.time().time;
+  if (firstSight(f.value)) changedAt_ = world.time().time;
+}
+
+bool ProgressWatch::firstSight(uint64_t fingerprint) {
+  if (fingerprint == 0) fingerprint = 1;  // 0 marks a free slot
+  if (2 * (seenCount_ + 1) > seen_.size()) {  // kept at most half full
+    std::vector<uint64_t> old(seen_.size() * 2);
+    old.swap(seen_);
+    seenCount_ = 0;
+    for (uint64_t v : old)
+      if (v != 0) firstSight(v);
+  }
+  // The fingerprint is well stirred already: its low bits pick the slot.
+  size_t mask = seen_.size() - 1;
+  for (size_t i = size_t(fingerprint) & mask;; i = (i + 1) & mask) {
+    if (seen_[i] == fingerprint) return false;
+    if (seen_[i] == 0) {
+      seen_[i] = fingerprint;
+      ++seenCount_;
+      return true;
+    }
+  }
 }
 
 }  // namespace game::autoplay

@@ -7,7 +7,7 @@
 // is progress: lights that blink for ever, or a tool picked up and put back
 // again and again, only go round screens already seen.
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/world.hpp"
 #include "game/autoplay/scene_view.hpp"
@@ -22,7 +22,12 @@ class ProgressWatch {
   double secondsStill(const eng::World& world) const { return world.time().time - changedAt_; }
 
  private:
-  std::unordered_set<uint64_t> seen_;
+  // Whether `fingerprint` is new, noting it: a table of fingerprints, open
+  // addressed, that grows by doubling, so a new screen rarely allocates.
+  bool firstSight(uint64_t fingerprint);
+
+  std::vector<uint64_t> seen_ = std::vector<uint64_t>(1024);  // 0: a free slot
+  size_t seenCount_ = 0;
   double changedAt_ = 0;
   uint64_t looks_ = 0;
 };

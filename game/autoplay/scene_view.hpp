@@ -4,6 +4,7 @@
 // components come, go or are renamed; in between, reading the screen costs
 // no search through components and no allocation.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/box_collider.hpp"
@@ -27,12 +28,21 @@ class SceneView {
   const std::vector<Seen>& all() const;
   // The entry of `o`, which must be a live object of the world.
   const Seen& of(const eng::Object& o) const;
+  // Parts of all(), in scene order: what has a picture and a collider (what
+  // can be seen to move and be touched), the arrows ("Arrow" and "Arrow"
+  // with digits), and the buttons.
+  const std::vector<Seen>& touchable() const;
+  const std::vector<Seen>& arrows() const;
+  const std::vector<Seen>& buttons() const;
+
+  static bool isArrow(std::string_view name);
+  static bool isNumberedArrow(std::string_view name);
 
  private:
   void gatherIfStale() const;
 
   const eng::World& world_;
-  mutable std::vector<Seen> seen_;
+  mutable std::vector<Seen> seen_, touchable_, arrows_, buttons_;
   mutable std::vector<uint32_t> indexById_;
   mutable uint64_t version_ = UINT64_MAX;
 };

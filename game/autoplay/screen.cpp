@@ -1,7 +1,6 @@
 #include "game/autoplay/screen.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
@@ -12,14 +11,6 @@ namespace game::autoplay {
 namespace {
 
 constexpr float kSeeThrough = 0.05f;
-
-bool isNumberedArrow(std::string_view name) {
-  constexpr std::string_view kArrow = "Arrow";
-  if (name.size() <= kArrow.size() || name.substr(0, kArrow.size()) != kArrow) return false;
-  return std::all_of(name.begin() + kArrow.size(), name.end(), [](char c) { return std::isdigit(uint8_t(c)); });
-}
-
-bool isArrow(std::string_view name) { return name == "Arrow" || isNumberedArrow(name); }
 
 bool within(const eng::Object* o, const eng::Object* ancestor) {
   for (; o; o = o->parent())
@@ -90,15 +81,20 @@ std::optional<Pointing> Screen::pointing(const eng::Object& arrow) const {
 }
 
 std::optional<Pointing> Screen::arrow(std::string_view name) const {
-  const eng::Object* o = world_.find(name);
-  return o ? pointing(*o) : std::nullopt;
+  // As the world's find() by name, among the arrows alone: of the active
+  // objects of that name, the first made.
+  const eng::Object* found = nullptr;
+  for (const Seen& seen : view_.arrows())
+    if (const eng::Object* o = seen.object; o->active() && !o->destroyed() && o->name() == name)
+      if (!found || o->id() < found->id()) found = o;
+  return found ? pointing(*found) : std::nullopt;
 }
 
 const std::vector<const eng::Object*>& Screen::numberedArrows(std::string_view except) const {
   arrows_.clear();
-  for (const Seen& seen : view_.all())
+  for (const Seen& seen : view_.arrows())
     if (const eng::Object* o = seen.object;
-        isNumberedArrow(o->name()) && o->name() != except && shows(*o) && onScreen(pointing(*o)->tip))
+        SceneView::isNumberedArrow(o->name()) && o->name() != except && shows(*o) && onScreen(pointing(*o)->tip))
       arrows_.push_back(o);
   return arrows_;
 }
@@ -118,8 +114,8 @@ bool Screen::isLiveButton(const eng::Object& o) const {
 
 const std::vector<eng::Object*>& Screen::liveButtons() const {
   buttons_.clear();
-  for (const Seen& seen : view_.all())
-    if (seen.button && isLiveButton(*seen.object)) buttons_.push_back(seen.object);
+  for (const Seen& seen : view_.buttons())
+    if (isLiveButton(*seen.object)) buttons_.push_back(seen.object);
   return buttons_;
 }
 
@@ -137,7 +133,7 @@ float Screen::opacityAt(eng::Vec2 p, const eng::Object* ignore) const {
   float sum = 0;
   for (const Seen& seen : view_.all()) {
     const eng::Object* o = seen.object;
-    if (!seen.sprite || isArrow(o->name()) || within(o, ignore) || !shows(*o)) continue;
+    if (!seen.sprite || SceneView::isArrow(o->name()) || within(o, ignore) || !shows(*o)) continue;
     std::optional<Rect> r = picture(*o);
     if (r && r->contains(p)) sum += seen.sprite->color.a;
   }

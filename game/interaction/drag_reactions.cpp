@@ -17,7 +17,7 @@ using Axis = DragReaction::Axis;
 
 bool DragWho::matches(std::string_view name, std::string_view objectTag) const {
   if (!tag.empty()) return objectTag == tag;
-  if (current) return name == numbered(prefix, GameManager::Instance().Counter);
+  if (current) return name == NumberedName(prefix, GameManager::Instance().Counter).view();
   if (to > 0) return numberedIn(name, prefix, from, to);
   return name == prefix;
 }
@@ -26,9 +26,18 @@ namespace {
 
 constexpr std::string_view kWhy = "drag reaction";
 
-std::string objectName(const DragReaction& r) {
-  return r.objectByCounter ? numbered(r.object, GameManager::Instance().Counter) : std::string(r.object);
-}
+// The name of what a row acts on, made without allocating.
+class ObjectName {
+ public:
+  explicit ObjectName(const DragReaction& r)
+      : numbered_(r.object, r.objectByCounter ? GameManager::Instance().Counter : 0),
+        view_(r.objectByCounter ? numbered_.view() : r.object) {}
+  operator std::string_view() const { return view_; }
+
+ private:
+  NumberedName numbered_;
+  std::string_view view_;
+};
 
 bool touchable(const eng::Object& spot) {
   const auto* collider = spot.get<eng::BoxCollider>();
@@ -39,11 +48,11 @@ void spotArrows(DragBase& drag, const DragReaction& r, bool refresh) {
   for (int n = r.first; n <= r.last; ++n) {
     float alpha = 0;
     if (refresh) {
-      eng::Object* spot = drag.need(numbered(r.object, n), kWhy);
+      eng::Object* spot = drag.need(NumberedName(r.object, n), kWhy);
       bool shown = spot && (r.untilCounted ? touchable(*spot) : opacityOf(*spot) >= 0);
       alpha = shown ? 1.0f : 0.0f;
     }
-    std::string arrow = numbered("Arrow", n + r.arrowOffset);
+    NumberedName arrow("Arrow", n + r.arrowOffset);
     if (!refresh && r.arrowsMayBeGone) {
       if (eng::Object* present = drag.find(arrow)) showSprite(*present, alpha);
       continue;
@@ -69,19 +78,19 @@ void run(DragBase& drag, const DragReaction& r) {
   switch (r.does) {
     case Does::HintAt: drag.downArrow(r.x, r.y); break;
     case Does::HintOver:
-      if (eng::Object* anchor = drag.need(objectName(r), kWhy)) {
+      if (eng::Object* anchor = drag.need(ObjectName(r), kWhy)) {
         eng::Vec3 world = anchor->position(), local = anchor->localPosition();
         drag.downArrow(r.xFrom == Axis::World ? world.x : local.x, (r.yFrom == Axis::World ? world.y : local.y) + r.dy);
       }
       break;
     case Does::SpotArrows: spotArrows(drag, r, true); break;
     case Does::HideSpotArrows: spotArrows(drag, r, false); break;
-    case Does::Show: showSprite(drag, objectName(r), 1, kWhy); break;
-    case Does::Hide: showSprite(drag, objectName(r), 0, kWhy); break;
-    case Does::PlaySound: playSound(drag, objectName(r), kWhy); break;
-    case Does::StopSound: stopSound(drag, objectName(r), kWhy); break;
-    case Does::PlayEffect: playEffect(drag, objectName(r), kWhy); break;
-    case Does::StopEffect: stopEffect(drag, objectName(r), kWhy); break;
+    case Does::Show: showSprite(drag, ObjectName(r), 1, kWhy); break;
+    case Does::Hide: showSprite(drag, ObjectName(r), 0, kWhy); break;
+    case Does::PlaySound: playSound(drag, ObjectName(r), kWhy); break;
+    case Does::StopSound: stopSound(drag, ObjectName(r), kWhy); break;
+    case Does::PlayEffect: playEffect(drag, ObjectName(r), kWhy); break;
+    case Does::StopEffect: stopEffect(drag, ObjectName(r), kWhy); break;
     case Does::KeepOnLine: {
       eng::Vec3 p = drag.object().position();
       drag.object().setPosition({std::clamp(p.x, r.minX, r.maxX), r.y, 0});

@@ -12,6 +12,32 @@ namespace game {
 
 inline std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
+// The same name, made in place rather than on the heap, for the lookups of a
+// press or a frame: read it as a string_view while it lives.
+class NumberedName {
+ public:
+  NumberedName(std::string_view prefix, int n) {
+    if (prefix.size() + kDigits > sizeof text_) {  // no family is named this long; still right if one is
+      long_ = numbered(prefix, n);
+      view_ = long_;
+      return;
+    }
+    prefix.copy(text_, prefix.size());
+    char* end = std::to_chars(text_ + prefix.size(), text_ + sizeof text_, n).ptr;
+    view_ = {text_, size_t(end - text_)};
+  }
+  NumberedName(const NumberedName&) = delete;
+  NumberedName& operator=(const NumberedName&) = delete;
+  operator std::string_view() const { return view_; }
+  std::string_view view() const { return view_; }
+
+ private:
+  static constexpr size_t kDigits = 11;  // an int's sign and digits
+  char text_[64];
+  std::string long_;
+  std::string_view view_;
+};
+
 // True when `name` is `prefix` followed by one of the numbers from..to.
 inline bool numberedIn(std::string_view name, std::string_view prefix, int from, int to) {
   if (name.size() <= prefix.size() || !name.starts_with(prefix)) return false;
@@ -28,7 +54,7 @@ inline bool numberedIn(std::string_view name, std::string_view prefix, int from,
 template <class F>
 void forEachPresent(const eng::Component& caller, std::string_view prefix, int from, int to, F&& f) {
   for (int n = from; n <= to; ++n)
-    if (eng::Object* member = caller.find(numbered(prefix, n))) f(*member, n);
+    if (eng::Object* member = caller.find(NumberedName(prefix, n))) f(*member, n);
 }
 
 // The same for a family whose every member the code expects: a missing one
@@ -37,7 +63,7 @@ template <class F>
 void forEachMember(const eng::Component& caller, std::string_view prefix, int from, int to,
                    std::string_view operation, F&& f) {
   for (int n = from; n <= to; ++n)
-    if (eng::Object* member = caller.need(numbered(prefix, n), operation)) f(*member, n);
+    if (eng::Object* member = caller.need(NumberedName(prefix, n), operation)) f(*member, n);
 }
 
 }  // namespace game

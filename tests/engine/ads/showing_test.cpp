@@ -75,7 +75,9 @@ TEST(AdShowing, AShownAdStaysUntilThePlayerClosesIt) {
   EXPECT_FALSE(s.network.isInterstitialReady("unit-i"));
   EXPECT_FALSE(s.network.isRewardedReady("unit-r")) << "only one fullscreen ad at a time";
   EXPECT_FALSE(s.network.closeShowingAd()) << "nothing is on screen before displayed";
+  EXPECT_FALSE(s.network.adOnScreen());
   s.pumpAfter(0);
+  EXPECT_TRUE(s.network.adOnScreen());
   EXPECT_EQ(s.log.take(), Lines{"interstitial.displayed unit-i"});
 
   const ShowingAd expected{AdFormat::Interstitial, "unit-i", "level_end", "room=kitchen"};
@@ -85,6 +87,7 @@ TEST(AdShowing, AShownAdStaysUntilThePlayerClosesIt) {
 
   EXPECT_TRUE(s.network.closeShowingAd());
   EXPECT_EQ(s.network.showingAd(), std::nullopt);
+  EXPECT_FALSE(s.network.adOnScreen());
   EXPECT_FALSE(s.network.closeShowingAd());
   s.pumpAfter(0);
   EXPECT_EQ(s.log.take(), Lines{"interstitial.hidden unit-i"});

@@ -3,6 +3,7 @@
 // leaves the ways out alone.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/engine_types.hpp"
@@ -100,6 +101,28 @@ TEST_F(Choices, NothingToDoIsNoProgress) {
   play(5);
   EXPECT_TRUE(board->chosen.empty());
   EXPECT_GE(player->secondsWithoutProgress(), 4.9);
+}
+
+// Progress is a screen never seen before, however many were seen: a picture
+// that goes through many hundreds of looks and then round them again is
+// progress the first time only.
+TEST_F(Choices, ScreensSeenLongAgoAreStillNoProgress) {
+  eng::Object& lamp = button("Lamp", 1, {3, 3}, "Common/HomeButton");
+  auto* sprite = lamp.get<eng::Sprite>();
+  play(0.1);
+  constexpr int kLooks = 1500;  // past the first room of the fingerprint table
+  auto showEachLook = [&] {
+    for (int i = 0; i < kLooks; ++i) {
+      sprite->resource = "Test/Lamp" + std::to_string(i);
+      play(0.1);  // six frames: at least one fingerprint
+      if (player->secondsWithoutProgress() > 0.2) return i;
+    }
+    return kLooks;
+  };
+  EXPECT_EQ(showEachLook(), kLooks) << "each new look is progress";
+  double before = player->secondsWithoutProgress();
+  EXPECT_LT(showEachLook(), 2) << "going round looks already seen is not";
+  EXPECT_GT(player->secondsWithoutProgress(), before);
 }
 
 }  // namespace

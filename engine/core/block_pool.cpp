@@ -1,0 +1,79 @@
+#include "engine/core/block_pool.hpp"
+
+#include <array>
+#include <new>
+#include <vector>
+
+namespace eng::pool {
+
+namespace {
+
+constexpr size_t kStep = 16;  // the alignment of every block, as operator new's
+constexpr size_t kBlocksPerChunk = 32;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct Pool {
+  std::array<FreeBlock*, kLargest / kStep> free{};  // by size class: 16, 32, ... bytes
+  std::vector<void*> chunks;  // kept, so the blocks stay reachable until the end
+};
+
+Pool& pool() {
+  static Pool* p = new Pool;  // never destroyed: a block may be given back during static teardown
+  return *p;
+}
+
+size_t classOf(size_t bytes) { return (bytes + kStep - 1) / kStep - 1; }
+
+// The sanitizer build gives every block to the heap and back, so that a read
+// of a freed component is still caught there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+}  // namespace
+
+void* take(size_t bytes) {
+  if (bytes == 0) bytes = 1;
+  if (bytes > kLargest || !kPooled) return ::operator new(bytes);
+  Pool& p = pool();
+  size_t k = classOf(bytes);
+  if (!p.free[k]) {
+    size_t size = (k + 1) * kStep;
+    auto* chunk = static_cast<std::byte*>(::operator new(size * kBlocksPerChunk));
+    p.chunks.push_back(chunk);
+    for (size_t i = kBlocksPerChunk; i-- > 0;) {
+      auto* block = reinterpret_cast<FreeBlock*>(chunk + i * size);
+      block->next = p.free[k];
+      p.free[k] = block;
+    }
+  }
+  FreeBlock* block = p.free[k];
+  p.free[k] = block->next;
+  return block;
+}
+
+bool pooling() { return kPooled; }
+
+void give(void* block, size_t bytes) {
+  if (!block) return;
+  if (bytes == 0) bytes = 1;
+  if (bytes > kLargest || !kPooled) return ::operator delete(block);
+  Pool& p = pool();
+  size_t k = classOf(bytes);
+  auto* b = static_cast<FreeBlock*>(block);
+  b->next = p.free[k];
+  p.free[k] = b;
+}
+
+}  // namespace eng::pool

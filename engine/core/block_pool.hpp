@@ -1,0 +1,41 @@
+#pragma once
+// Small blocks kept for reuse: what is made and let go again and again in
+// play (components and the liveness flags of their handles) takes a block
+// that an earlier one gave back, so once play has grown the pool, adding a
+// component costs no trip to the heap. Blocks are sorted by size in steps of
+// 16 bytes up to kLargest; bigger ones go to the heap as usual. The pool
+// keeps what it grew until the program ends. For the game's thread, like
+// the world that uses it.
+#include <cstddef>
+#include <memory>
+
+namespace eng::pool {
+
+inline constexpr size_t kLargest = 1024;
+
+void* take(size_t bytes);
+void give(void* block, size_t bytes);  // `bytes` as it was taken
+// False in the sanitizer build, where every block goes to the heap and back
+// so that a read of a freed one is caught.
+bool pooling();
+
+// An allocator over the pool, for std::allocate_shared.
+template <class T>
+struct Allocator {
+  using value_type = T;
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(take(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { give(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const Allocator<U>&) const { return true; }
+};
+
+// A T held by shared_ptr, its count and itself in one pooled block.
+template <class T, class... Args>
+std::shared_ptr<T> makeShared(Args&&... args) {
+  return std::allocate_shared<T>(Allocator<T>{}, std::forward<Args>(args)...);
+}
+
+}  // namespace eng::pool

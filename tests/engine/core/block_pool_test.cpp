@@ -1,0 +1,68 @@
+// Components and their handles' flags come from a pool of blocks by size:
+// what is let go is reused by the next of its size, and a handle to a freed
+// component reads empty even when a new one sits in its memory.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/assets/engine_types.hpp"
+#include "engine/core/block_pool.hpp"
+#include "engine/core/sprite.hpp"
+#include "engine/core/world.hpp"
+
+namespace eng {
+namespace {
+
+TEST(BlockPool, ReusesWhatWasGivenBackBySizeAndKeepsBlocksApart) {
+  if (!pool::pooling()) GTEST_SKIP() << "the sanitizer build uses the heap";
+  struct Case {
+    size_t first, again;
+    bool reused;
+  } cases[] = {
+      {40, 40, true},    // the same size
+      {33, 48, true},    // the same step of 16 bytes
+      {40, 200, false},  // another step
+  };
+  for (const Case& c : cases) {
+    void* a = pool::take(c.first);
+    pool::give(a, c.first);
+    void* b = pool::take(c.again);
+    EXPECT_EQ(a == b, c.reused) << c.first << " then " << c.again;
+    pool::give(b, c.again);
+  }
+  // Blocks taken together never overlap, past the first chunk of a size.
+  std::vector<unsigned char*> taken;
+  for (int i = 0; i < 100; ++i) {
+    auto* p = static_cast<unsigned char*>(pool::take(24));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u);
+    std::memset(p, i, 24);
+    taken.push_back(p);
+  }
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(taken[size_t(i)][0], i);
+    EXPECT_EQ(taken[size_t(i)][23], i);
+    pool::give(taken[size_t(i)], 24);
+  }
+}
+
+TEST(BlockPool, AHandleToAFreedComponentStaysEmptyWhenANewOneTakesItsPlace) {
+  registerEngineTypes();
+  World world;
+  Object& o = world.create("Lamp");
+  Sprite* first = o.add<Sprite>();
+  Ref<Sprite> handle = first;
+  first->destroy();
+  world.frame(1.0 / 60);  // freed at the end of the frame
+  Sprite* second = o.add<Sprite>();
+  if (pool::pooling()) {
+    EXPECT_EQ(static_cast<void*>(second), static_cast<void*>(first)) << "its memory is reused";
+  }
+  EXPECT_EQ(handle.get(), nullptr);
+  EXPECT_EQ(Ref<Sprite>(second).get(), second);
+  EXPECT_EQ(o.get<Sprite>(), second);
+}
+
+}  // namespace
+}  // namespace eng

@@ -10,7 +10,7 @@ namespace game::autoplay {
 namespace {
 
 // One value at a time, each stirred in whole (splitmix64's finish) rather
-// than byte by byte: the screen is fingerprinted every frame.
+// than byte by byte: the screen is fingerprinted every few frames, all of it.
 struct Fingerprint {
   uint64_t value = 1469598103934665603ull;
   void add(uint64_t v) {

@@ -8,7 +8,7 @@
 namespace eng::tween {
 
 // Angles are in degrees and opacity in 0..1; both travel in component x.
-enum class Property { Position, LocalPosition, Scale, Rotation, LocalRotation, Alpha };
+enum class Property : uint8_t { Position, LocalPosition, Scale, Rotation, LocalRotation, Alpha };
 
 class Access {
  public:

@@ -37,7 +37,7 @@ Tweener::Outcome Tweener::advance(Tween& tween) {
   Vec3 live;
   if (readsLive && !access_.read(tween.target, tween.motion.property, live)) return Outcome::Gone;
   if (!tween.started) start(tween, live);
-  const Playhead at = playheadAt(tween.clock - tween.delay, tween.duration, tween.plays, tween.loop);
+  const Playhead at = playheadAt(tween.clock - tween.delay, tween.duration, tween.rate, tween.plays, tween.loop);
   const Vec3 driven = motionValue(tween.motion, at.progress);
   const Vec3 value = readsLive ? withAxes(live, driven, tween.motion.axes) : driven;
   if (!access_.write(tween.target, tween.motion.property, value)) return Outcome::Gone;
@@ -51,13 +51,16 @@ void Tweener::start(Tween& tween, Vec3 live) {
     tween.duration = tween.length;
   else  // a speed of 0 would never arrive; jump to the end instead
     tween.duration = tween.length > 0 ? motionDistance(tween.motion) / tween.length : 0;
+  tween.rate = tween.duration > kTimeEpsilon ? 1 / static_cast<double>(tween.duration) : 0;
 }
 
 void Tweener::finish(size_t index) {
   Tween& tween = tweens_[index];
+  // Taken out first: the callback may add tweens and so move tweens_ and
+  // the pool.
+  Completion done;
+  if (tween.completion != kNoCompletion) done = std::move(completions_[tween.completion]);
   end(tween);
-  // Taken out first: the callback may add tweens and so move tweens_.
-  std::function<void()> done = std::move(tween.onComplete);
   if (done) done();
 }
 
@@ -65,6 +68,24 @@ void Tweener::end(Tween& tween) {
   if (tween.dead) return;
   tween.dead = true;
   --live_;
+  if (tween.completion == kNoCompletion) return;
+  completions_[tween.completion].reset();
+  freeCompletions_.push_back(tween.completion);  // has room: reserved as the pool grew
+  tween.completion = kNoCompletion;
+}
+
+void Tweener::setCompletion(Tween& tween, Completion done) {
+  if (tween.completion == kNoCompletion) {
+    if (freeCompletions_.empty()) {
+      tween.completion = static_cast<uint32_t>(completions_.size());
+      completions_.emplace_back();
+      freeCompletions_.reserve(completions_.capacity());
+    } else {
+      tween.completion = freeCompletions_.back();
+      freeCompletions_.pop_back();
+    }
+  }
+  completions_[tween.completion] = std::move(done);
 }
 
 void Tweener::sweep() {

@@ -6,11 +6,11 @@
 //       .onComplete([&] { sparkle(lid); });
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/math/math.hpp"
 #include "engine/tween/access.hpp"
+#include "engine/tween/completion.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/timeline.hpp"
 #include "engine/tween/tween.hpp"
@@ -34,7 +34,7 @@ class Tweener {
     Builder& speedBased();
     // Runs once, after the final value is written; not when stopped or when
     // the target is gone.
-    Builder& onComplete(std::function<void()> done);
+    Builder& onComplete(Completion done);
     TweenId id() const { return id_; }
 
    private:
@@ -91,6 +91,7 @@ class Tweener {
   void start(Tween& tween, Vec3 live);
   void finish(size_t index);
   void end(Tween& tween);
+  void setCompletion(Tween& tween, Completion done);
   void sweep();
   Tween* find(TweenId id);
   const Tween* find(TweenId id) const;
@@ -101,6 +102,11 @@ class Tweener {
   // Creation order: ids ascend, so lookups are binary searches, and a newer
   // tween on the same property writes last and wins.
   std::vector<Tween> tweens_;
+  // Completions by slot, and the slots free for reuse: once they have grown
+  // to what a level keeps at a time, making and finishing tweens allocates
+  // nothing.
+  std::vector<Completion> completions_;
+  std::vector<uint32_t> freeCompletions_;
   TweenId nextId_ = kNoTween + 1;
   size_t live_ = 0;
   bool stepping_ = false;

@@ -25,8 +25,9 @@ bool ObjectAccess::read(uint32_t target, tween::Property property, Vec3& out) {
   return true;
 }
 
-bool ObjectAccess::write(uint32_t target, tween::Property property, const Vec3& v) {
-  Object* o = world_.byId(target);
+namespace {
+
+bool put(Object* o, tween::Property property, const Vec3& v) {
   if (!o) return false;
   using P = tween::Property;
   switch (property) {
@@ -43,6 +44,16 @@ bool ObjectAccess::write(uint32_t target, tween::Property property, const Vec3& 
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool ObjectAccess::write(uint32_t target, tween::Property property, const Vec3& v) {
+  return put(world_.byId(target), property, v);
+}
+
+void ObjectAccess::writeAll(std::span<tween::Write> writes) {
+  for (tween::Write& w : writes) w.written = put(world_.byId(w.target), w.property, w.value);
 }
 
 }  // namespace eng

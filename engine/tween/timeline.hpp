@@ -16,6 +16,7 @@ constexpr double kTimeEpsilon = 1e-9;
 struct Playhead {
   float progress;  // position on the forward curve, 0..1
   bool finished;
+  long long play = 0;  // the play under way, counting from 0
 };
 
 // `plays` counts every play (going there and back in ping-pong is two);
@@ -39,7 +40,7 @@ inline Playhead playheadAt(double playTime, double duration, double rate, int pl
   // The play under way; cutting off the fraction is the floor, for time a
   // started tween has played is never below zero by more than the margin.
   const auto play = static_cast<long long>(std::max(along + kTimeEpsilon * rate, 0.0));
-  return {directed(std::clamp(along - static_cast<double>(play), 0.0, 1.0), play), false};
+  return {directed(std::clamp(along - static_cast<double>(play), 0.0, 1.0), play), false, play};
 }
 
 inline Playhead playheadAt(double playTime, double duration, int plays, Loop loop) {

@@ -73,7 +73,7 @@ Vec3 Object::toLocal(Vec3 world) const {
   return {div(xy.x, s.x), div(xy.y, s.y), div(world.z - origin.z, s.z)};
 }
 
-void Object::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->toLocal(world) : world); }
+void Object::setPositionUnderParent(Vec3 world) { setLocalPosition(parent_->toLocal(world)); }
 
 void Object::setRotation(float worldDegrees) {
   setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);

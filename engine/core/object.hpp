@@ -53,7 +53,14 @@ class Object {
   }
 
   Vec3 position() const { return pose().position; }
-  void setPosition(Vec3 world);
+  // Inline for a root object, whose world position is its local one: tweens
+  // set thousands of positions a frame.
+  void setPosition(Vec3 world) {
+    if (parent_)
+      setPositionUnderParent(world);
+    else
+      setLocalPosition(world);
+  }
   float rotation() const { return pose().rotation; }
   void setRotation(float worldDegrees);
   Vec3 lossyScale() const { return pose().scale; }
@@ -116,6 +123,7 @@ class Object {
   void attach(std::unique_ptr<Component> c, const TypeInfo& type);
   void refreshHierarchyActive();
   void markDestroyed();
+  void setPositionUnderParent(Vec3 world);
 
   // The world transform, worked out from the parent's when first read after
   // a change of this object or of an ancestor, and kept until the next.

@@ -5,7 +5,6 @@
 // guard itself.
 //
 //   tweens().moveX(panel.id(), -9, 1).via(Ease::InOutElastic).onComplete([this] { offerButton(); });
-#include <functional>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -31,8 +30,11 @@ class OwnedTweens {
       return *this;
     }
     // Runs once when the tween completes, and only if the owner still lives.
-    Builder& onComplete(std::function<void()> done) {
-      inner_.onComplete([life = life_, done = std::move(done)] {
+    // Kept inline like any completion (tween::Completion), with the owner's
+    // handle beside it.
+    template <class F>
+    Builder& onComplete(F done) {
+      inner_.onComplete([life = life_, done = std::move(done)]() mutable {
         if (life->alive) done();
       });
       return *this;

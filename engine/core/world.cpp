@@ -99,11 +99,6 @@ Object* World::need(std::string_view name, std::string_view operation) {
   return nullptr;
 }
 
-Object* World::byId(uint32_t id) const {
-  Object* o = id < byId_.size() ? byId_[id] : nullptr;
-  return o && !o->destroyed() ? o : nullptr;
-}
-
 void World::adopt(Component& c) {
   ++objectsVersion_;
   c.id_ = nextComponentId_++;

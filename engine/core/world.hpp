@@ -51,7 +51,12 @@ class World {
   Object* need(std::string_view name, std::string_view operation);
   // Any object with this name, active or not (scene wiring, tools, tests).
   Object* findAny(std::string_view name) const;
-  Object* byId(uint32_t id) const;
+  // Null once the object is destroyed. Inline: tweens look up their object
+  // on every step.
+  Object* byId(uint32_t id) const {
+    Object* o = id < byId_.size() ? byId_[id] : nullptr;
+    return o && !o->destroyed() ? o : nullptr;
+  }
   // Every live object in scene order.
   const std::vector<Object*>& objects() const { return objects_; }
   // Every live component in the order it was added.

@@ -16,25 +16,13 @@ constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kElasticPeriod = 0.3f;
 constexpr float kElasticInOutPeriod = 0.45f;
 
-// Every family is defined by its In curve; Out is the In curve played
-// backwards and upside down, InOut is In for the first half and Out for the
-// second, each squeezed into half the time.
-enum class Shape { In, Out, InOut };
-
-using Curve = float (*)(float);
-
-float shaped(Curve in, Shape shape, float t) {
-  switch (shape) {
-    case Shape::In: return in(t);
-    case Shape::Out: return 1 - in(1 - t);
-    case Shape::InOut: return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
-  }
-  return t;
-}
+using detail::Curve;
+using detail::quadIn;
+using detail::Shape;
+using detail::shaped;
 
 float linearIn(float t) { return t; }
 float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
-float quadIn(float t) { return t * t; }
 float cubicIn(float t) { return t * t * t; }
 float quartIn(float t) { return t * t * t * t; }
 float quintIn(float t) { return t * t * t * t * t; }
@@ -80,11 +68,6 @@ float flash(float t, int flashes, Curve leg, Shape shape) {
   return index % 2 == 0 ? eased : 1 - eased;
 }
 
-bool isFlash(Ease ease) {
-  return ease == Ease::Flash || ease == Ease::InFlash || ease == Ease::OutFlash ||
-         ease == Ease::InOutFlash;
-}
-
 constexpr std::array kNames = {
     "Linear",
     "InSine", "OutSine", "InOutSine",
@@ -110,10 +93,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-float evaluate(Ease ease, float t, int flashes) {
-  // Exact endpoints, so a finished tween sits precisely on its end value.
-  if (!(t > 0)) return 0;
-  if (t >= 1) return isFlash(ease) && flashes % 2 == 0 ? 0 : 1;
+float detail::evaluateInside(Ease ease, float t, int flashes) {
   switch (ease) {
     case Ease::Linear: return t;
     case Ease::InSine: return shaped(sineIn, Shape::In, t);

@@ -13,19 +13,32 @@ namespace eng::tween {
 enum Axis : uint8_t { kAxisX = 1, kAxisY = 2, kAxisZ = 4, kAxesXYZ = kAxisX | kAxisY | kAxisZ };
 
 struct Motion {
-  Property property = Property::Position;
-  uint8_t axes = kAxesXYZ;
   Vec3 from;  // read from the object when the tween starts
   Vec3 to;
-  Ease ease = kDefaultEase;
-  int flashes = kDefaultFlashes;
   // Jumps ride on top of the eased path: `hops` arcs of `hopHeight` in y.
-  int hops = 0;
   float hopHeight = 0;
+  int hops = 0;
+  int flashes = kDefaultFlashes;
+  Property property = Property::Position;
+  uint8_t axes = kAxesXYZ;
+  Ease ease = kDefaultEase;
 };
 
-// Value of the driven components at linear progress 0..1.
-Vec3 motionValue(const Motion& motion, float progress);
+// Lift above the line of a jump at linear progress 0..1.
+float hopLift(float progress, int hops, float height);
+
+// Written so that e = 0 and e = 1 give `a` and `b` exactly.
+inline float mix(float a, float b, float e) { return a * (1 - e) + b * e; }
+
+// Value of the driven components at linear progress 0..1. Inline, as it runs
+// for every tween on every step.
+inline Vec3 motionValue(const Motion& motion, float progress) {
+  const float e = evaluate(motion.ease, progress, motion.flashes);
+  Vec3 value{mix(motion.from.x, motion.to.x, e), mix(motion.from.y, motion.to.y, e),
+             mix(motion.from.z, motion.to.z, e)};
+  if (motion.hops > 0) value.y += hopLift(progress, motion.hops, motion.hopHeight);
+  return value;
+}
 
 // Length of the change over the driven components, for speed-based tweens.
 float motionDistance(const Motion& motion);

@@ -18,6 +18,23 @@ void Tweener::step(float dt) {
     Tween& tween = tweens_[i];
     if (tween.dead || tween.paused) continue;
     tween.clock += dt;
+    // Nearly every step is of a started tween that drives every axis and
+    // goes on playing: it reads nothing, so its value waits in the batch.
+    // Inside the play it was in at the last step, its place is a
+    // subtraction and a multiplication away; playheadAt() is asked only
+    // when a play ends.
+    if (tween.motion.axes == kAxesXYZ) {
+      const double playTime = tween.clock - tween.delay;
+      if (playTime >= tween.playFrom && playTime < tween.playTo) {
+        const double along = (playTime - tween.playFrom) * tween.rate;
+        const auto progress = static_cast<float>(tween.backwards ? 1 - along : along);
+        queueWrite(i, tween, motionValue(tween.motion, progress));
+        continue;
+      }
+    }
+    // Anything else may read the objects or run a completion: the values
+    // before it are written first, so it sees them as it always did.
+    flushWrites();
     switch (advance(tween)) {
       case Outcome::Finished: finish(i); break;
       case Outcome::Gone: end(tween); break;
@@ -25,8 +42,23 @@ void Tweener::step(float dt) {
       case Outcome::Playing: break;
     }
   }
+  flushWrites();
   stepping_ = false;
   sweep();
+}
+
+void Tweener::queueWrite(size_t index, const Tween& tween, Vec3 value) {
+  batch_[batched_] = {tween.target, tween.motion.property, false, value};
+  batchIndex_[batched_] = index;
+  if (++batched_ == kBatch) flushWrites();
+}
+
+void Tweener::flushWrites() {
+  if (batched_ == 0) return;
+  access_.writeAll(std::span(batch_.data(), batched_));
+  for (size_t k = 0; k < batched_; ++k)
+    if (!batch_[k].written) end(tweens_[batchIndex_[k]]);
+  batched_ = 0;
 }
 
 Tweener::Outcome Tweener::advance(Tween& tween) {
@@ -37,11 +69,22 @@ Tweener::Outcome Tweener::advance(Tween& tween) {
   Vec3 live;
   if (readsLive && !access_.read(tween.target, tween.motion.property, live)) return Outcome::Gone;
   if (!tween.started) start(tween, live);
-  const Playhead at = playheadAt(tween.clock - tween.delay, tween.duration, tween.plays, tween.loop);
+  const Playhead at = playheadAt(tween.clock - tween.delay, tween.duration, tween.rate, tween.plays, tween.loop);
+  if (!at.finished) keepPlay(tween, at);
   const Vec3 driven = motionValue(tween.motion, at.progress);
   const Vec3 value = readsLive ? withAxes(live, driven, tween.motion.axes) : driven;
   if (!access_.write(tween.target, tween.motion.property, value)) return Outcome::Gone;
   return at.finished ? Outcome::Finished : Outcome::Playing;
+}
+
+void Tweener::keepPlay(Tween& tween, const Playhead& at) {
+  if (tween.duration <= kTimeEpsilon) return;  // all there at once: nothing to keep
+  const double duration = tween.duration;
+  tween.playFrom = static_cast<double>(at.play) * duration;
+  // Where playheadAt() would move to the next play, or finish the last.
+  tween.playTo = tween.playFrom + duration - kTimeEpsilon;
+  if (tween.plays >= 0) tween.playTo = std::min(tween.playTo, duration * tween.plays - kTimeEpsilon);
+  tween.backwards = tween.loop == Loop::PingPong && at.play % 2 == 1;
 }
 
 void Tweener::start(Tween& tween, Vec3 live) {
@@ -51,13 +94,16 @@ void Tweener::start(Tween& tween, Vec3 live) {
     tween.duration = tween.length;
   else  // a speed of 0 would never arrive; jump to the end instead
     tween.duration = tween.length > 0 ? motionDistance(tween.motion) / tween.length : 0;
+  tween.rate = tween.duration > kTimeEpsilon ? 1 / static_cast<double>(tween.duration) : 0;
 }
 
 void Tweener::finish(size_t index) {
   Tween& tween = tweens_[index];
+  // Taken out first: the callback may add tweens and so move tweens_ and
+  // the pool.
+  Completion done;
+  if (tween.completion != kNoCompletion) done = std::move(completions_[tween.completion]);
   end(tween);
-  // Taken out first: the callback may add tweens and so move tweens_.
-  std::function<void()> done = std::move(tween.onComplete);
   if (done) done();
 }
 
@@ -65,6 +111,24 @@ void Tweener::end(Tween& tween) {
   if (tween.dead) return;
   tween.dead = true;
   --live_;
+  if (tween.completion == kNoCompletion) return;
+  completions_[tween.completion].reset();
+  freeCompletions_.push_back(tween.completion);  // has room: reserved as the pool grew
+  tween.completion = kNoCompletion;
+}
+
+void Tweener::setCompletion(Tween& tween, Completion done) {
+  if (tween.completion == kNoCompletion) {
+    if (freeCompletions_.empty()) {
+      tween.completion = static_cast<uint32_t>(completions_.size());
+      completions_.emplace_back();
+      freeCompletions_.reserve(completions_.capacity());
+    } else {
+      tween.completion = freeCompletions_.back();
+      freeCompletions_.pop_back();
+    }
+  }
+  completions_[tween.completion] = std::move(done);
 }
 
 void Tweener::sweep() {

@@ -4,13 +4,14 @@
 //
 //   tweener.move(lid, {0, 2, 0}, 0.4f).via(Ease::OutBack).delay(0.1f)
 //       .onComplete([&] { sparkle(lid); });
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/math/math.hpp"
 #include "engine/tween/access.hpp"
+#include "engine/tween/completion.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/timeline.hpp"
 #include "engine/tween/tween.hpp"
@@ -34,7 +35,7 @@ class Tweener {
     Builder& speedBased();
     // Runs once, after the final value is written; not when stopped or when
     // the target is gone.
-    Builder& onComplete(std::function<void()> done);
+    Builder& onComplete(Completion done);
     TweenId id() const { return id_; }
 
    private:
@@ -87,10 +88,17 @@ class Tweener {
   enum class Outcome { Waiting, Playing, Finished, Gone };
 
   Builder add(uint32_t target, const Motion& motion, float length);
-  Outcome advance(Tween& tween);
+  // One step of a tween that is not simply playing on: waiting out its
+  // delay, starting, driving only some axes, or finishing. Kept out of line,
+  // so that the loop over the others is tight.
+  [[gnu::noinline]] Outcome advance(Tween& tween);
+  void keepPlay(Tween& tween, const Playhead& at);
+  void queueWrite(size_t index, const Tween& tween, Vec3 value);
+  void flushWrites();
   void start(Tween& tween, Vec3 live);
   void finish(size_t index);
   void end(Tween& tween);
+  void setCompletion(Tween& tween, Completion done);
   void sweep();
   Tween* find(TweenId id);
   const Tween* find(TweenId id) const;
@@ -101,10 +109,21 @@ class Tweener {
   // Creation order: ids ascend, so lookups are binary searches, and a newer
   // tween on the same property writes last and wins.
   std::vector<Tween> tweens_;
+  // Completions by slot, and the slots free for reuse: once they have grown
+  // to what a level keeps at a time, making and finishing tweens allocates
+  // nothing.
+  std::vector<Completion> completions_;
+  std::vector<uint32_t> freeCompletions_;
   TweenId nextId_ = kNoTween + 1;
   size_t live_ = 0;
   bool stepping_ = false;
   size_t frameStart_ = SIZE_MAX;  // tweens at or past this index wait
+  // Values of the step's playing tweens, written a batch at a time, with
+  // the index of the tween each came from.
+  static constexpr size_t kBatch = 64;
+  std::array<Write, kBatch> batch_;
+  std::array<size_t, kBatch> batchIndex_;
+  size_t batched_ = 0;
 };
 
 }  // namespace eng::tween

@@ -50,8 +50,8 @@ Tweener::Builder& Tweener::Builder::speedBased() {
   return *this;
 }
 
-Tweener::Builder& Tweener::Builder::onComplete(std::function<void()> done) {
-  if (Tween* t = tween()) t->onComplete = std::move(done);
+Tweener::Builder& Tweener::Builder::onComplete(Completion done) {
+  if (Tween* t = tween()) owner_->setCompletion(*t, std::move(done));
   return *this;
 }
 

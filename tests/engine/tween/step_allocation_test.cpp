@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "engine/tween/tweener.hpp"
@@ -47,6 +48,38 @@ TEST(TweenerAllocations, SteppingRunningTweensAllocatesNothing) {
 
   EXPECT_EQ(during, 0);
   EXPECT_LT(tweener.size(), 3000u) << "the short tweens should have finished meanwhile";
+}
+
+// Levels make a tween with a completion for nearly every move, and the
+// completions make the next ones: once the pools have grown, none of that
+// may touch the heap.
+TEST(TweenerAllocations, MakingAndFinishingTweensWithCompletionsAllocatesNothingOnceGrown) {
+  testing::FakeWorld world;
+  Tweener tweener(world);
+  constexpr uint32_t kTools = 40;
+  for (uint32_t id = 1; id <= kTools; ++id) world.add(id);
+  int finished = 0;
+  // A chain per tool, as a level sends a tool in and then away: each
+  // completion captures a little state and makes the next tween.
+  std::function<void(uint32_t, int)> chain = [&](uint32_t id, int left) {
+    const double payload[4] = {1, 2, 3, 4};
+    tweener.move(id, {float(left), 0, 0}, 0.25f).onComplete([&chain, &finished, id, left, payload] {
+      ++finished;
+      if (left > 0 && payload[0] > 0) chain(id, left - 1);
+    });
+  };
+  auto round = [&] {
+    for (uint32_t id = 1; id <= kTools; ++id) chain(id, 3);
+    for (int frame = 0; frame < 60 && tweener.size() > 0; ++frame) tweener.step(1.f / 60);
+  };
+  round();  // the pools grow
+  ASSERT_EQ(tweener.size(), 0u);
+  ASSERT_EQ(finished, int(kTools) * 4);
+
+  const long before = gAllocations.load();
+  round();
+  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(finished, int(kTools) * 8);
 }
 
 }  // namespace

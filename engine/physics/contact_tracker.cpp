@@ -18,13 +18,20 @@ uint32_t highId(uint64_t key) { return static_cast<uint32_t>(key); }
 }  // namespace
 
 const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const Box> boxes) {
-  if (sameAsLastStep(boxes)) {
-    // The same boxes touch as before, and every pair lasts.
-    for (Contact& contact : contacts_) contact.began = false;
-    return contacts_;
+  if (sameBoxesAsLastStep(boxes)) {
+    orientMovedBoxes(boxes);
+    if (moved_.empty()) {
+      // The same boxes touch as before, and every pair lasts.
+      for (Contact& contact : contacts_) contact.began = false;
+      return contacts_;
+    }
+    grid_.update(bounds_, moved_);
+  } else {
+    reserveFor(boxes.size());
+    lastBoxes_.assign(boxes.begin(), boxes.end());
+    orientBoxes(boxes);
+    grid_.build(bounds_);
   }
-  lastBoxes_.assign(boxes.begin(), boxes.end());
-  orientBoxes(boxes);
   findTouchingPairs(boxes);
   reportContacts();
   // Both buffers keep their storage; each step fills the other.
@@ -38,11 +45,23 @@ void ContactTracker::clear() {
   lastBoxes_.clear();
 }
 
-// Bit for bit, so that the shortcut gives exactly what the full step would.
-bool ContactTracker::sameAsLastStep(std::span<const Box> boxes) const {
-  static_assert(sizeof(Box) == 6 * 4, "Box is compared as plain bytes and must have no padding");
-  return !boxes.empty() && boxes.size() == lastBoxes_.size() &&
-         std::memcmp(boxes.data(), lastBoxes_.data(), boxes.size_bytes()) == 0;
+// The same boxes in the same order, wherever they are now.
+bool ContactTracker::sameBoxesAsLastStep(std::span<const Box> boxes) const {
+  if (boxes.empty() || boxes.size() != lastBoxes_.size()) return false;
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (boxes[i].id != lastBoxes_[i].id) return false;
+  return true;
+}
+
+// A level's boxes come in the thousands: the buffers grow once to fit them
+// (with room for a few contacts a box), not step by step as contacts begin.
+void ContactTracker::reserveFor(size_t boxCount) {
+  lastBoxes_.reserve(boxCount);
+  oriented_.reserve(boxCount);
+  bounds_.reserve(boxCount);
+  moved_.reserve(boxCount);
+  for (auto* pairs : {&pairs_, &previousPairs_}) pairs->reserve(2 * boxCount);
+  contacts_.reserve(2 * boxCount);
 }
 
 void ContactTracker::orientBoxes(std::span<const Box> boxes) {
@@ -54,9 +73,30 @@ void ContactTracker::orientBoxes(std::span<const Box> boxes) {
   }
 }
 
+// Bit for bit, so that a box kept gives exactly what working it out again
+// would; a box that moved without turning keeps its axes.
+void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
+  static_assert(sizeof(Box) == 6 * 4, "Box is compared as plain bytes and must have no padding");
+  moved_.clear();
+  for (uint32_t i = 0; i < boxes.size(); ++i) {
+    const Box& box = boxes[i];
+    Box& last = lastBoxes_[i];
+    if (std::memcmp(&box, &last, sizeof(Box)) == 0) continue;
+    OrientedBox& oriented = oriented_[i];
+    if (box.angleDegrees == last.angleDegrees) {
+      oriented.center = box.center;
+      oriented.halfSize = box.halfSize;
+    } else {
+      oriented = orient(box);
+    }
+    bounds_[i] = conservativeBounds(oriented);
+    last = box;
+    moved_.push_back(i);
+  }
+}
+
 void ContactTracker::findTouchingPairs(std::span<const Box> boxes) {
   pairs_.clear();
-  grid_.build(bounds_);
   grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
     if (overlaps(oriented_[i], oriented_[j])) pairs_.push_back(pairKey(boxes[i].id, boxes[j].id));
   });

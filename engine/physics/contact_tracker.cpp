@@ -82,13 +82,11 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
     const Box& box = boxes[i];
     Box& last = lastBoxes_[i];
     if (std::memcmp(&box, &last, sizeof(Box)) == 0) continue;
-    OrientedBox& oriented = oriented_[i];
-    if (box.angleDegrees == last.angleDegrees) {
-      oriented.center = box.center;
-      oriented.halfSize = box.halfSize;
-    } else {
-      oriented = orient(box);
-    }
+    // Worked out in registers and stored whole.
+    OrientedBox oriented = box.angleDegrees == last.angleDegrees
+                               ? OrientedBox{box.center, oriented_[i].axisX, oriented_[i].axisY, box.halfSize}
+                               : orient(box);
+    oriented_[i] = oriented;
     bounds_[i] = conservativeBounds(oriented);
     last = box;
     moved_.push_back(i);

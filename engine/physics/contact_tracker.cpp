@@ -29,6 +29,7 @@ const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const
   } else {
     reserveFor(boxes.size());
     lastBoxes_.assign(boxes.begin(), boxes.end());
+    idsAscending_ = std::is_sorted(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.id <= b.id; });
     orientBoxes(boxes);
     grid_.build(bounds_);
   }
@@ -60,6 +61,8 @@ void ContactTracker::reserveFor(size_t boxCount) {
   oriented_.reserve(boxCount);
   bounds_.reserve(boxCount);
   moved_.reserve(boxCount);
+  bucketEnd_.reserve(boxCount + 1);
+  bucketed_.reserve(2 * boxCount);
   for (auto* pairs : {&pairs_, &previousPairs_}) pairs->reserve(2 * boxCount);
   contacts_.reserve(2 * boxCount);
 }
@@ -95,10 +98,44 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
 
 void ContactTracker::findTouchingPairs(std::span<const Box> boxes) {
   pairs_.clear();
+  if (idsAscending_) {
+    grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
+      if (overlaps(oriented_[i], oriented_[j])) pairs_.push_back(uint64_t{i} << 32 | j);
+    });
+    sortByLowerIndex(boxes);
+    return;
+  }
   grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
     if (overlaps(oriented_[i], oriented_[j])) pairs_.push_back(pairKey(boxes[i].id, boxes[j].id));
   });
   std::sort(pairs_.begin(), pairs_.end());
+}
+
+// `pairs_` holds index pairs (lower, higher): a counting sort by the lower
+// index, then each box's few partners in order, then the ids put in. Costs
+// in proportion to the pairs and boxes, where a general sort would not.
+void ContactTracker::sortByLowerIndex(std::span<const Box> boxes) {
+  bucketEnd_.assign(boxes.size() + 1, 0);
+  for (uint64_t key : pairs_) ++bucketEnd_[lowId(key) + 1];
+  for (size_t i = 1; i < bucketEnd_.size(); ++i) bucketEnd_[i] += bucketEnd_[i - 1];
+  bucketed_.resize(pairs_.size());
+  // Each bucket's start moves to its end as it fills.
+  for (uint64_t key : pairs_) bucketed_[bucketEnd_[lowId(key)]++] = key;
+  uint32_t begin = 0;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    uint32_t end = bucketEnd_[i];
+    for (uint32_t p = begin + 1; p < end; ++p) {
+      uint64_t key = bucketed_[p];
+      uint32_t q = p;
+      for (; q > begin && bucketed_[q - 1] > key; --q) bucketed_[q] = bucketed_[q - 1];
+      bucketed_[q] = key;
+    }
+    begin = end;
+  }
+  for (size_t k = 0; k < pairs_.size(); ++k) {
+    uint64_t key = bucketed_[k];
+    pairs_[k] = uint64_t{boxes[lowId(key)].id} << 32 | boxes[highId(key)].id;
+  }
 }
 
 // Both lists are sorted, so one merge tells new pairs from lasting ones.

@@ -39,6 +39,7 @@ class ContactTracker {
   void orientBoxes(std::span<const Box> boxes);
   void orientMovedBoxes(std::span<const Box> boxes);
   void findTouchingPairs(std::span<const Box> boxes);
+  void sortByLowerIndex(std::span<const Box> boxes);
   void reportContacts();
   void reserveFor(size_t boxCount);
 
@@ -49,6 +50,11 @@ class ContactTracker {
   std::vector<OrientedBox> oriented_;
   std::vector<Bounds> bounds_;
   std::vector<uint32_t> moved_;  // indices of this step's changed boxes
+  // Whether the ids grow along the list, as a world's colliders do: then
+  // pairs in index order are in id order too, and sort by buckets.
+  bool idsAscending_ = false;
+  std::vector<uint32_t> bucketEnd_;
+  std::vector<uint64_t> bucketed_;
   UniformGrid grid_;
   // Kept between steps only to reuse their storage.
   std::vector<uint64_t> pairs_;

@@ -37,7 +37,7 @@ void UniformGrid::build(std::span<const Bounds> bounds) {
   chooseCells(bounds);
   ranges_.resize(bounds.size());
   for (size_t i = 0; i < bounds.size(); ++i) ranges_[i] = cellRangeOf(bounds[i]);
-  pack();
+  pack(false);
 }
 
 void UniformGrid::update(std::span<const Bounds> bounds, std::span<const uint32_t> moved) {
@@ -55,7 +55,7 @@ void UniformGrid::update(std::span<const Bounds> bounds, std::span<const uint32_
     }
     was = now;
   }
-  if (full) pack();
+  if (full) pack(true);
 }
 
 // Cells as wide as the average box keep each box in about four cells and
@@ -114,9 +114,16 @@ uint32_t roomFor(uint32_t count) { return count + count / 2 + 2; }
 
 }  // namespace
 
-// Counting sort of the boxes into cells, each with room to spare.
-void UniformGrid::pack() {
-  cells_.assign(size_t(columns_) * size_t(rows_), Cell{0, 0, 0});
+// Counting sort of the boxes into cells, each with room to spare. Packed
+// again in the same layout, a cell keeps the room it had if that is more:
+// boxes swaying to and fro fill each cell up to a most, and then fit.
+void UniformGrid::pack(bool sameLayout) {
+  size_t cellCount = size_t(columns_) * size_t(rows_);
+  if (sameLayout) {
+    for (Cell& cell : cells_) cell.count = 0;
+  } else {
+    cells_.assign(cellCount, Cell{0, 0, 0});
+  }
   for (const CellRange& r : ranges_) {
     for (int32_t y = r.minY; y <= r.maxY; ++y) {
       for (int32_t x = r.minX; x <= r.maxX; ++x) ++cells_[size_t(cellIndex(x, y))].count;
@@ -125,7 +132,7 @@ void UniformGrid::pack() {
   uint32_t start = 0;
   for (Cell& cell : cells_) {
     cell.start = start;
-    cell.room = roomFor(cell.count);
+    cell.room = std::max(cell.room, roomFor(cell.count));
     cell.count = 0;
     start += cell.room;
   }

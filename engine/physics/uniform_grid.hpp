@@ -50,7 +50,7 @@ class UniformGrid {
   bool fits(const Bounds& b) const;
   CellRange cellRangeOf(const Bounds& b) const;
   int32_t cellIndex(int32_t x, int32_t y) const { return y * columns_ + x; }
-  void pack();
+  void pack(bool sameLayout);
   bool insert(uint32_t box, const CellRange& r, const CellRange& skip);
   void erase(uint32_t box, const CellRange& r, const CellRange& keep);
   template <typename Visit>

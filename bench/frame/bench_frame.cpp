@@ -7,32 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "bench/common/heap_count.hpp"
 #include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -74,14 +58,14 @@ void BM_Frame(benchmark::State& state, std::string scene) {
   for (int i = 0; i < 600; ++i) s.scrub(frame++);  // past the start-up steps
   std::vector<double> micros;
   micros.reserve(1 << 20);  // before counting: recording must not allocate
-  long before = allocations;
+  long before = bench::heapAllocations();
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     s.scrub(frame++);
     auto t1 = std::chrono::steady_clock::now();
     if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
-  state.counters["allocs/frame"] = double(allocations - before) / double(micros.size());
+  state.counters["allocs/frame"] = double(bench::heapAllocations() - before) / double(micros.size());
   std::sort(micros.begin(), micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
@@ -121,19 +105,19 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
     double lookMicros = 0;
     long lookAllocations = 0;
     s.world.addFramePump([&](eng::World&) {
-      long before = allocations;
+      long before = bench::heapAllocations();
       auto t0 = std::chrono::steady_clock::now();
       player.look();
       lookMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-      lookAllocations = allocations - before;
+      lookAllocations = bench::heapAllocations() - before;
     });
     for (int f = 0; f < kMostFrames && player.levelsCompleted() == 0 && s.world.sceneName() == scene; ++f) {
-      long before = allocations;
+      long before = bench::heapAllocations();
       auto t0 = std::chrono::steady_clock::now();
       s.world.frame(1.0 / 60);
       double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       if (s.world.sceneName() != scene) break;  // the frame that loads the next scene is not play
-      long game = allocations - before - lookAllocations;
+      long game = bench::heapAllocations() - before - lookAllocations;
       ++frames;
       botAllocations += lookAllocations;
       gameAllocations += game;

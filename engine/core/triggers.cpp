@@ -37,7 +37,9 @@ void Triggers::step() {
     if (i + 2 * kAhead < colliders.size()) prefetch(colliders[i + 2 * kAhead]);
     if (i + kAhead < colliders.size()) prefetch(&colliders[i + kAhead]->object());
     BoxCollider* c = colliders[i];
-    if (touchable(c)) boxes_.push_back(c->worldBox());
+    if (!touchable(c)) continue;
+    boxes_.emplace_back();
+    c->copyWorldBox(boxes_.back());
   }
   // Callbacks may add or remove colliders, which changes the world's list,
   // not the tracker's result: that holds until the next step.

@@ -4,7 +4,7 @@
 // in what is measured. Three shapes of world:
 //   sprites     animated sprites (a looping tween each), no colliders
 //   apart       colliders that never touch, standing still
-//   overlapping colliders moving each frame, about three contacts each, with
+//   overlapping colliders moving each frame, about two contacts each, with
 //               a listener on every one
 // The report ends with a table of CPU microseconds per frame, medians of
 // three repetitions. Frames are 1/60 s and physics steps 0.02 s, so five
@@ -87,8 +87,9 @@ struct Generated {
         box->size = {1, 1};
         continue;
       }
-      // A spacing of 0.75 with boxes of 1.05 overlaps the neighbours on a
-      // row and a column: about three contacts each once they move.
+      // A spacing of 0.75 with boxes 1.05 wide overlaps the neighbours on a
+      // row; rows 0.9 apart with boxes 0.8 high stay clear of each other:
+      // about two contacts each (callbacks/frame says how many).
       o.setPosition({x * 0.75f, y * 0.9f, 0});
       box->size = {1.05f, 0.8f};
       o.add<Listener>();

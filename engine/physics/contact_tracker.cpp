@@ -18,13 +18,13 @@ uint32_t highId(uint64_t key) { return static_cast<uint32_t>(key); }
 }  // namespace
 
 const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const Box> boxes) {
+  if (sameAsLastStep(boxes)) {
+    // The same boxes touch as before, and every pair lasts.
+    for (Contact& contact : contacts_) contact.began = false;
+    return contacts_;
+  }
   if (sameBoxesAsLastStep(boxes)) {
     orientMovedBoxes(boxes);
-    if (moved_.empty()) {
-      // The same boxes touch as before, and every pair lasts.
-      for (Contact& contact : contacts_) contact.began = false;
-      return contacts_;
-    }
     grid_.update(bounds_, moved_);
   } else {
     reserveFor(boxes.size());
@@ -44,6 +44,13 @@ void ContactTracker::clear() {
   previousPairs_.clear();
   contacts_.clear();
   lastBoxes_.clear();
+}
+
+// Bit for bit, in one comparison: a level standing still costs no more.
+bool ContactTracker::sameAsLastStep(std::span<const Box> boxes) const {
+  static_assert(sizeof(Box) == 6 * 4, "Box is compared as plain bytes and must have no padding");
+  return !boxes.empty() && boxes.size() == lastBoxes_.size() &&
+         std::memcmp(boxes.data(), lastBoxes_.data(), boxes.size_bytes()) == 0;
 }
 
 // The same boxes in the same order, wherever they are now.
@@ -79,7 +86,6 @@ void ContactTracker::orientBoxes(std::span<const Box> boxes) {
 // Bit for bit, so that a box kept gives exactly what working it out again
 // would; a box that moved without turning keeps its axes.
 void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
-  static_assert(sizeof(Box) == 6 * 4, "Box is compared as plain bytes and must have no padding");
   moved_.clear();
   for (uint32_t i = 0; i < boxes.size(); ++i) {
     const Box& box = boxes[i];

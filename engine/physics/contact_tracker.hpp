@@ -35,6 +35,7 @@ class ContactTracker {
   uint64_t gridLayouts() const { return grid_.layouts(); }
 
  private:
+  bool sameAsLastStep(std::span<const Box> boxes) const;
   bool sameBoxesAsLastStep(std::span<const Box> boxes) const;
   void orientBoxes(std::span<const Box> boxes);
   void orientMovedBoxes(std::span<const Box> boxes);

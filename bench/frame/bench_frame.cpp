@@ -25,6 +25,7 @@
 #include <new>
 #include <string>
 
+#include "bench/common/heap_count.hpp"
 #include "engine/assets/engine_types.hpp"
 #include "engine/ads/simulated_network.hpp"
 #include "engine/assets/scene_file.hpp"
@@ -33,17 +34,12 @@
 #include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
 
-// The operator new below is malloc, so free is its match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
-
-std::atomic<long> allocations{0};
 
 // The call stacks of allocations, noted in the store `noting` points at. A
 // fixed store, so noting one allocation makes none.
 struct CallSites {
-  static constexpr int kDepth = 7;  // note() and operator new, then the five callers that group them
+  static constexpr int kDepth = 8;  // note(), the observer and operator new, then the five callers that group them
   static constexpr int kMost = 1 << 14;
   struct Stack {
     std::array<void*, kDepth> frames{};
@@ -52,7 +48,7 @@ struct CallSites {
   std::array<Stack, kMost> stacks;
   std::atomic<int> count{0};
 
-  [[gnu::noinline]] void note() {  // frame 0 of what it notes, operator new frame 1
+  [[gnu::noinline]] void note() {  // frame 0 of what it notes, the observer 1, operator new 2
     int i = count++;
     if (i >= kMost) return;
     stacks[size_t(i)].depth = backtrace(stacks[size_t(i)].frames.data(), kDepth);
@@ -79,8 +75,8 @@ struct CallSites {
     std::map<std::vector<void*>, int> byStack;
     for (int i = 0; i < n; ++i) {
       const Stack& s = stacks[size_t(i)];
-      // Frame 0 is note(), frame 1 operator new.
-      byStack[std::vector<void*>(s.frames.begin() + std::min(2, s.depth), s.frames.begin() + s.depth)]++;
+      // Frames 0 to 2 are note(), the observer and operator new.
+      byStack[std::vector<void*>(s.frames.begin() + std::min(3, s.depth), s.frames.begin() + s.depth)]++;
     }
     std::vector<std::pair<int, std::vector<void*>>> sorted;
     for (auto& [stack, times] : byStack) sorted.push_back({times, stack});
@@ -98,18 +94,10 @@ CallSites* botSites = nullptr;
 CallSites* adSites = nullptr;
 CallSites* noting = nullptr;
 
-}  // namespace
-
-void* operator new(std::size_t n) {
-  ++allocations;
+// The observer the shared counter calls on each allocation.
+[[gnu::noinline]] void noteAllocation() {
   if (noting) noting->note();
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 const std::filesystem::path kAssets = SPOTLESS_ASSETS_DIR;
 
@@ -149,14 +137,14 @@ void BM_Frame(benchmark::State& state, std::string scene) {
   for (int i = 0; i < 600; ++i) s.scrub(frame++);  // past the start-up steps
   std::vector<double> micros;
   micros.reserve(1 << 20);  // before counting: recording must not allocate
-  long before = allocations;
+  long before = bench::heapAllocations();
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     s.scrub(frame++);
     auto t1 = std::chrono::steady_clock::now();
     if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
-  state.counters["allocs/frame"] = double(allocations - before) / double(micros.size());
+  state.counters["allocs/frame"] = double(bench::heapAllocations() - before) / double(micros.size());
   std::sort(micros.begin(), micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
@@ -198,15 +186,15 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
     s.world.addFramePump([&](eng::World&) {
       CallSites* game = noting;
       noting = botSites;  // the bot's own are counted apart
-      long before = allocations;
+      long before = bench::heapAllocations();
       auto t0 = std::chrono::steady_clock::now();
       player.look();
       lookMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-      lookAllocations = allocations - before;
+      lookAllocations = bench::heapAllocations() - before;
       noting = game;
     });
     for (int f = 0; f < kMostFrames && player.levelsCompleted() == 0 && s.world.sceneName() == scene; ++f) {
-      long before = allocations;
+      long before = bench::heapAllocations();
       auto t0 = std::chrono::steady_clock::now();
       int gameSitesBefore = gameSites ? int(gameSites->count) : 0;
       int botSitesBefore = botSites ? int(botSites->count) : 0;
@@ -219,7 +207,7 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
         if (botSites) botSites->count = botSitesBefore;
         break;
       }
-      long game = allocations - before - lookAllocations;
+      long game = bench::heapAllocations() - before - lookAllocations;
       ++frames;
       botAllocations += lookAllocations;
       gameAllocations += game;
@@ -261,14 +249,14 @@ void BM_Interstitial(benchmark::State& state) {
     while (ads.adOnScreen()) ads.pump(now += 1.0 / 60);
   };
   showOne();
-  long before = allocations, shown = 0;
+  long before = bench::heapAllocations(), shown = 0;
   for (auto _ : state) {
     noting = adSites;
     showOne();
     noting = nullptr;
     ++shown;
   }
-  state.counters["allocs/ad"] = double(allocations - before) / double(shown);
+  state.counters["allocs/ad"] = double(bench::heapAllocations() - before) / double(shown);
   state.counters["events/ad"] = double(events) / double(shown + 1);
 }
 
@@ -295,6 +283,7 @@ int main(int argc, char** argv) {
     gameSites = new CallSites;
     botSites = new CallSites;
     adSites = new CallSites;
+    bench::observeAllocations(noteAllocation);
   }
   registerAll();
   benchmark::Initialize(&argc, argv);

@@ -4,10 +4,14 @@
 // in what is measured. Three shapes of world:
 //   sprites     animated sprites (a looping tween each), no colliders
 //   apart       colliders that never touch, standing still
-//   overlapping colliders moving each frame, about three contacts each, with
+//   overlapping colliders moving each frame, about two contacts each, with
 //               a listener on every one
 // The report ends with a table of CPU microseconds per frame, medians of
-// three repetitions.
+// three repetitions. Frames are 1/60 s and physics steps 0.02 s, so five
+// frames in six run a contact step and the sixth none: each row is the
+// average over both kinds, and its counters say how many steps a frame ran,
+// how many contact callbacks it heard, and how many heap allocations it
+// made (none, once a steady world has warmed up).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/common/heap_count.hpp"
 #include "engine/assets/engine_types.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
@@ -26,11 +31,18 @@ namespace {
 // Hears its contacts, as a level's rules object does.
 class Listener : public eng::Component {
  public:
+  static inline long heard = 0;  // by every listener
   int contacts = 0;
 
  protected:
-  void onTriggerEnter(eng::BoxCollider&) override { ++contacts; }
-  void onTriggerStay(eng::BoxCollider&) override { ++contacts; }
+  void onTriggerEnter(eng::BoxCollider&) override {
+    ++contacts;
+    ++heard;
+  }
+  void onTriggerStay(eng::BoxCollider&) override {
+    ++contacts;
+    ++heard;
+  }
 };
 
 // Walks its object to and fro along a small diagonal, as a dragged tool
@@ -61,7 +73,7 @@ struct Generated {
     eng::Registry::global().add<Wander>("BenchWander");
     int side = int(std::ceil(std::sqrt(double(n))));
     for (int i = 0; i < n; ++i) {
-      eng::Object& o = world.create("o" + std::to_string(i));
+      eng::Object& o = world.create(std::string("o").append(std::to_string(i)));
       float x = float(i % side), y = float(i / side);
       o.add<eng::Sprite>()->order = i % 7;
       if (shape == Shape::Sprites) {
@@ -75,8 +87,9 @@ struct Generated {
         box->size = {1, 1};
         continue;
       }
-      // A spacing of 0.75 with boxes of 1.05 overlaps the neighbours on a
-      // row and a column: about three contacts each once they move.
+      // A spacing of 0.75 with boxes 1.05 wide overlaps the neighbours on a
+      // row; rows 0.9 apart with boxes 0.8 high stay clear of each other:
+      // about two contacts each (callbacks/frame says how many).
       o.setPosition({x * 0.75f, y * 0.9f, 0});
       box->size = {1.05f, 0.8f};
       o.add<Listener>();
@@ -95,7 +108,18 @@ void Frame(benchmark::State& state) {
   auto shape = Shape(state.range(0));
   int n = int(state.range(1));
   Generated g(shape, n);
+  for (int i = 0; i < 240; ++i) g.world.frame(1.0 / 60);  // buffers grown, pools filled
+  double timeBefore = g.world.time().time;
+  long heardBefore = Listener::heard;
   for (auto _ : state) g.world.frame(1.0 / 60);
+  double frames = double(state.iterations());
+  state.counters["steps/frame"] = (g.world.time().time - timeBefore) / eng::World::kFixedStep / frames;
+  state.counters["callbacks/frame"] = double(Listener::heard - heardBefore) / frames;
+  // Counted outside the timed loop, which the benchmark library allocates in.
+  constexpr int kCountedFrames = 600;
+  long allocationsBefore = bench::heapAllocations();
+  for (int i = 0; i < kCountedFrames; ++i) g.world.frame(1.0 / 60);
+  state.counters["allocs/frame"] = double(bench::heapAllocations() - allocationsBefore) / kCountedFrames;
   state.SetLabel(nameOf(shape));
 }
 

@@ -10,18 +10,36 @@ void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
   t.field("size", &BoxCollider::size).field("offset", &BoxCollider::offset).field("isTrigger", &BoxCollider::isTrigger);
 }
 
-const physics::Box& BoxCollider::worldBox() const {
+bool BoxCollider::boxIsCurrent() const {
+  return boxKnown_ && boxPose_ == object().poseVersion() && boxSize_ == size && boxOffset_ == offset;
+}
+
+// Keeps what it was worked out from, and returns it for the caller to keep.
+physics::Box BoxCollider::workOutBox() const {
   const Object& o = object();
-  if (boxKnown_ && boxPose_ == o.poseVersion() && boxSize_ == size && boxOffset_ == offset) return box_;
   Vec3 centre = o.toWorld({offset.x, offset.y, 0});
   Vec3 s = o.lossyScale();
-  box_ = physics::Box{id(), {centre.x, centre.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f},
-                      o.rotation()};
   boxPose_ = o.poseVersion();
   boxSize_ = size;
   boxOffset_ = offset;
   boxKnown_ = true;
+  return physics::Box{id(), {centre.x, centre.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f},
+                      o.rotation()};
+}
+
+const physics::Box& BoxCollider::worldBox() const {
+  if (!boxIsCurrent()) box_ = workOutBox();
   return box_;
+}
+
+void BoxCollider::copyWorldBox(physics::Box& out) const {
+  if (boxIsCurrent()) {
+    out = box_;
+    return;
+  }
+  physics::Box box = workOutBox();
+  box_ = box;
+  out = box;
 }
 
 bool BoxCollider::contains(Vec2 p) const {

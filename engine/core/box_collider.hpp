@@ -14,11 +14,18 @@ class BoxCollider : public Component {
 
   // The box in world space, as of now.
   const physics::Box& worldBox() const;
+  // The same, written to `out`: the contact step gathers every collider's
+  // box each step, and copying it straight from the working out, rather
+  // than reading back what was just stored, spares it a stall a box.
+  void copyWorldBox(physics::Box& out) const;
   bool contains(Vec2 worldPoint) const;
 
   static void describe(TypeBuilder<BoxCollider>& t);
 
  private:
+  bool boxIsCurrent() const;
+  physics::Box workOutBox() const;
+
   // The last box worked out, and what it was worked out from: most boxes
   // stand still most frames.
   mutable physics::Box box_{};

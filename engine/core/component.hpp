@@ -45,7 +45,7 @@ class Component {
   bool started() const { return started_; }
 
   void destroy();
-  bool destroyed() const { return !life_->alive; }
+  bool destroyed() const { return dead_; }  // its handles' flag, kept here too: no read of the shared block
   std::shared_ptr<const Liveness> liveness() const { return life_; }
 
   // Calls one of this component's public operations by name after `delay`

@@ -17,13 +17,43 @@ void Triggers::advance(double gameSeconds) {
   }
 }
 
+// A level of thousands of colliders does not fit the cache: each loop below
+// asks for what it will read a few items ahead (a collider, then its
+// object, then its object's listeners), so that the reads overlap instead
+// of waiting one after another. Hints only: nothing depends on them.
+namespace {
+constexpr size_t kAhead = 8;
+void prefetch(const void* p) { __builtin_prefetch(p); }
+// A callback may have freed a collider ahead (a scene loaded at once).
+void prefetchListeners(const Component* c) {
+  if (c) prefetch(c->object().contactListeners().data());
+}
+}  // namespace
+
 void Triggers::step() {
+  const std::vector<BoxCollider*>& colliders = world_.colliders();
   boxes_.clear();
-  for (BoxCollider* c : world_.colliders())
-    if (touchable(c)) boxes_.push_back(c->worldBox());
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    if (i + 2 * kAhead < colliders.size()) prefetch(colliders[i + 2 * kAhead]);
+    if (i + kAhead < colliders.size()) prefetch(&colliders[i + kAhead]->object());
+    BoxCollider* c = colliders[i];
+    if (!touchable(c)) continue;
+    boxes_.emplace_back();
+    c->copyWorldBox(boxes_.back());
+  }
   // Callbacks may add or remove colliders, which changes the world's list,
   // not the tracker's result: that holds until the next step.
-  for (const auto& contact : tracker_.step(boxes_)) {
+  const std::vector<physics::ContactTracker::Contact>& contacts = tracker_.step(boxes_);
+  for (size_t k = 0; k < contacts.size(); ++k) {
+    if (k + 2 * kAhead < contacts.size()) {
+      prefetch(world_.componentById(contacts[k + 2 * kAhead].a));
+      prefetch(world_.componentById(contacts[k + 2 * kAhead].b));
+    }
+    if (k + kAhead < contacts.size()) {
+      prefetchListeners(world_.componentById(contacts[k + kAhead].a));
+      prefetchListeners(world_.componentById(contacts[k + kAhead].b));
+    }
+    const auto& contact = contacts[k];
     auto* a = static_cast<BoxCollider*>(world_.componentById(contact.a));
     auto* b = static_cast<BoxCollider*>(world_.componentById(contact.b));
     notify(a, b, contact.began);
@@ -31,15 +61,15 @@ void Triggers::step() {
   }
 }
 
+// Only its listeners, in the order they were added, as they come among its
+// components; one added by a callback is reached too. Before each call both
+// colliders are checked again: a callback may have switched one off. A spot
+// against a spot has no listener, and nobody is told.
 void Triggers::notify(BoxCollider* self, BoxCollider* other, bool began) {
-  if (!touchable(self) || !touchable(other)) return;
-  Object& object = self->object();
-  if (!object.hearsContacts()) return;  // a spot against a spot: nobody to tell
-  // Only its listeners, in the order they were added, as they come among
-  // its components; one added by a callback is reached too.
-  const std::vector<Component*>& listeners = object.contactListeners();
+  if (!touchable(self)) return;
+  const std::vector<Component*>& listeners = self->object().contactListeners();
   for (size_t i = 0; i < listeners.size(); ++i) {
-    if (!touchable(self) || !touchable(other)) return;  // a callback switched one off
+    if (!touchable(self) || !touchable(other)) return;
     Component* c = listeners[i];
     if (!c->isActiveAndEnabled()) continue;
     if (began)

@@ -23,8 +23,16 @@ const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const
     for (Contact& contact : contacts_) contact.began = false;
     return contacts_;
   }
-  lastBoxes_.assign(boxes.begin(), boxes.end());
-  orientBoxes(boxes);
+  if (sameBoxesAsLastStep(boxes)) {
+    orientMovedBoxes(boxes);
+    grid_.update(bounds_, moved_);
+  } else {
+    reserveFor(boxes.size());
+    lastBoxes_.assign(boxes.begin(), boxes.end());
+    idsAscending_ = std::is_sorted(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.id <= b.id; });
+    orientBoxes(boxes);
+    grid_.build(bounds_);
+  }
   findTouchingPairs(boxes);
   reportContacts();
   // Both buffers keep their storage; each step fills the other.
@@ -38,11 +46,32 @@ void ContactTracker::clear() {
   lastBoxes_.clear();
 }
 
-// Bit for bit, so that the shortcut gives exactly what the full step would.
+// Bit for bit, in one comparison: a level standing still costs no more.
 bool ContactTracker::sameAsLastStep(std::span<const Box> boxes) const {
   static_assert(sizeof(Box) == 6 * 4, "Box is compared as plain bytes and must have no padding");
   return !boxes.empty() && boxes.size() == lastBoxes_.size() &&
          std::memcmp(boxes.data(), lastBoxes_.data(), boxes.size_bytes()) == 0;
+}
+
+// The same boxes in the same order, wherever they are now.
+bool ContactTracker::sameBoxesAsLastStep(std::span<const Box> boxes) const {
+  if (boxes.empty() || boxes.size() != lastBoxes_.size()) return false;
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (boxes[i].id != lastBoxes_[i].id) return false;
+  return true;
+}
+
+// A level's boxes come in the thousands: the buffers grow once to fit them
+// (with room for a few contacts a box), not step by step as contacts begin.
+void ContactTracker::reserveFor(size_t boxCount) {
+  lastBoxes_.reserve(boxCount);
+  oriented_.reserve(boxCount);
+  bounds_.reserve(boxCount);
+  moved_.reserve(boxCount);
+  bucketEnd_.reserve(boxCount + 1);
+  bucketed_.reserve(2 * boxCount);
+  for (auto* pairs : {&pairs_, &previousPairs_}) pairs->reserve(2 * boxCount);
+  contacts_.reserve(2 * boxCount);
 }
 
 void ContactTracker::orientBoxes(std::span<const Box> boxes) {
@@ -54,13 +83,65 @@ void ContactTracker::orientBoxes(std::span<const Box> boxes) {
   }
 }
 
+// Bit for bit, so that a box kept gives exactly what working it out again
+// would; a box that moved without turning keeps its axes.
+void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
+  moved_.clear();
+  for (uint32_t i = 0; i < boxes.size(); ++i) {
+    const Box& box = boxes[i];
+    Box& last = lastBoxes_[i];
+    if (std::memcmp(&box, &last, sizeof(Box)) == 0) continue;
+    // Worked out in registers and stored whole.
+    OrientedBox oriented = box.angleDegrees == last.angleDegrees
+                               ? OrientedBox{box.center, oriented_[i].axisX, oriented_[i].axisY, box.halfSize}
+                               : orient(box);
+    oriented_[i] = oriented;
+    bounds_[i] = conservativeBounds(oriented);
+    last = box;
+    moved_.push_back(i);
+  }
+}
+
 void ContactTracker::findTouchingPairs(std::span<const Box> boxes) {
   pairs_.clear();
-  grid_.build(bounds_);
+  if (idsAscending_) {
+    grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
+      if (overlaps(oriented_[i], oriented_[j])) pairs_.push_back(uint64_t{i} << 32 | j);
+    });
+    sortByLowerIndex(boxes);
+    return;
+  }
   grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
     if (overlaps(oriented_[i], oriented_[j])) pairs_.push_back(pairKey(boxes[i].id, boxes[j].id));
   });
   std::sort(pairs_.begin(), pairs_.end());
+}
+
+// `pairs_` holds index pairs (lower, higher): a counting sort by the lower
+// index, then each box's few partners in order, then the ids put in. Costs
+// in proportion to the pairs and boxes, where a general sort would not.
+void ContactTracker::sortByLowerIndex(std::span<const Box> boxes) {
+  bucketEnd_.assign(boxes.size() + 1, 0);
+  for (uint64_t key : pairs_) ++bucketEnd_[lowId(key) + 1];
+  for (size_t i = 1; i < bucketEnd_.size(); ++i) bucketEnd_[i] += bucketEnd_[i - 1];
+  bucketed_.resize(pairs_.size());
+  // Each bucket's start moves to its end as it fills.
+  for (uint64_t key : pairs_) bucketed_[bucketEnd_[lowId(key)]++] = key;
+  uint32_t begin = 0;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    uint32_t end = bucketEnd_[i];
+    for (uint32_t p = begin + 1; p < end; ++p) {
+      uint64_t key = bucketed_[p];
+      uint32_t q = p;
+      for (; q > begin && bucketed_[q - 1] > key; --q) bucketed_[q] = bucketed_[q - 1];
+      bucketed_[q] = key;
+    }
+    begin = end;
+  }
+  for (size_t k = 0; k < pairs_.size(); ++k) {
+    uint64_t key = bucketed_[k];
+    pairs_[k] = uint64_t{boxes[lowId(key)].id} << 32 | boxes[highId(key)].id;
+  }
 }
 
 // Both lists are sorted, so one merge tells new pairs from lasting ones.

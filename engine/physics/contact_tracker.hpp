@@ -30,22 +30,38 @@ class ContactTracker {
   // Forgets the previous step: every contact found next begins.
   void clear();
 
+  // How many times the broad phase laid its cells out afresh (tests and
+  // benchmarks: a steady level does it once).
+  uint64_t gridLayouts() const { return grid_.layouts(); }
+
  private:
   bool sameAsLastStep(std::span<const Box> boxes) const;
+  bool sameBoxesAsLastStep(std::span<const Box> boxes) const;
   void orientBoxes(std::span<const Box> boxes);
+  void orientMovedBoxes(std::span<const Box> boxes);
   void findTouchingPairs(std::span<const Box> boxes);
+  void sortByLowerIndex(std::span<const Box> boxes);
   void reportContacts();
+  void reserveFor(size_t boxCount);
 
-  // Kept between steps only to reuse their storage.
+  // Last step's boxes as given, and what was worked out from each: a box
+  // that comes back unchanged is not worked out again, and when none
+  // changed nothing needs finding again.
+  std::vector<Box> lastBoxes_;
   std::vector<OrientedBox> oriented_;
   std::vector<Bounds> bounds_;
+  std::vector<uint32_t> moved_;  // indices of this step's changed boxes
+  // Whether the ids grow along the list, as a world's colliders do: then
+  // pairs in index order are in id order too, and sort by buckets.
+  bool idsAscending_ = false;
+  std::vector<uint32_t> bucketEnd_;
+  std::vector<uint64_t> bucketed_;
   UniformGrid grid_;
+  // Kept between steps only to reuse their storage.
   std::vector<uint64_t> pairs_;
   std::vector<Contact> contacts_;
   // The one piece of state that matters across steps, sorted.
   std::vector<uint64_t> previousPairs_;
-  // Last step's boxes: when nothing moved, nothing needs finding again.
-  std::vector<Box> lastBoxes_;
 };
 
 }  // namespace eng::physics

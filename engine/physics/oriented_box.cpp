@@ -17,10 +17,6 @@ bool separatedAlong(Vec2 axis, Vec2 offset, const OrientedBox& a, const Oriented
   return std::abs(dot(offset, axis)) > projectedRadius(a, axis) + projectedRadius(b, axis);
 }
 
-// Relative error of the bounds and of the exact test are both a few float
-// ulps of the coordinates involved; this covers them many times over.
-constexpr float kRelativePad = 1e-5f;
-
 }  // namespace
 
 OrientedBox orient(const Box& box) {
@@ -35,17 +31,6 @@ bool overlaps(const OrientedBox& a, const OrientedBox& b) {
     return !(std::abs(offset.x) > a.halfSize.x + b.halfSize.x) && !(std::abs(offset.y) > a.halfSize.y + b.halfSize.y);
   return !separatedAlong(a.axisX, offset, a, b) && !separatedAlong(a.axisY, offset, a, b) &&
          !separatedAlong(b.axisX, offset, a, b) && !separatedAlong(b.axisY, offset, a, b);
-}
-
-Bounds conservativeBounds(const OrientedBox& box) {
-  float extentX = box.halfSize.x * std::abs(box.axisX.x) + box.halfSize.y * std::abs(box.axisY.x);
-  float extentY = box.halfSize.x * std::abs(box.axisX.y) + box.halfSize.y * std::abs(box.axisY.y);
-  float padX = kRelativePad * (std::abs(box.center.x) + extentX);
-  float padY = kRelativePad * (std::abs(box.center.y) + extentY);
-  extentX += padX;
-  extentY += padY;
-  return {box.center.x - extentX, box.center.x + extentX, box.center.y - extentY,
-          box.center.y + extentY};
 }
 
 }  // namespace eng::physics

@@ -1,6 +1,8 @@
 #pragma once
 // A Box with its rotation worked out once, so that testing it against many
 // neighbours costs no trigonometry.
+#include <cmath>
+
 #include "engine/physics/box.hpp"
 
 namespace eng::physics {
@@ -23,6 +25,18 @@ bool overlaps(const OrientedBox& a, const OrientedBox& b);
 
 // An axis-aligned box that surely contains `box`, padded by a hair more than
 // float rounding so that a pair the exact test accepts is never culled first.
-Bounds conservativeBounds(const OrientedBox& box);
+// Inline: the tracker works one out for every box that moved, every step.
+inline Bounds conservativeBounds(const OrientedBox& box) {
+  // Relative error of the bounds and of the exact test are both a few float
+  // ulps of the coordinates involved; this covers them many times over.
+  constexpr float kRelativePad = 1e-5f;
+  float extentX = box.halfSize.x * std::abs(box.axisX.x) + box.halfSize.y * std::abs(box.axisY.x);
+  float extentY = box.halfSize.x * std::abs(box.axisX.y) + box.halfSize.y * std::abs(box.axisY.y);
+  float padX = kRelativePad * (std::abs(box.center.x) + extentX);
+  float padY = kRelativePad * (std::abs(box.center.y) + extentY);
+  extentX += padX;
+  extentY += padY;
+  return {box.center.x - extentX, box.center.x + extentX, box.center.y - extentY, box.center.y + extentY};
+}
 
 }  // namespace eng::physics

@@ -61,5 +61,34 @@ TEST(ContactTrackerAllocationTest, SteadyStateStepsDoNotAllocate) {
   EXPECT_EQ(allocationsCounted, 0);
 }
 
+// A level in play: the same boxes every step, every other one swaying, so
+// that boxes cross into neighbouring cells and back and contacts begin and
+// end along the way. Once the cells have grown to their fullest, nothing.
+TEST(ContactTrackerAllocationTest, SwayingBoxesKeepTheirCellsWithoutAllocating) {
+  std::mt19937 rng(11);
+  std::vector<Box> home = crowdedLevel(rng), boxes = home;
+  auto sway = [&](int step) {
+    float by = 0.05f * float(step % 20 < 10 ? step % 20 : 20 - step % 20);
+    for (size_t i = 1; i < boxes.size(); i += 2) boxes[i].center = home[i].center + Vec2{by, -by};
+  };
+  ContactTracker tracker;
+  for (int step = 0; step < 40; ++step) {
+    sway(step);
+    tracker.step(boxes);
+  }
+
+  allocationsCounted = 0;
+  countingAllocations = true;
+  int began = 0;
+  for (int step = 40; step < 200; ++step) {
+    sway(step);
+    for (const ContactTracker::Contact& contact : tracker.step(boxes)) began += contact.began;
+  }
+  countingAllocations = false;
+  EXPECT_EQ(allocationsCounted, 0);
+  EXPECT_EQ(tracker.gridLayouts(), 1u);
+  EXPECT_GT(began, 0);  // the swaying does make and break contacts
+}
+
 }  // namespace
 }  // namespace eng::physics

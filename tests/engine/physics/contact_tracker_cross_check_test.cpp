@@ -40,6 +40,9 @@ std::vector<Contact> bruteForceContacts(const std::vector<Box>& boxes, PairSet& 
 // in binary, so there the bounds and the exact test round differently.
 // Layouts other than an even spread push the broad phase's cell choice to
 // its limits: mostly empty space, or everything piled in one spot.
+// Steady casts keep every box present under its id from step to step, as a
+// level in play does: the tracker then keeps its cells and moves only the
+// boxes that moved, until one wanders out of them or grows past them.
 enum class Layout { Spread, TwoDistantRooms, Heap };
 
 struct SceneStyle {
@@ -48,6 +51,7 @@ struct SceneStyle {
   float offset;     // added to every coordinate; far from 0 floats are coarse
   bool oneHugeBox;  // a box spanning the whole field, as a room-sized trigger
   Layout layout = Layout::Spread;
+  bool steadyCast = false;
 };
 
 void PrintTo(const SceneStyle& style, std::ostream* os) { *os << style.name; }
@@ -62,6 +66,11 @@ const SceneStyle kStyles[] = {
     {"TwoDistantRooms", 0, 0, false, Layout::TwoDistantRooms},
     {"Heap", 0, 0, false, Layout::Heap},
     {"SnappedHeap", 0.25f, 0, false, Layout::Heap},
+    {"SteadyScattered", 0, 0, false, Layout::Spread, true},
+    {"SteadySnappedToQuarters", 0.25f, 0, false, Layout::Spread, true},
+    {"SteadySnappedFarFromOrigin", 0.1f, 4096, false, Layout::Spread, true},
+    {"SteadyWithOneHugeBox", 0, 0, true, Layout::Spread, true},
+    {"SteadyHeap", 0, 0, false, Layout::Heap, true},
 };
 
 struct MovingBox {
@@ -87,16 +96,24 @@ class RandomScene {
   std::vector<Box> present() {
     std::vector<Box> list;
     for (MovingBox& m : boxes_) {
+      if (style_.steadyCast) {
+        list.push_back(m.box);
+        continue;
+      }
       if (chance(0.04f)) m = spawn();
       if (!chance(0.15f)) list.push_back(m.box);
     }
     return list;
   }
 
+  // Most boxes move; in a steady cast some stand still, and now and then
+  // one grows to many times its size.
   void advance() {
     for (MovingBox& m : boxes_) {
+      if (style_.steadyCast && chance(0.3f)) continue;
       m.box.center = m.box.center + m.velocity;
       m.box.angleDegrees += m.spin;
+      if (style_.steadyCast && chance(0.02f)) m.box.halfSize = m.box.halfSize * 6.0f;
     }
   }
 

@@ -55,6 +55,33 @@ TEST(ContactTrackerTest, AStillWorldKeepsItsContactsAndTheSmallestChangeIsSeen) 
   EXPECT_THAT(stepWith(tracker, {a, bTurned, cAsAnother}), ElementsAre(lasting(2, 4)));
 }
 
+// A row of sponges swaying to and fro: the cells laid out at the first step
+// serve every step after, boxes crossing into the next cell included, and
+// only a box leaving the area they cover has them laid out again.
+TEST(ContactTrackerTest, ASwayingRowKeepsItsCellsUntilABoxLeavesThem) {
+  ContactTracker tracker;
+  std::vector<Box> row;
+  for (uint32_t id = 1; id <= 40; ++id) row.push_back(unitBoxAt(id, {0.9f * float(id), 0}));
+  auto swayed = [&](float by) {
+    std::vector<Box> moved = row;
+    for (Box& box : moved) box.center.x += by;
+    return moved;
+  };
+  std::vector<Contact> touching;
+  for (uint32_t id = 1; id < 40; ++id) touching.push_back(lasting(id, id + 1));
+
+  stepWith(tracker, row);
+  for (int step = 1; step <= 30; ++step)
+    ASSERT_EQ(stepWith(tracker, swayed(0.05f * float(step % 10))), touching) << "step " << step;
+  EXPECT_EQ(tracker.gridLayouts(), 1u);
+
+  std::vector<Box> oneGone = swayed(0);
+  oneGone.back().center.x = 500;
+  touching.pop_back();
+  EXPECT_EQ(stepWith(tracker, oneGone), touching);
+  EXPECT_EQ(tracker.gridLayouts(), 2u);
+}
+
 TEST(ContactTrackerTest, NoBoxesOrOneBoxHaveNoContacts) {
   ContactTracker tracker;
   EXPECT_THAT(stepWith(tracker, {}), IsEmpty());

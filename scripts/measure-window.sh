@@ -33,6 +33,6 @@ echo "peak RSS: $peak MiB"
 grep '^draw-stats:' "$out/log"
 # The longest entry frame of every scene change, the loading screen left
 # out; the first entry is the start-up, not a change.
-grep '^draw-stats: scene entries' "$out/log" | sed 's/^[^:]*:[^:]*: //' | tr ',' '\n' |
+grep '^draw-stats: scene entries (' "$out/log" | sed 's/^[^:]*:[^:]*: //' | tr ',' '\n' |
   awk 'NR > 1 && $1 != "loading" { if ($2 > worst) { worst = $2; scene = $1 } }
        END { printf "longest entry frame outside the loading screen: %.1f ms (%s)\n", worst, scene }'

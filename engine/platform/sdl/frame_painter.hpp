@@ -28,6 +28,7 @@ class FramePainter {
   AdOverlay& overlay() { return overlay_; }
   ArtCache& art() { return art_; }
   const ArtCache& art() const { return art_; }
+  double coverage() const { return scene_.coverage(); }
 
  private:
   SDL_Renderer* renderer_;

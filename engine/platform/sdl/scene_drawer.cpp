@@ -15,6 +15,13 @@ namespace {
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+// The part of an upright rectangle inside the picture, in output pixels.
+double areaWithin(const Rect& r, const Rect& v) {
+  double w = std::min(r.x + r.w, v.x + v.w) - std::max(r.x, v.x);
+  double h = std::min(r.y + r.h, v.y + v.h) - std::max(r.y, v.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
 bool upright(float degrees) { return std::fmod(degrees, 360.0f) == 0; }
 
 // Opaque art drawn upright and in full colour needs no blending.
@@ -114,6 +121,8 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view) {
   Rect v = view.viewport();
   SDL_Rect clip{int(v.x), int(v.y), int(v.w), int(v.h)};
   SDL_RenderSetClipRect(renderer_, &clip);
+  covered_ = 0;
+  viewport_ = v;
   for (const Drawable& d : drawables_) {
     switch (d.kind) {
       case DrawKind::Sprite: drawSprite(d); break;
@@ -124,13 +133,16 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  coverage_ = v.w > 0 && v.h > 0 ? covered_ / (double(v.w) * double(v.h)) : 0;
 }
 
 void SceneDrawer::drawSprite(const Drawable& d) {
   if (!d.shown) return;
   ArtTexture art = art_.texture(d.art);
   const Sprite& sprite = *static_cast<const Sprite*>(d.component);
-  if (art.texture) copyWrapped(renderer_, art, d.placement, sprite.color, sprite.textureOffset);
+  if (!art.texture) return;
+  copyWrapped(renderer_, art, d.placement, sprite.color, sprite.textureOffset);
+  covered_ += areaWithin(d.placement.target, viewport_);
 }
 
 void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {
@@ -142,7 +154,9 @@ void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMap
   float unitsPerPixel = text.size / float(line->letterPixels);
   Vec2 units{line->width * unitsPerPixel, line->height * unitsPerPixel};
   Placement p = placePicture(pose, units, {0.5f, 0.5f}, false, 1, camera, view);
-  if (mayShow(p, view.viewport())) copy(renderer_, {line->texture, false}, p, text.color);
+  if (!mayShow(p, view.viewport())) return;
+  copy(renderer_, {line->texture, false}, p, text.color);
+  covered_ += areaWithin(p.target, view.viewport());
 }
 
 }  // namespace eng::sdl

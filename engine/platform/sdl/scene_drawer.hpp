@@ -30,6 +30,9 @@ class SceneDrawer {
   SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextPainter& text, ParticlePainter& particles);
 
   void draw(const World& world, const ViewMapping& view);
+  // The area the last frame's sprites and texts were drawn over, in
+  // pictures: 1 is the letterboxed picture once, 3 three pictures' worth.
+  double coverage() const { return coverage_; }
 
  private:
   struct Drawable : DrawItem {
@@ -51,6 +54,9 @@ class SceneDrawer {
   std::vector<Drawable> drawables_;
   std::vector<const std::string*> unread_;
   std::vector<ArtRequest> requests_;
+  Rect viewport_{};
+  double covered_ = 0;  // output pixels drawn over this frame
+  double coverage_ = 0;
 };
 
 }  // namespace eng::sdl

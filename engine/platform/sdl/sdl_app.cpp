@@ -159,6 +159,7 @@ std::optional<int> Session::drawAndPresent() {
   if (!shoot) SDL_RenderPresent(window_.renderer());
   double presented = secondsSince(presentStart);
   stats_.addFrame(drawn, presented);
+  stats_.addCoverage(painter_.coverage());
   notePresented({stepped_, drawn, std::chrono::duration<double>(presentStart - waitStart).count(), presented});
   if (stats_.frames() == 1) stats_.setFirstFrame(secondsSince(options_.startedAt));
   if (shoot) return saveScreenshot(view) ? 0 : 1;
@@ -208,8 +209,9 @@ void Session::printStats() const {
   SDL_GetRendererInfo(window_.renderer(), &renderer);
   std::printf("draw-stats: renderer %s\n", renderer.name ? renderer.name : "unknown");
   const ArtCache& art = painter_.art();
-  std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, %d rasterised in all\n", art.textureCount(),
-              double(art.textureBytes()) / (1 << 20), art.rasterisations());
+  std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, at most %.1f MiB, %d rasterised in all\n",
+              art.textureCount(), double(art.textureBytes()) / (1 << 20), double(art.peakTextureBytes()) / (1 << 20),
+              art.rasterisations());
 }
 
 }  // namespace

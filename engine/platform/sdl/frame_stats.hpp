@@ -9,9 +9,9 @@ namespace eng::sdl {
 
 class FrameStats {
  public:
-  // Drawing is the time to issue the frame's drawing; presenting adds the
-  // time the renderer takes to finish it (and to wait for the display's
-  // refresh, where vsync holds it).
+  // Drawing is the time to draw the frame, the renderer's own work
+  // included; presenting adds the time to show it (and to wait for the
+  // display's refresh, where vsync holds it).
   void addFrame(double drawSeconds, double presentSeconds) {
     draws_.push_back(drawSeconds);
     presented_.push_back(drawSeconds + presentSeconds);

@@ -141,16 +141,18 @@ void Session::feedOneEvent() {
   }
 }
 
-// Ends the run with the screenshot's result once it is due. Vsync paces
-// the loop where the driver honours it, and the pacer then rarely waits;
-// where it does not (a virtual display), the pacer holds each present to
-// a steady beat of the display's refresh.
+// Ends the run with the screenshot's result once it is due. The frame is
+// drawn whole before the wait, so that the present only shows it. Vsync
+// paces the loop where the driver honours it, and the pacer then rarely
+// waits; where it does not (a virtual display), the pacer holds each
+// present to a steady beat of the display's refresh.
 std::optional<int> Session::drawAndPresent() {
   ViewMapping view = window_.view(followAspect(world_.camera()));
   Clock::time_point drawStart = Clock::now();
   sceneArt_.beforeDraw(world_);
   painter_.draw(world_, view);
   sceneArt_.afterDraw();
+  window_.finishDrawing();
   double drawn = secondsSince(drawStart);
   bool shoot = options_.screenshot && world_.time().time >= options_.screenshotAfter;
   Clock::time_point waitStart = Clock::now();

@@ -29,6 +29,7 @@ class FramePainter {
   ArtCache& art() { return art_; }
   const ArtCache& art() const { return art_; }
   double coverage() const { return scene_.coverage(); }
+  double coveredShare() const { return scene_.coveredShare(); }
 
  private:
   SDL_Renderer* renderer_;

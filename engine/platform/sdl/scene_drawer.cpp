@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL2/SDL_render.h>
 
@@ -111,7 +112,27 @@ void SceneDrawer::placeSprite(Drawable& d, const Camera& camera, const ViewMappi
   d.shown = true;
 }
 
-void SceneDrawer::draw(const World& world, const ViewMapping& view) {
+// The last opaque picture that covers the whole view hides everything
+// before it; their art still counts as drawn, so that it stays cached for
+// when the cover goes.
+std::optional<size_t> SceneDrawer::cover(const Rect& viewport) {
+  std::optional<size_t> first;
+  for (size_t i = drawables_.size(); i-- > 0;) {
+    const Drawable& d = drawables_[i];
+    if (d.kind != DrawKind::Sprite || !d.shown) continue;
+    const Sprite& sprite = *static_cast<const Sprite*>(d.component);
+    if (sprite.color.a < 1 || !coversWhole(d.placement, viewport)) continue;
+    if (art_.texture(d.art).opaque) {
+      first = i;
+      break;
+    }
+  }
+  for (size_t i = 0; i < first.value_or(0); ++i)
+    if (drawables_[i].kind == DrawKind::Sprite && drawables_[i].shown) art_.texture(drawables_[i].art);
+  return first;
+}
+
+void SceneDrawer::draw(const World& world, const ViewMapping& view, Color backdrop) {
   const Camera& camera = world.camera();
   art_.beginFrame();
   text_.beginFrame();
@@ -119,11 +140,20 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view) {
   readArt();
   placeSprites(camera, view);
   Rect v = view.viewport();
+  std::optional<size_t> covering = cover(v);
+  if (!covering) {
+    SDL_FRect picture{v.x, v.y, v.w, v.h};
+    SDL_SetRenderDrawColor(renderer_, byte(backdrop.r), byte(backdrop.g), byte(backdrop.b), 255);
+    SDL_RenderFillRectF(renderer_, &picture);
+  }
   SDL_Rect clip{int(v.x), int(v.y), int(v.w), int(v.h)};
   SDL_RenderSetClipRect(renderer_, &clip);
   covered_ = 0;
   viewport_ = v;
-  for (const Drawable& d : drawables_) {
+  ++frames_;
+  if (covering) ++coveredFrames_;
+  for (size_t i = covering.value_or(0); i < drawables_.size(); ++i) {
+    const Drawable& d = drawables_[i];
     switch (d.kind) {
       case DrawKind::Sprite: drawSprite(d); break;
       case DrawKind::Text: drawText(*static_cast<const Text*>(d.component), camera, view); break;

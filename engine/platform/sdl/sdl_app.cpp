@@ -210,6 +210,8 @@ void Session::printStats() const {
   SDL_RendererInfo renderer{};
   SDL_GetRendererInfo(window_.renderer(), &renderer);
   std::printf("draw-stats: renderer %s\n", renderer.name ? renderer.name : "unknown");
+  std::printf("draw-stats: a picture covered the whole view in %.1f%% of the frames\n",
+              painter_.coveredShare() * 100);
   const ArtCache& art = painter_.art();
   std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, at most %.1f MiB, %d rasterised in all\n",
               art.textureCount(), double(art.textureBytes()) / (1 << 20), double(art.peakTextureBytes()) / (1 << 20),

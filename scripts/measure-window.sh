@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Measures a played windowed session: the autoplay bot plays in a window of
-# a virtual display (Xvfb, OpenGL on Mesa, where vsync is not honoured) for
-# SECONDS of game time, then the game quits. Prints the peak memory of the
-# process, the frame intervals, and the longest frame just after a scene
-# change, the loading screen left out (its frames may be slow).
+# Measures a played windowed session: the autoplay bot plays a level in a
+# window of a virtual display (Xvfb, OpenGL on Mesa, where vsync is not
+# honoured), then the game quits (at the latest after SECONDS of game time).
+# Prints the peak memory of the process, its processor time, the frame
+# intervals and where the long frames' time went, and the longest frame just
+# after a scene change, the loading screen left out (its frames may be slow).
 #
 #   scripts/measure-window.sh [BINARY] [SECONDS] [EXTRA ARGUMENTS...]
 #
-# BINARY defaults to build/release/app/spotless, SECONDS to 480 (the whole
-# game, every level once, is about 450 s of game time). Extra arguments go to
-# the game, e.g. --renderer software.
+# BINARY defaults to build/release/app/spotless, SECONDS to 480 (the bot's
+# level, the bedroom, takes about 90 s from start-up). Extra arguments go to
+# the game, e.g. --renderer software. The figures depend on the machine's
+# load: pin the run (taskset -c 0-3) and compare builds in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/release/app/spotless}
@@ -30,9 +32,12 @@ peak=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$o
 echo "binary: $binary, $seconds s of game time $*"
 echo "levels completed: $(grep -c '^autoplay: completed' "$out/log" || true)"
 echo "peak RSS: $peak MiB"
+# The processor time of the whole process, the driver's threads included:
+# what drawing costs, whatever else the machine is doing.
+awk -F': ' '/User time/ { user = $2 } /System time/ { sys = $2 } END { printf "CPU time: %.1f s\n", user + sys }' "$out/time"
 grep '^draw-stats:' "$out/log"
 # The longest entry frame of every scene change, the loading screen left
 # out; the first entry is the start-up, not a change.
-grep '^draw-stats: scene entries' "$out/log" | sed 's/^[^:]*:[^:]*: //' | tr ',' '\n' |
+grep '^draw-stats: scene entries (' "$out/log" | sed 's/^[^:]*:[^:]*: //' | tr ',' '\n' |
   awk 'NR > 1 && $1 != "loading" { if ($2 > worst) { worst = $2; scene = $1 } }
        END { printf "longest entry frame outside the loading screen: %.1f ms (%s)\n", worst, scene }'

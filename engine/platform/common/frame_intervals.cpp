@@ -6,12 +6,34 @@
 
 namespace eng {
 
-void FrameIntervals::add(double seconds, std::string_view scene) {
+namespace {
+
+double medianOf(std::vector<double> values) {
+  if (values.empty()) return 0;
+  auto middle = values.begin() + long(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+std::string partsText(const FrameIntervals::Parts& p, int decimals) {
+  char text[128];
+  std::snprintf(text, sizeof text, "step %.*f ms, draw %.*f ms, wait %.*f ms, present %.*f ms", decimals,
+                p.step * 1e3, decimals, p.draw * 1e3, decimals, p.wait * 1e3, decimals, p.present * 1e3);
+  return text;
+}
+
+}  // namespace
+
+void FrameIntervals::add(double seconds, std::string_view scene, Parts parts) {
   intervals_.push_back(seconds);
-  if (entries_.empty() || entries_.back().scene != scene) entries_.push_back({std::string(scene)});
+  parts_.push_back(parts);
+  if (entries_.empty() || entries_.back().scene != scene) entries_.push_back({std::string(scene), 0, {}, 0});
   Entry& entry = entries_.back();
   if (entry.frames < kEntryFrames) {
-    entry.longest = std::max(entry.longest, seconds);
+    if (entry.frames == 0 || seconds > entry.longest) {
+      entry.longest = seconds;
+      entry.parts = parts;
+    }
     ++entry.frames;
   }
 }
@@ -47,6 +69,26 @@ std::string FrameIntervals::entriesSummary() const {
                   entries_[i].longest * 1e3);
     line += entry;
   }
+  return line;
+}
+
+std::string FrameIntervals::longFramesSummary() const {
+  std::vector<double> step, draw, wait, present;
+  for (size_t i = 0; i < intervals_.size(); ++i)
+    if (intervals_[i] > kMissedRefresh) {
+      step.push_back(parts_[i].step);
+      draw.push_back(parts_[i].draw);
+      wait.push_back(parts_[i].wait);
+      present.push_back(parts_[i].present);
+    }
+  Parts median{medianOf(step), medianOf(draw), medianOf(wait), medianOf(present)};
+  return "frames over 16.7 ms: " + std::to_string(step.size()) + ", median " + partsText(median, 2);
+}
+
+std::string FrameIntervals::entryPartsSummary() const {
+  std::string line = "scene entries' longest frames:";
+  for (size_t i = 0; i < entries_.size(); ++i)
+    line += (i ? "; " : " ") + entries_[i].scene + " " + partsText(entries_[i].parts, 1);
   return line;
 }
 

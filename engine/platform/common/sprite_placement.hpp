@@ -41,5 +41,8 @@ Placement placePicture(const Pose& pose, Vec2 units, Vec2 pivot, bool flipX, flo
 // Whether a turned rectangle may reach into the viewport: its circle about
 // the pivot against the viewport, cheap and never wrong the other way.
 bool mayShow(const Placement& p, const Rect& viewport);
+// Whether the placed picture, upright and shown whole, covers every pixel
+// of the viewport: what is drawn under it, if it is opaque, is never seen.
+bool coversWhole(const Placement& p, const Rect& viewport);
 
 }  // namespace eng

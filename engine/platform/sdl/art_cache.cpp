@@ -204,6 +204,7 @@ ArtTexture ArtCache::keep(Art& art, const ArtRequest& request, const Raster& ras
   art.variants.push_back({request.width, request.height, request.tileWidth, request.tileHeight, made, frame_,
                           ahead ? 0 : scene_, ahead ? aheadSceneId_ : 0});
   bytes_ += size_t(raster.width) * size_t(raster.height) * 4;
+  peakBytes_ = std::max(peakBytes_, bytes_);
   evictOverBudget();
   return made;
 }

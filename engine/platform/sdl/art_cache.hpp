@@ -101,6 +101,7 @@ class ArtCache {
   void releaseLeftBehind();
 
   size_t textureBytes() const { return bytes_; }
+  size_t peakTextureBytes() const { return peakBytes_; }
   size_t textureCount() const;
   // Textures made, ahead or while drawing; those made while drawing.
   int rasterisations() const { return rasterisations_; }
@@ -148,6 +149,7 @@ class ArtCache {
   size_t budget_;
   int largest_;
   size_t bytes_ = 0;
+  size_t peakBytes_ = 0;
   uint64_t frame_ = 0;
   int rasterisations_ = 0;
   int rasterisedWhileDrawing_ = 0;

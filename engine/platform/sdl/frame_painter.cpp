@@ -4,6 +4,11 @@
 
 namespace eng::sdl {
 
+namespace {
+// The picture's colour where no art covers it.
+constexpr Color kBackdrop{40 / 255.0f, 34 / 255.0f, 52 / 255.0f, 1};
+}  // namespace
+
 FramePainter::FramePainter(SDL_Renderer* renderer, const std::filesystem::path& spritesFolder, Log& log)
     : renderer_(renderer),
       art_(renderer, spritesFolder, log),
@@ -16,11 +21,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, const std::filesystem::path& 
 void FramePainter::draw(const World& world, const ViewMapping& view) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  Rect v = view.viewport();
-  SDL_FRect picture{v.x, v.y, v.w, v.h};
-  SDL_SetRenderDrawColor(renderer_, 40, 34, 52, 255);
-  SDL_RenderFillRectF(renderer_, &picture);
-  scene_.draw(world, view);
+  scene_.draw(world, view, kBackdrop);
   overlay_.draw(world, view);
 }
 

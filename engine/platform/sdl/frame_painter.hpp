@@ -28,6 +28,8 @@ class FramePainter {
   AdOverlay& overlay() { return overlay_; }
   ArtCache& art() { return art_; }
   const ArtCache& art() const { return art_; }
+  double coverage() const { return scene_.coverage(); }
+  double coveredShare() const { return scene_.coveredShare(); }
 
  private:
   SDL_Renderer* renderer_;

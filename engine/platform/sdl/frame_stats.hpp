@@ -9,27 +9,31 @@ namespace eng::sdl {
 
 class FrameStats {
  public:
-  // Drawing is the time to issue the frame's drawing; presenting adds the
-  // time the renderer takes to finish it (and to wait for the display's
-  // refresh, where vsync holds it).
+  // Drawing is the time to draw the frame, the renderer's own work
+  // included; presenting adds the time to show it (and to wait for the
+  // display's refresh, where vsync holds it).
   void addFrame(double drawSeconds, double presentSeconds) {
     draws_.push_back(drawSeconds);
     presented_.push_back(drawSeconds + presentSeconds);
   }
   void setFirstFrame(double secondsSinceStart) { firstFrame_ = secondsSinceStart; }
+  // How many pictures' worth of pixels the frame's sprites and texts covered.
+  void addCoverage(double pictures) { coverage_.push_back(pictures); }
+  double medianCoverage() const { return median(coverage_); }
 
   double medianDraw() const { return median(draws_); }
   double medianPresented() const { return median(presented_); }
   double slowestDraw() const;
   size_t frames() const { return draws_.size(); }
   // One line: "first frame 142.1 ms, draw median 0.12 ms (slowest 9.80 ms),
-  // with present 4.31 ms, over 600 frames, peak memory 88.2 MiB".
+  // with present 4.31 ms, over 600 frames, peak memory 88.2 MiB, sprites
+  // over the picture 2.4 times".
   std::string summary() const;
 
  private:
   static double median(std::vector<double> values);
 
-  std::vector<double> draws_, presented_;
+  std::vector<double> draws_, presented_, coverage_;
   double firstFrame_ = 0;
 };
 

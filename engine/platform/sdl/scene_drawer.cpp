@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL2/SDL_render.h>
 
@@ -14,6 +15,13 @@ namespace eng::sdl {
 namespace {
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// The part of an upright rectangle inside the picture, in output pixels.
+double areaWithin(const Rect& r, const Rect& v) {
+  double w = std::min(r.x + r.w, v.x + v.w) - std::max(r.x, v.x);
+  double h = std::min(r.y + r.h, v.y + v.h) - std::max(r.y, v.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
 
 bool upright(float degrees) { return std::fmod(degrees, 360.0f) == 0; }
 
@@ -104,7 +112,27 @@ void SceneDrawer::placeSprite(Drawable& d, const Camera& camera, const ViewMappi
   d.shown = true;
 }
 
-void SceneDrawer::draw(const World& world, const ViewMapping& view) {
+// The last opaque picture that covers the whole view hides everything
+// before it; their art still counts as drawn, so that it stays cached for
+// when the cover goes.
+std::optional<size_t> SceneDrawer::cover(const Rect& viewport) {
+  std::optional<size_t> first;
+  for (size_t i = drawables_.size(); i-- > 0;) {
+    const Drawable& d = drawables_[i];
+    if (d.kind != DrawKind::Sprite || !d.shown) continue;
+    const Sprite& sprite = *static_cast<const Sprite*>(d.component);
+    if (sprite.color.a < 1 || !coversWhole(d.placement, viewport)) continue;
+    if (art_.texture(d.art).opaque) {
+      first = i;
+      break;
+    }
+  }
+  for (size_t i = 0; i < first.value_or(0); ++i)
+    if (drawables_[i].kind == DrawKind::Sprite && drawables_[i].shown) art_.texture(drawables_[i].art);
+  return first;
+}
+
+void SceneDrawer::draw(const World& world, const ViewMapping& view, Color backdrop) {
   const Camera& camera = world.camera();
   art_.beginFrame();
   text_.beginFrame();
@@ -112,9 +140,20 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view) {
   readArt();
   placeSprites(camera, view);
   Rect v = view.viewport();
+  std::optional<size_t> covering = cover(v);
+  if (!covering) {
+    SDL_FRect picture{v.x, v.y, v.w, v.h};
+    SDL_SetRenderDrawColor(renderer_, byte(backdrop.r), byte(backdrop.g), byte(backdrop.b), 255);
+    SDL_RenderFillRectF(renderer_, &picture);
+  }
   SDL_Rect clip{int(v.x), int(v.y), int(v.w), int(v.h)};
   SDL_RenderSetClipRect(renderer_, &clip);
-  for (const Drawable& d : drawables_) {
+  covered_ = 0;
+  viewport_ = v;
+  ++frames_;
+  if (covering) ++coveredFrames_;
+  for (size_t i = covering.value_or(0); i < drawables_.size(); ++i) {
+    const Drawable& d = drawables_[i];
     switch (d.kind) {
       case DrawKind::Sprite: drawSprite(d); break;
       case DrawKind::Text: drawText(*static_cast<const Text*>(d.component), camera, view); break;
@@ -124,13 +163,16 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  coverage_ = v.w > 0 && v.h > 0 ? covered_ / (double(v.w) * double(v.h)) : 0;
 }
 
 void SceneDrawer::drawSprite(const Drawable& d) {
   if (!d.shown) return;
   ArtTexture art = art_.texture(d.art);
   const Sprite& sprite = *static_cast<const Sprite*>(d.component);
-  if (art.texture) copyWrapped(renderer_, art, d.placement, sprite.color, sprite.textureOffset);
+  if (!art.texture) return;
+  copyWrapped(renderer_, art, d.placement, sprite.color, sprite.textureOffset);
+  covered_ += areaWithin(d.placement.target, viewport_);
 }
 
 void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {
@@ -142,7 +184,9 @@ void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMap
   float unitsPerPixel = text.size / float(line->letterPixels);
   Vec2 units{line->width * unitsPerPixel, line->height * unitsPerPixel};
   Placement p = placePicture(pose, units, {0.5f, 0.5f}, false, 1, camera, view);
-  if (mayShow(p, view.viewport())) copy(renderer_, {line->texture, false}, p, text.color);
+  if (!mayShow(p, view.viewport())) return;
+  copy(renderer_, {line->texture, false}, p, text.color);
+  covered_ += areaWithin(p.target, view.viewport());
 }
 
 }  // namespace eng::sdl

@@ -3,7 +3,10 @@
 // active objects, in the draw list's order. Nothing is drawn outside the
 // letterboxed picture. The frame's pictures are placed first, so that all
 // the art it lacks can be read and rasterised together before anything is
-// drawn.
+// drawn. What lies under an opaque picture that covers the whole view (a
+// room's backdrop, a close-up over the room) is not drawn, since it would
+// not be seen: the driver may draw each pixel on the processor.
+#include <optional>
 #include <vector>
 
 #include "engine/platform/common/draw_list.hpp"
@@ -29,7 +32,13 @@ class SceneDrawer {
  public:
   SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextPainter& text, ParticlePainter& particles);
 
-  void draw(const World& world, const ViewMapping& view);
+  // Over the backdrop colour, unless a picture covers it.
+  void draw(const World& world, const ViewMapping& view, Color backdrop);
+  // The area the last frame's sprites and texts were drawn over, in
+  // pictures: 1 is the letterboxed picture once, 3 three pictures' worth.
+  double coverage() const { return coverage_; }
+  // The share of frames drawn with a picture covering the whole view.
+  double coveredShare() const { return frames_ ? double(coveredFrames_) / double(frames_) : 0; }
 
  private:
   struct Drawable : DrawItem {
@@ -41,6 +50,8 @@ class SceneDrawer {
   void readArt();
   void placeSprites(const Camera& camera, const ViewMapping& view);
   void placeSprite(Drawable& d, const Camera& camera, const ViewMapping& view);
+  // The last opaque picture that covers the whole view, if any.
+  std::optional<size_t> cover(const Rect& viewport);
   void drawSprite(const Drawable& d);
   void drawText(const Text& text, const Camera& camera, const ViewMapping& view);
 
@@ -51,6 +62,10 @@ class SceneDrawer {
   std::vector<Drawable> drawables_;
   std::vector<const std::string*> unread_;
   std::vector<ArtRequest> requests_;
+  Rect viewport_{};
+  double covered_ = 0;  // output pixels drawn over this frame
+  double coverage_ = 0;
+  long frames_ = 0, coveredFrames_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -62,7 +62,7 @@ class Session {
   std::optional<int> drawAndPresent();
   void suspendWhileAway();
   bool saveScreenshot(const ViewMapping& view);
-  void notePresented();
+  void notePresented(const FrameIntervals::Parts& parts);
   void printStats() const;
 
   World& world_;
@@ -81,6 +81,7 @@ class Session {
   FrameStats stats_;
   FrameIntervals intervals_;
   std::optional<Clock::time_point> lastPresented_;
+  double stepped_ = 0;  // seconds of this frame's events and game logic
   FramePacer pacer_{steadyPacerClock(), window_.refreshPeriod()};
   Lifecycle lifecycle_{world_, audio_};
 };
@@ -92,6 +93,7 @@ int Session::run() {
     pollEvents();
     if (platform_.quitRequested()) break;
     step(std::chrono::duration<double>(frameStart - last).count());
+    stepped_ = secondsSince(frameStart);
     last = frameStart;
     if (std::optional<int> exit = drawAndPresent()) return *exit;
   }
@@ -139,23 +141,28 @@ void Session::feedOneEvent() {
   }
 }
 
-// Ends the run with the screenshot's result once it is due. Vsync paces
-// the loop where the driver honours it, and the pacer then rarely waits;
-// where it does not (a virtual display), the pacer holds each present to
-// a steady beat of the display's refresh.
+// Ends the run with the screenshot's result once it is due. The frame is
+// drawn whole before the wait, so that the present only shows it. Vsync
+// paces the loop where the driver honours it, and the pacer then rarely
+// waits; where it does not (a virtual display), the pacer holds each
+// present to a steady beat of the display's refresh.
 std::optional<int> Session::drawAndPresent() {
   ViewMapping view = window_.view(followAspect(world_.camera()));
   Clock::time_point drawStart = Clock::now();
   sceneArt_.beforeDraw(world_);
   painter_.draw(world_, view);
   sceneArt_.afterDraw();
+  window_.finishDrawing();
   double drawn = secondsSince(drawStart);
   bool shoot = options_.screenshot && world_.time().time >= options_.screenshotAfter;
+  Clock::time_point waitStart = Clock::now();
   if (!shoot) pacer_.waitForDeadline();
   Clock::time_point presentStart = Clock::now();
   if (!shoot) SDL_RenderPresent(window_.renderer());
-  stats_.addFrame(drawn, secondsSince(presentStart));
-  notePresented();
+  double presented = secondsSince(presentStart);
+  stats_.addFrame(drawn, presented);
+  stats_.addCoverage(painter_.coverage());
+  notePresented({stepped_, drawn, std::chrono::duration<double>(presentStart - waitStart).count(), presented});
   if (stats_.frames() == 1) stats_.setFirstFrame(secondsSince(options_.startedAt));
   if (shoot) return saveScreenshot(view) ? 0 : 1;
   return std::nullopt;
@@ -187,23 +194,28 @@ bool Session::saveScreenshot(const ViewMapping& view) {
   return saved;
 }
 
-void Session::notePresented() {
+void Session::notePresented(const FrameIntervals::Parts& parts) {
   Clock::time_point now = Clock::now();
-  if (lastPresented_) intervals_.add(std::chrono::duration<double>(now - *lastPresented_).count(), world_.sceneName());
+  if (lastPresented_)
+    intervals_.add(std::chrono::duration<double>(now - *lastPresented_).count(), world_.sceneName(), parts);
   lastPresented_ = now;
 }
 
 void Session::printStats() const {
   if (!options_.drawStats) return;
   for (const std::string& line :
-       {stats_.summary(), intervals_.summary(), intervals_.entriesSummary(), sceneArt_.summary()})
+       {stats_.summary(), intervals_.summary(), intervals_.longFramesSummary(), intervals_.entriesSummary(),
+        intervals_.entryPartsSummary(), sceneArt_.summary()})
     std::printf("draw-stats: %s\n", line.c_str());
   SDL_RendererInfo renderer{};
   SDL_GetRendererInfo(window_.renderer(), &renderer);
   std::printf("draw-stats: renderer %s\n", renderer.name ? renderer.name : "unknown");
+  std::printf("draw-stats: a picture covered the whole view in %.1f%% of the frames\n",
+              painter_.coveredShare() * 100);
   const ArtCache& art = painter_.art();
-  std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, %d rasterised in all\n", art.textureCount(),
-              double(art.textureBytes()) / (1 << 20), art.rasterisations());
+  std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, at most %.1f MiB, %d rasterised in all\n",
+              art.textureCount(), double(art.textureBytes()) / (1 << 20), double(art.peakTextureBytes()) / (1 << 20),
+              art.rasterisations());
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     SDL_Quit();
     throw failure;
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name).starts_with("opengl"))
+    glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 SdlWindow::~SdlWindow() {
@@ -88,6 +91,11 @@ double SdlWindow::refreshPeriod() const {
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
     return 1.0 / mode.refresh_rate;
   return 1.0 / 60;
+}
+
+void SdlWindow::finishDrawing() {
+  SDL_RenderFlush(renderer_);
+  if (glFinish_) glFinish_();
 }
 
 }  // namespace eng::sdl

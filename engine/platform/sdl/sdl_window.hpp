@@ -32,10 +32,17 @@ class SdlWindow {
   ViewMapping view(Vec2 logical) const;
   // Seconds per refresh of the window's display (1/60 when unknown).
   double refreshPeriod() const;
+  // Has the renderer carry out the frame's drawing now and waits until it
+  // is done, so that the present that follows only shows it. A driver that
+  // draws on the processor (Mesa's) otherwise draws the whole frame inside
+  // the present, which then takes as long as the frame's pixels do, and
+  // frames reach the screen as unevenly as they are drawn.
+  void finishDrawing();
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  void (*glFinish_)() = nullptr;  // with an OpenGL renderer
 };
 
 }  // namespace eng::sdl

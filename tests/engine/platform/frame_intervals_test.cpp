@@ -43,4 +43,22 @@ TEST(FrameIntervals, EachSceneEntryKeepsTheLongestOfItsFirstFrames) {
             "scene entries (longest of the first 10 frames): menu 16.0 ms, room 90.0 ms, menu 30.0 ms");
 }
 
+
+// A long frame says where its time went: the median of each part over the
+// frames that missed the refresh, and the parts of each entry's longest.
+TEST(FrameIntervals, LongFramesTellWhereTheirTimeWent) {
+  eng::FrameIntervals intervals;
+  intervals.add(16 * kMs, "menu", {1 * kMs, 1 * kMs, 13 * kMs, 1 * kMs});  // on time: not a long frame
+  intervals.add(30 * kMs, "room", {2 * kMs, 3 * kMs, 0, 25 * kMs});        // the room's first frame presents slowly
+  intervals.add(20 * kMs, "room", {4 * kMs, 1 * kMs, 0, 15 * kMs});
+  intervals.add(25 * kMs, "room", {6 * kMs, 1 * kMs, 0, 18 * kMs});
+  EXPECT_EQ(intervals.longFramesSummary(),
+            "frames over 16.7 ms: 3, median step 4.00 ms, draw 1.00 ms, wait 0.00 ms, present 18.00 ms");
+  ASSERT_EQ(intervals.entries().size(), 2u);
+  EXPECT_DOUBLE_EQ(intervals.entries()[1].parts.present, 25 * kMs);
+  EXPECT_EQ(intervals.entryPartsSummary(),
+            "scene entries' longest frames: menu step 1.0 ms, draw 1.0 ms, wait 13.0 ms, present 1.0 ms; "
+            "room step 2.0 ms, draw 3.0 ms, wait 0.0 ms, present 25.0 ms");
+}
+
 }  // namespace

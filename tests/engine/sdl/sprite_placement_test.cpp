@@ -99,6 +99,30 @@ TEST_F(PlacementTest, FillShowsThePicturesLeftPart) {
   }
 }
 
+// The view is 1200x800 at 80 px a unit; a backdrop of 15x10 units fills it.
+TEST_F(PlacementTest, OnlyAnUprightWholePictureOverTheWholeViewCoversIt) {
+  struct {
+    const char* name;
+    Pose pose;
+    Vec2 units;
+    float fill;
+    bool covers;
+  } cases[] = {
+      {"a backdrop the size of the view", {}, {15, 10}, 1, true},
+      {"a larger one", {}, {20, 12}, 1, true},
+      {"a turn of whole circles", {{}, 360, {1, 1, 1}}, {15, 10}, 1, true},
+      {"mirrored", {{}, 0, {-1, 1, 1}}, {15, 10}, 1, true},
+      {"a pixel short on the right", {{-0.5f / 80, 0, 0}}, {15, 10}, 1, false},
+      {"slightly turned", {{}, 1, {1, 1, 1}}, {20, 12}, 1, false},
+      {"a loading bar not yet full", {}, {20, 12}, 0.99f, false},
+      {"smaller than the view", {}, {14, 10}, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(eng::coversWhole(place(c.pose, c.units, {0.5f, 0.5f}, false, c.fill), view.viewport()), c.covers);
+  }
+}
+
 TEST(ArtLadder, RoundsUpByLessThanAStepAndReusesSizes) {
   int previous = 0, sizes = 0;
   for (int px = 1; px <= 3000; ++px) {

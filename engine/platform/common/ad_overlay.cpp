@@ -50,7 +50,7 @@ const char* formatName(ads::AdFormat f) {
 
 bool AdOverlay::covers(const World& world) const {
   const ads::SimulatedNetwork* network = networkOf(world);
-  return network && (network->showingAd() || network->isDebuggerOpen());
+  return network && (network->adOnScreen() || network->isDebuggerOpen());
 }
 
 // The controls are the network's own; it wants them non-const.
@@ -62,7 +62,7 @@ void AdOverlay::takePresses(World& world) {
 bool AdOverlay::press(const World& world, Vec2 logical) {
   auto* network = const_cast<ads::SimulatedNetwork*>(networkOf(world));
   if (!network) return false;
-  if (network->showingAd()) {
+  if (network->adOnScreen()) {
     AdCardLayout layout = adCardLayout(world.camera().screen);
     if (layout.close.contains(logical))
       network->closeShowingAd();
@@ -82,7 +82,7 @@ void AdOverlay::draw(const World& world, const ViewMapping& view) {
   if (!network) return;
   view_ = view;
   drawBanners(*network);
-  if (network->showingAd()) drawCard(*network);
+  if (network->adOnScreen()) drawCard(*network);
   if (network->isDebuggerOpen()) drawDebugger(*network);
 }
 

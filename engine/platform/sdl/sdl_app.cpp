@@ -98,6 +98,13 @@ int Session::run() {
     if (std::optional<int> exit = drawAndPresent()) return *exit;
   }
   printStats();
+  // Asked for a picture and closed before it was due: say so, rather than
+  // end as if it had been saved.
+  if (options_.screenshot) {
+    std::fprintf(stderr, "spotless: the window closed at %.1f s of play, before the screenshot %s due at %.1f s; nothing was saved\n",
+                 world_.time().time, options_.screenshot->c_str(), options_.screenshotAfter);
+    return 1;
+  }
   return 0;
 }
 

@@ -186,7 +186,7 @@ bool World::invoke(Component& target, std::string_view operation, double delay, 
   return true;
 }
 
-void World::schedule(Component& owner, double delay, std::function<void()> call) {
+void World::schedule(Component& owner, double delay, tween::Completion call) {
   delayed_.push_back(
       {time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&owner), nullptr, {}, std::move(call)});
 }

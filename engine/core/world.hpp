@@ -83,7 +83,7 @@ class World {
   bool call(Component& target, std::string_view operation, Arg arg = {});
   // A delayed call of code rather than of a named operation; dropped, like
   // one by name, if its owner is destroyed first.
-  void schedule(Component& owner, double delay, std::function<void()> call);
+  void schedule(Component& owner, double delay, tween::Completion call);
   void startSequence(Component& owner, Sequence sequence);
 
   // --- scenes ---
@@ -155,7 +155,7 @@ class World {
     Ref<Component> target;
     const Operation* operation;  // or, when null, `code`
     Arg arg;
-    std::function<void()> code;
+    tween::Completion code;
   };
   struct RunningSequence {
     Ref<Component> owner;

@@ -302,11 +302,24 @@ void World::flushDestroyed() {
   for (Object* o : objects_) {
     if (!o->destroyed()) continue;
     if (o->parent_ && !o->parent_->destroyed()) std::erase(o->parent_->children_, o);
+    keepChildList(o->children_);
     unindex(*o, o->name_);
     byId_[o->id_] = nullptr;
   }
   std::erase_if(objects_, [](Object* o) { return o->destroyed(); });
   std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyed(); });
+}
+
+void World::lendChildList(std::vector<Object*>& into) {
+  if (spareChildLists_.empty()) return;
+  into = std::move(spareChildLists_.back());
+  spareChildLists_.pop_back();
+}
+
+void World::keepChildList(std::vector<Object*>& from) {
+  if (from.capacity() == 0) return;
+  from.clear();
+  spareChildLists_.push_back(std::move(from));
 }
 
 // --- scenes ---

@@ -200,6 +200,13 @@ class World {
   uint32_t nextObjectId_ = 1;
   uint32_t nextComponentId_ = 1;
 
+  // The children lists of freed objects, emptied, kept for the next objects
+  // that get children: a thing put into a box, a sheet onto a bed, in a
+  // level played again, takes a list that has grown instead of growing one.
+  std::vector<std::vector<Object*>> spareChildLists_;
+  void lendChildList(std::vector<Object*>& into);
+  void keepChildList(std::vector<Object*>& from);
+
   std::vector<DelayedCall> delayed_, dueCalls_;
   uint64_t nextCallOrder_ = 0;
   std::vector<RunningSequence> sequences_;

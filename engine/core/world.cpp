@@ -364,7 +364,13 @@ bool World::switchScene(const std::string& name) {
   // A scene without a rig sees the world from its origin, wherever the last one panned to.
   camera_.position.x = camera_.position.y = 0;
   sceneName_ = name;
+  // Components by id: ids are never given again, so that table grows with
+  // every component made. Room for as many as the last scene made, from its
+  // build to its end, so that a level played again does not grow it in play.
+  const size_t madeByLastScene = nextComponentId_ - sceneFirstComponentId_;
+  sceneFirstComponentId_ = nextComponentId_;
   build(*this);
+  slots_.reserve(slots_.size() + madeByLastScene);
   // Room on every object for the components that play adds to it (a drag
   // handed over, an effect replaced while the old one waits to be freed), so
   // that adding one in play does not grow its list.

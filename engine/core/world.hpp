@@ -199,6 +199,7 @@ class World {
   uint64_t objectsVersion_ = 0;
   uint32_t nextObjectId_ = 1;
   uint32_t nextComponentId_ = 1;
+  uint32_t sceneFirstComponentId_ = 1;
 
   // The children lists of freed objects, emptied, kept for the next objects
   // that get children: a thing put into a box, a sheet onto a bed, in a

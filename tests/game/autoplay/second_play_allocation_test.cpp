@@ -12,6 +12,7 @@
 
 #include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
+#include "engine/core/block_pool.hpp"
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/autoplay/player.hpp"
@@ -96,6 +97,7 @@ class SecondPlay : public ::testing::Test {
 };
 
 TEST_F(SecondPlay, TheBedroomPlayedAgainAllocatesNothingInTheGame) {
+  if (!eng::pool::pooling()) GTEST_SKIP() << "the sanitizer build takes components from the heap";
   Play first = playBedroom();
   ASSERT_TRUE(first.completed) << "the first play did not reach the Next button in " << first.frames << " frames";
   // The first play's events do allocate, as pools grow: a counter that saw

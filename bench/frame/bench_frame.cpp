@@ -8,7 +8,9 @@
 // With SPOTLESS_ALLOC_SITES set, the autoplay run also notes the call stack
 // of every allocation the game and the bot make in a frame of play and prints
 // them at the end, each apart, grouped and counted, most frequent first; and
-// so for the ads benchmark.
+// so for the ads benchmark, and for the game, the bot and the ad network in
+// the second play of the bedroom in one process (autoplay/scene1/again), the
+// figure for events once every pool has grown.
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -93,6 +95,14 @@ CallSites* gameSites = nullptr;
 CallSites* botSites = nullptr;
 CallSites* adSites = nullptr;
 CallSites* noting = nullptr;
+// Where each party's allocations of a play are noted, when asked for.
+struct PlaySites {
+  CallSites* game = nullptr;
+  CallSites* bot = nullptr;
+  CallSites* ads = nullptr;
+};
+// Those of the second play of a level.
+PlaySites againSites;
 
 // The observer the shared counter calls on each allocation.
 [[gnu::noinline]] void noteAllocation() {
@@ -167,13 +177,96 @@ double medianOf(std::vector<double>& values) {
   return values[values.size() / 2];
 }
 
+// Frames of autoplay and what they cost, the game's apart from the bot's
+// and from the ad network's.
+struct PlayFigures {
+  static constexpr int kMostFrames = 60 * 60 * 20;
+  std::vector<double> botMicros, gameMicros;
+  long botAllocations = 0, gameAllocations = 0, adAllocations = 0, framesThatAllocate = 0, frames = 0;
+  PlayFigures() {
+    botMicros.reserve(kMostFrames);
+    gameMicros.reserve(kMostFrames);
+  }
+  void report(benchmark::State& state) const {
+    std::vector<double> bot = botMicros, game = gameMicros;
+    state.counters["frames"] = double(frames);
+    state.counters["bot_us"] = medianOf(bot);
+    state.counters["game_us"] = medianOf(game);
+    state.counters["bot_allocs/frame"] = double(botAllocations) / double(frames);
+    state.counters["game_allocs"] = double(gameAllocations);
+    state.counters["game_frames_allocating"] = double(framesThatAllocate);
+  }
+};
+
+// The bot, and optionally an ad network, pumped once a frame after the
+// frame's updates as the game's own executable pumps them, each one's
+// allocations counted apart. The bot can be replaced between plays.
+struct Pumps {
+  game::autoplay::Player* player = nullptr;
+  eng::ads::SimulatedNetwork* ads = nullptr;
+  PlaySites sites;
+  double lookMicros = 0;
+  long lookAllocations = 0, adAllocations = 0;
+
+  explicit Pumps(eng::World& world) {
+    world.addFramePump([this](eng::World& w) {
+      CallSites* game = noting;
+      if (ads) {
+        noting = sites.ads;
+        long before = bench::heapAllocations();
+        ads->pump(w.time().realTime);
+        w.setSuspended(ads->adOnScreen());
+        adAllocations = bench::heapAllocations() - before;
+      }
+      noting = sites.bot;
+      long before = bench::heapAllocations();
+      auto t0 = std::chrono::steady_clock::now();
+      player->look();
+      lookMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+      lookAllocations = bench::heapAllocations() - before;
+      noting = game;
+    });
+  }
+};
+
+// Plays `scene` from its first frame to its Next button, adding to `figures`.
+void playLevel(Session& s, Pumps& pumps, const std::string& scene, PlayFigures& figures) {
+  const game::autoplay::Player& player = *pumps.player;
+  const int completedBefore = player.levelsCompleted();
+  for (int f = 0; f < PlayFigures::kMostFrames && player.levelsCompleted() == completedBefore &&
+                  s.world.sceneName() == scene;
+       ++f) {
+    pumps.lookAllocations = pumps.adAllocations = 0;
+    long before = bench::heapAllocations();
+    auto t0 = std::chrono::steady_clock::now();
+    CallSites* const all[] = {pumps.sites.game, pumps.sites.bot, pumps.sites.ads};
+    int sitesBefore[3];
+    for (int i = 0; i < 3; ++i) sitesBefore[i] = all[i] ? int(all[i]->count) : 0;
+    noting = pumps.sites.game;
+    s.world.frame(1.0 / 60);
+    noting = nullptr;
+    double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    if (s.world.sceneName() != scene) {  // the frame that loads the next scene is not play
+      for (int i = 0; i < 3; ++i)
+        if (all[i]) all[i]->count = sitesBefore[i];
+      break;
+    }
+    long game = bench::heapAllocations() - before - pumps.lookAllocations - pumps.adAllocations;
+    ++figures.frames;
+    figures.botAllocations += pumps.lookAllocations;
+    figures.adAllocations += pumps.adAllocations;
+    figures.gameAllocations += game;
+    figures.framesThatAllocate += game > 0;
+    if (figures.botMicros.size() < figures.botMicros.capacity()) {
+      figures.botMicros.push_back(pumps.lookMicros);
+      figures.gameMicros.push_back(micros - pumps.lookMicros);
+    }
+  }
+}
+
 // One played level an iteration, from its first frame to its Next button.
 void BM_Autoplay(benchmark::State& state, std::string scene) {
-  constexpr int kMostFrames = 60 * 60 * 20;
-  std::vector<double> botMicros, gameMicros;
-  botMicros.reserve(kMostFrames);
-  gameMicros.reserve(kMostFrames);
-  long botAllocations = 0, gameAllocations = 0, framesThatAllocate = 0, frames = 0;
+  PlayFigures figures;
   for (auto _ : state) {
     Session s(scene);
     if (!s.loaded) {
@@ -181,49 +274,56 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
       return;
     }
     game::autoplay::Player player(s.world);
-    double lookMicros = 0;
-    long lookAllocations = 0;
-    s.world.addFramePump([&](eng::World&) {
-      CallSites* game = noting;
-      noting = botSites;  // the bot's own are counted apart
-      long before = bench::heapAllocations();
-      auto t0 = std::chrono::steady_clock::now();
-      player.look();
-      lookMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-      lookAllocations = bench::heapAllocations() - before;
-      noting = game;
-    });
-    for (int f = 0; f < kMostFrames && player.levelsCompleted() == 0 && s.world.sceneName() == scene; ++f) {
-      long before = bench::heapAllocations();
-      auto t0 = std::chrono::steady_clock::now();
-      int gameSitesBefore = gameSites ? int(gameSites->count) : 0;
-      int botSitesBefore = botSites ? int(botSites->count) : 0;
-      noting = gameSites;
-      s.world.frame(1.0 / 60);
-      noting = nullptr;
-      double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-      if (s.world.sceneName() != scene) {  // the frame that loads the next scene is not play
-        if (gameSites) gameSites->count = gameSitesBefore;
-        if (botSites) botSites->count = botSitesBefore;
-        break;
-      }
-      long game = bench::heapAllocations() - before - lookAllocations;
-      ++frames;
-      botAllocations += lookAllocations;
-      gameAllocations += game;
-      framesThatAllocate += game > 0;
-      if (botMicros.size() < botMicros.capacity()) {
-        botMicros.push_back(lookMicros);
-        gameMicros.push_back(micros - lookMicros);
-      }
-    }
+    Pumps pumps(s.world);
+    pumps.player = &player;
+    pumps.sites = {gameSites, botSites, nullptr};
+    playLevel(s, pumps, scene, figures);
   }
-  state.counters["frames"] = double(frames);
-  state.counters["bot_us"] = medianOf(botMicros);
-  state.counters["game_us"] = medianOf(gameMicros);
-  state.counters["bot_allocs/frame"] = double(botAllocations) / double(frames);
-  state.counters["game_allocs"] = double(gameAllocations);
-  state.counters["game_frames_allocating"] = double(framesThatAllocate);
+  figures.report(state);
+}
+
+// The level played a second time in the same process, with an ad network
+// as the game has: the first play lets every pool, list and table grow, then
+// the level is loaded again and played again from the same seed by a new
+// bot, which plays it as the first did. Only the second play is counted:
+// what the game allocates there is what an event costs once grown.
+void BM_AutoplayAgain(benchmark::State& state, std::string scene) {
+  PlayFigures figures;
+  long firstFrames = 0;
+  for (auto _ : state) {
+    Session s(scene);
+    if (!s.loaded) {
+      state.SkipWithError(("cannot load " + scene).c_str());
+      return;
+    }
+    eng::ads::SimulatedNetworkConfig config;
+    config.autoCloseAfter = 3.0;
+    eng::ads::SimulatedNetwork ads(config);
+    s.world.setAds(&ads);
+    Pumps pumps(s.world);
+    pumps.ads = &ads;
+    s.world.random().reseed(1);
+    {
+      game::autoplay::Player first(s.world);
+      pumps.player = &first;
+      PlayFigures growing;
+      playLevel(s, pumps, scene, growing);
+      firstFrames += growing.frames;
+    }
+    if (!s.world.loadSceneNow(scene)) {
+      state.SkipWithError(("cannot load " + scene + " again").c_str());
+      return;
+    }
+    s.world.random().reseed(1);
+    game::autoplay::Player second(s.world);
+    pumps.player = &second;
+    pumps.sites = {againSites.game, againSites.bot, againSites.ads};
+    playLevel(s, pumps, scene, figures);
+    pumps.sites = {};
+  }
+  figures.report(state);
+  state.counters["first_frames"] = double(firstFrames);
+  state.counters["ad_allocs"] = double(figures.adAllocations);
 }
 
 // An interstitial on screen: loaded, shown, closed by itself after three
@@ -265,6 +365,9 @@ void registerAll() {
   benchmark::RegisterBenchmark("autoplay/scene1", BM_Autoplay, std::string("scene1"))
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
+  benchmark::RegisterBenchmark("autoplay/scene1/again", BM_AutoplayAgain, std::string("scene1"))
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   eng::Log quiet;
   quiet.addErrorSink([](std::string_view) {});
   for (const std::string& scene : eng::assets::readSceneList(kAssets / "scenes/list.json", quiet)) {
@@ -283,6 +386,7 @@ int main(int argc, char** argv) {
     gameSites = new CallSites;
     botSites = new CallSites;
     adSites = new CallSites;
+    againSites = {new CallSites, new CallSites, new CallSites};
     bench::observeAllocations(noteAllocation);
   }
   registerAll();
@@ -292,4 +396,7 @@ int main(int argc, char** argv) {
   if (gameSites) gameSites->print("game");
   if (botSites) botSites->print("bot");
   if (adSites) adSites->print("ad network, over every shown ad,");
+  if (againSites.game) againSites.game->print("game, in its second play,");
+  if (againSites.bot) againSites.bot->print("bot, in its second play,");
+  if (againSites.ads) againSites.ads->print("ad network, in the second play,");
 }

@@ -41,7 +41,7 @@ void Component::invoke(std::string_view operation, double delay, Arg arg) {
   world().invoke(*this, operation, delay, arg);
 }
 
-void Component::schedule(double delay, std::function<void()> call) { world().schedule(*this, delay, std::move(call)); }
+void Component::schedule(double delay, tween::Completion call) { world().schedule(*this, delay, std::move(call)); }
 
 OwnedTweens Component::tweens() const { return OwnedTweens(world().tweens(), life_); }
 

@@ -17,6 +17,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/sequence.hpp"
+#include "engine/tween/completion.hpp"
 
 namespace eng {
 
@@ -60,8 +61,9 @@ class Component {
     schedule(delay, [self, operation, args...] { (self->*operation)(args...); });
   }
   // Runs `call` after `delay` seconds of game time, unless this component
-  // is destroyed first.
-  void schedule(double delay, std::function<void()> call);
+  // is destroyed first. The call is kept inline, as a tween's completion is,
+  // so a delayed step of a level does not touch the heap.
+  void schedule(double delay, tween::Completion call);
   void startSequence(Sequence sequence);
   // The world's tweens, with completions that run only while this lives.
   OwnedTweens tweens() const;

@@ -88,7 +88,10 @@ void Object::setParent(Object* parent, bool keepWorld) {
   Vec3 worldScale = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    if (parent_->children_.capacity() == 0) world_->lendChildList(parent_->children_);
+    parent_->children_.push_back(this);
+  }
   moved();
   if (keepWorld) {
     setPosition(worldPos);

@@ -186,7 +186,7 @@ bool World::invoke(Component& target, std::string_view operation, double delay, 
   return true;
 }
 
-void World::schedule(Component& owner, double delay, std::function<void()> call) {
+void World::schedule(Component& owner, double delay, tween::Completion call) {
   delayed_.push_back(
       {time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&owner), nullptr, {}, std::move(call)});
 }
@@ -302,11 +302,24 @@ void World::flushDestroyed() {
   for (Object* o : objects_) {
     if (!o->destroyed()) continue;
     if (o->parent_ && !o->parent_->destroyed()) std::erase(o->parent_->children_, o);
+    keepChildList(o->children_);
     unindex(*o, o->name_);
     byId_[o->id_] = nullptr;
   }
   std::erase_if(objects_, [](Object* o) { return o->destroyed(); });
   std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyed(); });
+}
+
+void World::lendChildList(std::vector<Object*>& into) {
+  if (spareChildLists_.empty()) return;
+  into = std::move(spareChildLists_.back());
+  spareChildLists_.pop_back();
+}
+
+void World::keepChildList(std::vector<Object*>& from) {
+  if (from.capacity() == 0) return;
+  from.clear();
+  spareChildLists_.push_back(std::move(from));
 }
 
 // --- scenes ---
@@ -351,7 +364,13 @@ bool World::switchScene(const std::string& name) {
   // A scene without a rig sees the world from its origin, wherever the last one panned to.
   camera_.position.x = camera_.position.y = 0;
   sceneName_ = name;
+  // Components by id: ids are never given again, so that table grows with
+  // every component made. Room for as many as the last scene made, from its
+  // build to its end, so that a level played again does not grow it in play.
+  const size_t madeByLastScene = nextComponentId_ - sceneFirstComponentId_;
+  sceneFirstComponentId_ = nextComponentId_;
   build(*this);
+  slots_.reserve(slots_.size() + madeByLastScene);
   // Room on every object for the components that play adds to it (a drag
   // handed over, an effect replaced while the old one waits to be freed), so
   // that adding one in play does not grow its list.

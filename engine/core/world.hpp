@@ -83,7 +83,7 @@ class World {
   bool call(Component& target, std::string_view operation, Arg arg = {});
   // A delayed call of code rather than of a named operation; dropped, like
   // one by name, if its owner is destroyed first.
-  void schedule(Component& owner, double delay, std::function<void()> call);
+  void schedule(Component& owner, double delay, tween::Completion call);
   void startSequence(Component& owner, Sequence sequence);
 
   // --- scenes ---
@@ -155,7 +155,7 @@ class World {
     Ref<Component> target;
     const Operation* operation;  // or, when null, `code`
     Arg arg;
-    std::function<void()> code;
+    tween::Completion code;
   };
   struct RunningSequence {
     Ref<Component> owner;
@@ -199,6 +199,14 @@ class World {
   uint64_t objectsVersion_ = 0;
   uint32_t nextObjectId_ = 1;
   uint32_t nextComponentId_ = 1;
+  uint32_t sceneFirstComponentId_ = 1;
+
+  // The children lists of freed objects, emptied, kept for the next objects
+  // that get children: a thing put into a box, a sheet onto a bed, in a
+  // level played again, takes a list that has grown instead of growing one.
+  std::vector<std::vector<Object*>> spareChildLists_;
+  void lendChildList(std::vector<Object*>& into);
+  void keepChildList(std::vector<Object*>& from);
 
   std::vector<DelayedCall> delayed_, dueCalls_;
   uint64_t nextCallOrder_ = 0;

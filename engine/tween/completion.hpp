@@ -1,6 +1,6 @@
 #pragma once
-// What runs when a tween completes: any callable, kept inside the Completion
-// itself, never on the heap. Tweens come and go all through a level (a tool
+// What runs when a tween completes, or when a component's delayed call is
+// due: any callable, kept inside the Completion itself, never on the heap. Tweens come and go all through a level (a tool
 // flying in, a panel bouncing out) and each usually has one of these, so
 // making and finishing them must not allocate.
 //
@@ -27,7 +27,7 @@ class Completion {
   Completion(F&& f) {  // NOLINT: converts from any callable, as std::function does
     using Stored = std::decay_t<F>;
     static_assert(sizeof(Stored) <= kRoom,
-                  "a tween completion captures too much to keep inline: capture a pointer or a handle instead");
+                  "a completion captures too much to keep inline: capture a pointer or a handle instead");
     static_assert(alignof(Stored) <= alignof(std::max_align_t), "a tween completion needs an unusual alignment");
     static_assert(std::is_nothrow_move_constructible_v<Stored>, "a tween completion must move without throwing");
     // An empty std::function or a null function pointer is no completion.

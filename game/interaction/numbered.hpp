@@ -13,7 +13,8 @@ namespace game {
 inline std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
 // The same name, made in place rather than on the heap, for the lookups of a
-// press or a frame: read it as a string_view while it lives.
+// press or a frame: read it as a string_view while it lives. Also a part's
+// name, its owner's followed by what it is: "DustCleaner" "Collider".
 class NumberedName {
  public:
   NumberedName(std::string_view prefix, int n) {
@@ -25,6 +26,16 @@ class NumberedName {
     prefix.copy(text_, prefix.size());
     char* end = std::to_chars(text_ + prefix.size(), text_ + sizeof text_, n).ptr;
     view_ = {text_, size_t(end - text_)};
+  }
+  NumberedName(std::string_view owner, std::string_view part) {
+    if (owner.size() + part.size() > sizeof text_) {
+      long_ = std::string(owner) + std::string(part);
+      view_ = long_;
+      return;
+    }
+    owner.copy(text_, owner.size());
+    part.copy(text_ + owner.size(), part.size());
+    view_ = {text_, owner.size() + part.size()};
   }
   NumberedName(const NumberedName&) = delete;
   NumberedName& operator=(const NumberedName&) = delete;

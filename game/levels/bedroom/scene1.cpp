@@ -127,14 +127,16 @@ void scene1::BarIn() {
   if (eng::Object* couchBar = need("CouchBar", "BarIn")) tweens().moveX(couchBar->id(), kCouchBarInX, 1);
 }
 
-void scene1::setSpriteResource(std::string_view objectName, std::string resource, std::string_view caller) {
+// Assigned in place, so changing to another picture of the same family
+// keeps the room the name already has.
+void scene1::setSpriteResource(std::string_view objectName, std::string_view resource, std::string_view caller) {
   if (eng::Object* o = need(objectName, caller))
-    if (auto* sprite = o->get<eng::Sprite>()) sprite->resource = std::move(resource);
+    if (auto* sprite = o->get<eng::Sprite>()) sprite->resource.assign(resource);
 }
 
 void scene1::CouchButton(int num) {
   couchInt += 1;
-  for (const char* half : {"Couch11", "Couch12"}) setSpriteResource(half, numbered("Scene1/Couch", num), "CouchButton");
+  for (const char* half : {"Couch11", "Couch12"}) setSpriteResource(half, NumberedName("Scene1/Couch", num), "CouchButton");
   if (couchInt >= kCouchChoicesToClose)
     if (eng::Object* close = couchBtn.get()) close->setActive(true);
 }
@@ -153,7 +155,7 @@ void scene1::couchBtnClick() {
 
 void scene1::BedSheetButton(int num) {
   BedSheetNum += 1;
-  setSpriteResource("BedSheet", numbered("Scene1/BedSheet", num), "BedSheetButton");
+  setSpriteResource("BedSheet", NumberedName("Scene1/BedSheet", num), "BedSheetButton");
 }
 
 }  // namespace game

@@ -44,7 +44,7 @@ class scene1 : public RoomLevel {
   void onNext() override;
 
  private:
-  void setSpriteResource(std::string_view objectName, std::string resource, std::string_view caller);
+  void setSpriteResource(std::string_view objectName, std::string_view resource, std::string_view caller);
 };
 
 }  // namespace game

@@ -2,25 +2,11 @@
 // for every tween would stutter on phones with thousands of sparkles.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 
 #include "engine/tween/tweener.hpp"
+#include "tests/allocation_count.hpp"
 #include "tests/engine/tween/fake_world.hpp"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace eng::tween {
 namespace {

@@ -153,13 +153,14 @@ class Object {
   bool activeInHierarchy_ = true;
   bool keepOnLoad_ = false;
   bool dead_ = false;
+  // What a move reads and writes, together on one cache line.
+  mutable bool poseStale_ = true;
+  Object* parent_ = nullptr;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
-  mutable Pose pose_{};
-  mutable bool poseStale_ = true;
   uint64_t poseVersion_ = 0;
-  Object* parent_ = nullptr;
+  mutable Pose pose_{};
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Component*> contactListeners_;  // destroyed ones until freed

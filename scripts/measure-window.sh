@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures a played windowed session: the autoplay bot plays a level in a
 # window of a virtual display (Xvfb, OpenGL on Mesa, where vsync is not
-# honoured), then the game quits (at the latest after SECONDS of game time).
+# honoured), then the game quits: at the bot's goal, or when SECONDS have
+# passed (an interrupt, which the window takes as its close button).
 # Prints the peak memory of the process, its processor time, the frame
 # intervals and where the long frames' time went, and the longest frame just
 # after a scene change, the loading screen left out (its frames may be slow).
@@ -25,11 +26,16 @@ trap 'rm -rf "$out"' EXIT
 SPOTLESS_ASSETS=${SPOTLESS_ASSETS:-$PWD/assets} SDL_AUDIODRIVER=dummy SPOTLESS_DRAW_STATS=1 \
   xvfb-run -a -s "-screen 0 1920x1080x24" \
   /usr/bin/time -v -o "$out/time" \
-  "$binary" --autoplay --seed 7 --settings "$out/settings.json" --screenshot "$out/end.png" --after "$seconds" "$@" \
-  >"$out/log" 2>&1 || { tail -20 "$out/log"; exit 1; }
+  timeout -s INT "$seconds" "$binary" --autoplay --seed 7 --settings "$out/settings.json" "$@" \
+  >"$out/log" 2>&1 || code=$?
+# 124: the time ran out and the window was closed, which is no fault here.
+if [ "${code:-0}" -ne 0 ] && [ "${code:-0}" -ne 124 ]; then
+  tail -20 "$out/log"
+  exit 1
+fi
 
 peak=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$out/time")
-echo "binary: $binary, $seconds s of game time $*"
+echo "binary: $binary, at most $seconds s $*"
 echo "levels completed: $(grep -c '^autoplay: completed' "$out/log" || true)"
 echo "peak RSS: $peak MiB"
 # The processor time of the whole process, the driver's threads included:

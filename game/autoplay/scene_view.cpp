@@ -50,7 +50,7 @@ void SceneView::gatherIfStale() const {
     if (indexById_.size() <= o->id()) indexById_.resize(o->id() + 1);
     indexById_[o->id()] = uint32_t(seen_.size());
     const Seen& seen =
-        seen_.emplace_back(o, o->get<eng::Sprite>(), o->get<eng::BoxCollider>(), o->get<eng::Button>());
+        seen_.emplace_back(Seen{o, o->get<eng::Sprite>(), o->get<eng::BoxCollider>(), o->get<eng::Button>()});
     if (seen.sprite && seen.collider) touchable_.push_back(seen);
     if (isArrow(o->name())) arrows_.push_back(seen);
     if (seen.button) buttons_.push_back(seen);

@@ -1,8 +1,9 @@
 #pragma once
 // What runs when a tween completes, or when a component's delayed call is
-// due: any callable, kept inside the Completion itself, never on the heap. Tweens come and go all through a level (a tool
-// flying in, a panel bouncing out) and each usually has one of these, so
-// making and finishing them must not allocate.
+// due: any callable, kept inside the Completion itself, never on the heap.
+// Tweens and delayed calls come and go all through a level (a tool flying
+// in, a panel bouncing out, a step's next move) and each usually has one of
+// these, so making and finishing them must not allocate.
 //
 // The room is enough for what a level captures: `this`, a few ids or
 // handles, a position, or a std::function handed on from a caller. Code that
@@ -28,8 +29,8 @@ class Completion {
     using Stored = std::decay_t<F>;
     static_assert(sizeof(Stored) <= kRoom,
                   "a completion captures too much to keep inline: capture a pointer or a handle instead");
-    static_assert(alignof(Stored) <= alignof(std::max_align_t), "a tween completion needs an unusual alignment");
-    static_assert(std::is_nothrow_move_constructible_v<Stored>, "a tween completion must move without throwing");
+    static_assert(alignof(Stored) <= alignof(std::max_align_t), "a completion needs an unusual alignment");
+    static_assert(std::is_nothrow_move_constructible_v<Stored>, "a completion must move without throwing");
     // An empty std::function or a null function pointer is no completion.
     if constexpr (std::is_constructible_v<bool, const Stored&>)
       if (!static_cast<bool>(f)) return;

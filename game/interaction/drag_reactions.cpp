@@ -17,7 +17,7 @@ using Axis = DragReaction::Axis;
 
 bool DragWho::matches(std::string_view name, std::string_view objectTag) const {
   if (!tag.empty()) return objectTag == tag;
-  if (current) return name == NumberedName(prefix, GameManager::Instance().Counter).view();
+  if (current) return name == BuiltName(prefix, GameManager::Instance().Counter).view();
   if (to > 0) return numberedIn(name, prefix, from, to);
   return name == prefix;
 }
@@ -35,7 +35,7 @@ class ObjectName {
   operator std::string_view() const { return view_; }
 
  private:
-  NumberedName numbered_;
+  BuiltName numbered_;
   std::string_view view_;
 };
 
@@ -48,11 +48,11 @@ void spotArrows(DragBase& drag, const DragReaction& r, bool refresh) {
   for (int n = r.first; n <= r.last; ++n) {
     float alpha = 0;
     if (refresh) {
-      eng::Object* spot = drag.need(NumberedName(r.object, n), kWhy);
+      eng::Object* spot = drag.need(BuiltName(r.object, n), kWhy);
       bool shown = spot && (r.untilCounted ? touchable(*spot) : opacityOf(*spot) >= 0);
       alpha = shown ? 1.0f : 0.0f;
     }
-    NumberedName arrow("Arrow", n + r.arrowOffset);
+    BuiltName arrow("Arrow", n + r.arrowOffset);
     if (!refresh && r.arrowsMayBeGone) {
       if (eng::Object* present = drag.find(arrow)) showSprite(*present, alpha);
       continue;

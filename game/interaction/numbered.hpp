@@ -12,38 +12,35 @@ namespace game {
 
 inline std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
-// The same name, made in place rather than on the heap, for the lookups of a
-// press or a frame: read it as a string_view while it lives. Also a part's
-// name, its owner's followed by what it is: "DustCleaner" "Collider".
-class NumberedName {
+// A name joined from two parts in place rather than on the heap, for the
+// lookups of a press or a frame: a family's member, "Hit" 3 as "Hit3", or a
+// part's name, its owner's followed by what it is, "DustCleaner" "Collider".
+// Read it as a string_view while it lives.
+class BuiltName {
  public:
-  NumberedName(std::string_view prefix, int n) {
-    if (prefix.size() + kDigits > sizeof text_) {  // no family is named this long; still right if one is
-      long_ = numbered(prefix, n);
-      view_ = long_;
-      return;
-    }
-    prefix.copy(text_, prefix.size());
-    char* end = std::to_chars(text_ + prefix.size(), text_ + sizeof text_, n).ptr;
-    view_ = {text_, size_t(end - text_)};
+  BuiltName(std::string_view prefix, int n) {
+    char digits[kDigits];
+    char* end = std::to_chars(digits, digits + kDigits, n).ptr;
+    join(prefix, {digits, size_t(end - digits)});
   }
-  NumberedName(std::string_view owner, std::string_view part) {
-    if (owner.size() + part.size() > sizeof text_) {
-      long_ = std::string(owner) + std::string(part);
-      view_ = long_;
-      return;
-    }
-    owner.copy(text_, owner.size());
-    part.copy(text_ + owner.size(), part.size());
-    view_ = {text_, owner.size() + part.size()};
-  }
-  NumberedName(const NumberedName&) = delete;
-  NumberedName& operator=(const NumberedName&) = delete;
+  BuiltName(std::string_view owner, std::string_view part) { join(owner, part); }
+  BuiltName(const BuiltName&) = delete;
+  BuiltName& operator=(const BuiltName&) = delete;
   operator std::string_view() const { return view_; }
   std::string_view view() const { return view_; }
 
  private:
   static constexpr size_t kDigits = 11;  // an int's sign and digits
+  void join(std::string_view a, std::string_view b) {
+    if (a.size() + b.size() > sizeof text_) {  // no name in the scenes is this long; still right if one is
+      long_.append(a).append(b);
+      view_ = long_;
+      return;
+    }
+    a.copy(text_, a.size());
+    b.copy(text_ + a.size(), b.size());
+    view_ = {text_, a.size() + b.size()};
+  }
   char text_[64];
   std::string long_;
   std::string_view view_;
@@ -65,7 +62,7 @@ inline bool numberedIn(std::string_view name, std::string_view prefix, int from,
 template <class F>
 void forEachPresent(const eng::Component& caller, std::string_view prefix, int from, int to, F&& f) {
   for (int n = from; n <= to; ++n)
-    if (eng::Object* member = caller.find(NumberedName(prefix, n))) f(*member, n);
+    if (eng::Object* member = caller.find(BuiltName(prefix, n))) f(*member, n);
 }
 
 // The same for a family whose every member the code expects: a missing one
@@ -74,7 +71,7 @@ template <class F>
 void forEachMember(const eng::Component& caller, std::string_view prefix, int from, int to,
                    std::string_view operation, F&& f) {
   for (int n = from; n <= to; ++n)
-    if (eng::Object* member = caller.need(NumberedName(prefix, n), operation)) f(*member, n);
+    if (eng::Object* member = caller.need(BuiltName(prefix, n), operation)) f(*member, n);
 }
 
 }  // namespace game

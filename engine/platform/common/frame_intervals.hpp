@@ -12,6 +12,9 @@
 
 namespace eng {
 
+// The middle of `values` (the upper middle of an even count), 0 for none.
+double medianOf(std::vector<double> values);
+
 // Seconds of a frame's interval: the game's frame (events, logic, a scene
 // load), drawing, waiting for the deadline, presenting.
 struct FrameParts {

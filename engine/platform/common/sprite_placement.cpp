@@ -50,7 +50,7 @@ bool mayShow(const Placement& p, const Rect& viewport) {
 }
 
 bool coversWhole(const Placement& p, const Rect& viewport) {
-  if (std::fmod(p.angle, 360.0f) != 0 || p.sourceWidth < 1) return false;
+  if (!upright(p.angle) || p.sourceWidth < 1) return false;
   return p.target.x <= viewport.x && p.target.y <= viewport.y && p.target.x + p.target.w >= viewport.x + viewport.w &&
          p.target.y + p.target.h >= viewport.y + viewport.h;
 }

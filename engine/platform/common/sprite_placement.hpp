@@ -2,6 +2,8 @@
 // Where a picture lands on the output: from an object's world pose, the
 // picture's size in units and its pivot, through the camera and the
 // letterbox, to a rectangle in output pixels that SDL turns about `centre`.
+#include <cmath>
+
 #include "engine/math/math.hpp"
 #include "engine/platform/common/letterbox.hpp"
 #include "engine/core/camera.hpp"
@@ -41,6 +43,8 @@ Placement placePicture(const Pose& pose, Vec2 units, Vec2 pivot, bool flipX, flo
 // Whether a turned rectangle may reach into the viewport: its circle about
 // the pivot against the viewport, cheap and never wrong the other way.
 bool mayShow(const Placement& p, const Rect& viewport);
+// Turned by whole turns only: drawn as an upright rectangle.
+inline bool upright(float degrees) { return std::fmod(degrees, 360.0f) == 0; }
 // Whether the placed picture, upright and shown whole, covers every pixel
 // of the viewport: what is drawn under it, if it is opaque, is never seen.
 bool coversWhole(const Placement& p, const Rect& viewport);

@@ -7,13 +7,6 @@
 
 namespace eng::sdl {
 
-double FrameStats::median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  auto middle = values.begin() + long(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
 double FrameStats::slowestDraw() const { return draws_.empty() ? 0 : *std::max_element(draws_.begin(), draws_.end()); }
 
 std::string FrameStats::summary() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/common/frame_intervals.hpp"
+
 namespace eng::sdl {
 
 class FrameStats {
@@ -19,10 +21,10 @@ class FrameStats {
   void setFirstFrame(double secondsSinceStart) { firstFrame_ = secondsSinceStart; }
   // How many pictures' worth of pixels the frame's sprites and texts covered.
   void addCoverage(double pictures) { coverage_.push_back(pictures); }
-  double medianCoverage() const { return median(coverage_); }
+  double medianCoverage() const { return medianOf(coverage_); }
 
-  double medianDraw() const { return median(draws_); }
-  double medianPresented() const { return median(presented_); }
+  double medianDraw() const { return medianOf(draws_); }
+  double medianPresented() const { return medianOf(presented_); }
   double slowestDraw() const;
   size_t frames() const { return draws_.size(); }
   // One line: "first frame 142.1 ms, draw median 0.12 ms (slowest 9.80 ms),
@@ -31,7 +33,6 @@ class FrameStats {
   std::string summary() const;
 
  private:
-  static double median(std::vector<double> values);
 
   std::vector<double> draws_, presented_, coverage_;
   double firstFrame_ = 0;

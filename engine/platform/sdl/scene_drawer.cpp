@@ -23,8 +23,6 @@ double areaWithin(const Rect& r, const Rect& v) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
-bool upright(float degrees) { return std::fmod(degrees, 360.0f) == 0; }
-
 // Opaque art drawn upright and in full colour needs no blending.
 void tint(ArtTexture art, Color color, bool upright) {
   bool unblended = art.opaque && color.a >= 1 && upright;

@@ -136,7 +136,7 @@ void scene1::setSpriteResource(std::string_view objectName, std::string_view res
 
 void scene1::CouchButton(int num) {
   couchInt += 1;
-  for (const char* half : {"Couch11", "Couch12"}) setSpriteResource(half, NumberedName("Scene1/Couch", num), "CouchButton");
+  for (const char* half : {"Couch11", "Couch12"}) setSpriteResource(half, BuiltName("Scene1/Couch", num), "CouchButton");
   if (couchInt >= kCouchChoicesToClose)
     if (eng::Object* close = couchBtn.get()) close->setActive(true);
 }
@@ -155,7 +155,7 @@ void scene1::couchBtnClick() {
 
 void scene1::BedSheetButton(int num) {
   BedSheetNum += 1;
-  setSpriteResource("BedSheet", NumberedName("Scene1/BedSheet", num), "BedSheetButton");
+  setSpriteResource("BedSheet", BuiltName("Scene1/BedSheet", num), "BedSheetButton");
 }
 
 }  // namespace game

@@ -106,7 +106,7 @@ void RoomLevel::toolIn(int step) {
     if (!t) return;
     giveToolDrag(*t);
     switchCollider(*t, true);
-    if (eng::Object* rules = t->child(NumberedName(t->name(), "Collider")))
+    if (eng::Object* rules = t->child(BuiltName(t->name(), "Collider")))
       switchCollider(*rules, true);
     else
       world().log().error(type().name + ".tool in: \"" + t->name() + "\" has no child \"" + t->name() + "Collider\"");

@@ -34,10 +34,10 @@ void finishStep(RoomLevel& level, const RoomStep& step, double exitDelay, float 
   }
   showSprite(level, "Arrow21", 0, "room step done");
   for (int n = step.firstSpot; n <= step.lastSpot; ++n) {
-    if (eng::Object* spot = world.find(NumberedName(step.spotPrefix, n))) setOpacity(*spot, 0);
+    if (eng::Object* spot = world.find(BuiltName(step.spotPrefix, n))) setOpacity(*spot, 0);
     // The tool loses its drag while still held, so no release will put its
     // spot arrows out; one left on would point at a clean spot for good.
-    showSprite(level, NumberedName("Arrow", n), 0, "room step done");
+    showSprite(level, BuiltName("Arrow", n), 0, "room step done");
   }
   level.SoundParticles1();
   if (!tool) return;

@@ -174,7 +174,7 @@ void scene2::stoveToolIn(std::string_view name, Ease ease, std::string_view also
     if (!t) return;
     t->add<s2_Drag1>();
     switchCollider(*t, true);
-    if (eng::Object* rules = need(NumberedName(t->name(), "Collider"), "stove tool in")) switchCollider(*rules, true);
+    if (eng::Object* rules = need(BuiltName(t->name(), "Collider"), "stove tool in")) switchCollider(*rules, true);
     if (!alsoOn.empty())
       if (eng::Object* layer = need(alsoOn, "stove tool in")) switchCollider(*layer, true);
     showSprite(*this, "Arrow21", 1, "stove tool in");

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/clip_lengths.hpp"
 #include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "game/ads/ad_calls.hpp"
@@ -79,7 +78,8 @@ Bootstrap::Bootstrap(const AppOptions& options)
   world_.scenes().set(buildList(options_, log));
   world_.setSceneSource(sceneFoldersOf(options_).source());
   world_.random().reseed(seedOf(options_));
-  world_.audio().clipLength = clipLengthsFrom(options_.assets / "sounds", log);
+  sounds_ = std::make_shared<const eng::audio::RecipeBook>(options_.assets / "sounds", log);
+  world_.audio().clipLength = eng::audio::clipLengthsOf(sounds_);
 
   game::AdCalls::configFile = options_.assets / "config" / "ads.json";
   world_.setAds(&ads_);

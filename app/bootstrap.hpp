@@ -1,9 +1,12 @@
 #pragma once
 // Start-up, the same for every mode: the component types, the build list,
 // the scene folders, the stored settings, the seed and the clip lengths.
+#include <memory>
+
 #include "app/options.hpp"
 #include "app/scene_folders.hpp"
 #include "engine/ads/simulated_network.hpp"
+#include "engine/audio/recipe_book.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
 
@@ -22,6 +25,9 @@ class Bootstrap {
   Bootstrap& operator=(const Bootstrap&) = delete;
 
   eng::World& world() { return world_; }
+  // The sound recipes, read once: the world's clip lengths come from them,
+  // and a window's sound takes them from here.
+  const std::shared_ptr<const eng::audio::RecipeBook>& sounds() const { return sounds_; }
   // Loads --scene, else the scene at build index 0; false, having said why,
   // when it does not load.
   bool loadStartScene();
@@ -32,6 +38,7 @@ class Bootstrap {
   eng::ads::SimulatedNetwork ads_;  // likewise
   bool adCovering_ = false;
   eng::World world_;
+  std::shared_ptr<const eng::audio::RecipeBook> sounds_;
 };
 
 }  // namespace app

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     });
   }
   boot.world().log().addSink([](std::string_view line) { std::printf("log: %.*s\n", int(line.size()), line.data()); });
-  int code = app::runWindowed(boot.world(), options);
+  int code = app::runWindowed(boot.world(), options, boot.sounds());
   // A window closed before the bot's play was over is the viewer's choice, not a failure.
   if (code == 0 && botReachedGoal == false) return 1;
   return code;

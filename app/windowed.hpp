@@ -3,16 +3,21 @@
 // input and runs the frames (windowed_sdl.cpp). A build without the SDL
 // module links windowed_headless.cpp instead, which says so.
 
+#include <memory>
+
 namespace eng {
 class World;
+}
+namespace eng::audio {
+class RecipeBook;
 }
 
 namespace app {
 
 struct AppOptions;
 
-// Plays `world`, its start scene loaded, until the player quits; returns the
-// process's exit code.
-int runWindowed(eng::World& world, const AppOptions& options);
+// Plays `world`, its start scene loaded, until the player quits, with the
+// sound recipes read at start-up; returns the process's exit code.
+int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds);
 
 }  // namespace app

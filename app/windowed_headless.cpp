@@ -4,7 +4,7 @@
 
 namespace app {
 
-int runWindowed(eng::World&, const AppOptions&) {
+int runWindowed(eng::World&, const AppOptions&, std::shared_ptr<const eng::audio::RecipeBook>) {
   std::fprintf(stderr,
                "spotless: this build has no window (it was built without the SDL module); "
                "use --headless --script FILE, or --lint\n");

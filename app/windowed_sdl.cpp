@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/bootstrap.hpp"
 #include "app/options.hpp"
@@ -42,9 +43,10 @@ std::string replayCommand(const AppOptions& options) {
 
 }  // namespace
 
-int runWindowed(eng::World& world, const AppOptions& options) {
+int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds) {
   eng::sdl::RunOptions run;
   run.assets = options.assets;
+  run.sounds = std::move(sounds);
   run.fullScreen = options.fullscreen;
   run.window.softwareRenderer = options.softwareRenderer;
   if (!options.screenshot.empty()) {

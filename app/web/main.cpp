@@ -12,6 +12,6 @@ int main() {
   app::registerTypes();
   static app::Bootstrap boot(options);  // the page's whole life
   if (!boot.loadStartScene()) return 2;
-  eng::web::runWeb(boot.world(), {options.assets, options.settings});
+  eng::web::runWeb(boot.world(), {options.assets, options.settings, boot.sounds()});
   return 0;
 }

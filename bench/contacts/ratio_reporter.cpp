@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/math/median.hpp"
+
 namespace bench {
 namespace {
 
 double cpuMicroseconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
          benchmark::GetTimeUnitMultiplier(run.time_unit);
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace
@@ -45,8 +41,8 @@ void RatioReporter::printRatios() const {
     }
     if (ratios.empty()) continue;
     auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("%8d %6zu %16.2f %16.2f %18.2f %8.2f, %5.2f\n", size, ratios.size(), median(ours), median(box2d),
-                median(ratios), *low, *high);
+    std::printf("%8d %6zu %16.2f %16.2f %18.2f %8.2f, %5.2f\n", size, ratios.size(), eng::medianOf(ours),
+                eng::medianOf(box2d), eng::medianOf(ratios), *low, *high);
   }
 }
 

@@ -32,6 +32,7 @@
 #include "engine/ads/simulated_network.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
+#include "engine/math/median.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
@@ -171,12 +172,6 @@ void BM_SceneLoad(benchmark::State& state, std::string scene) {
   }
 }
 
-double medianOf(std::vector<double>& values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // Frames of autoplay and what they cost, the game's apart from the bot's
 // and from the ad network's.
 struct PlayFigures {
@@ -188,10 +183,9 @@ struct PlayFigures {
     gameMicros.reserve(kMostFrames);
   }
   void report(benchmark::State& state) const {
-    std::vector<double> bot = botMicros, game = gameMicros;
     state.counters["frames"] = double(frames);
-    state.counters["bot_us"] = medianOf(bot);
-    state.counters["game_us"] = medianOf(game);
+    state.counters["bot_us"] = eng::medianOf(botMicros);
+    state.counters["game_us"] = eng::medianOf(gameMicros);
     state.counters["bot_allocs/frame"] = double(botAllocations) / double(frames);
     state.counters["game_allocs"] = double(gameAllocations);
     state.counters["game_frames_allocating"] = double(framesThatAllocate);

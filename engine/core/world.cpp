@@ -1,7 +1,11 @@
 #include "engine/core/world.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/object_access.hpp"
 #include "engine/core/pointer_router.hpp"
@@ -30,15 +34,29 @@ World::~World() {
   // Free everything without running game hooks: the world is going away.
   sequences_.clear();
   for (auto& o : owned_) o->markDestroyed();
+  if (ownPrefs_) {
+    // The scratch settings go with the world, with the temporary file a save
+    // cut short would leave beside them.
+    std::filesystem::path file = ownPrefs_->file(), temp = file;
+    temp += ".tmp";
+    ownPrefs_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::filesystem::remove(temp, ignored);
+  }
 }
 
 void World::setPlatform(Platform* p) { platform_ = p ? p : ownPlatform_.get(); }
 
 prefs::Store& World::prefs() {
   if (!prefs_) {
-    // No store was given: keep settings in a scratch file of this process.
+    // No store was given: keep settings in a scratch file of this world
+    // alone. Its address is not enough: another process running at the same
+    // time (tests run side by side) may have a world at the same address,
+    // and a world made here after one was freed may take its place.
+    static std::atomic<unsigned> worldsWithScratch{0};
     auto file = std::filesystem::temp_directory_path() /
-                ("spotless-scratch-" + std::to_string(uintptr_t(this)) + ".json");
+                ("spotless-scratch-" + std::to_string(::getpid()) + "-" + std::to_string(++worldsWithScratch) + ".json");
     std::filesystem::remove(file);
     ownPrefs_ = std::make_unique<prefs::Store>(file, [this](const std::string& m) { log_.warn(m); });
     prefs_ = ownPrefs_.get();

@@ -187,7 +187,12 @@ class World {
   std::vector<Component*> updaters_;  // those whose type has an update(), in the same order
   std::vector<Component*> slots_;  // by component id; null once freed
   std::vector<BoxCollider*> colliders_;
-  std::vector<Object*> byId_;  // by object id (ids only grow); null once freed
+  // By object id; null once freed. Ids only grow, so that a tween or a
+  // call aimed at a freed object finds nothing rather than its successor;
+  // the table grows by one pointer an object ever made. Objects are made
+  // by scene builds, so it grows while a scene loads, not in play; a whole
+  // game played through (24 scene loads) makes 921 objects, 8 KiB of table.
+  std::vector<Object*> byId_;
   // Looked up by string_view without making a string.
   struct NameHash {
     using is_transparent = void;

@@ -10,6 +10,17 @@ using eng::tween::kEndless;
 
 void AttentionEffect::onDestroy() { world().tweens().stop(tween_); }
 
+void holdStill(eng::Object& thing) {
+  thing.remove<ButtonEffect>();
+  thing.world().tweens().pauseAll(thing.id());
+}
+
+void stopWobble(eng::Object& tool) {
+  tool.remove<ButtonEffect>();
+  tool.world().tweens().stopAll(tool.id());
+  tool.setLocalRotation(0);
+}
+
 void ButtonEffect::describe(eng::TypeBuilder<ButtonEffect>& t) { t.field("mine", &ButtonEffect::mine); }
 
 void scaleEffect::describe(eng::TypeBuilder<scaleEffect>& t) { t.field("mine", &scaleEffect::mine); }

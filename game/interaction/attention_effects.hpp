@@ -29,6 +29,13 @@ class ButtonEffect : public AttentionEffect {
   void start() override;
 };
 
+// A tool or an item whose job is done loses its wobble (its ButtonEffect) and
+// every motion it has: holdStill pauses them, leaving it as it is (an item
+// landing, a bottle about to pour); stopWobble stops them and turns it back
+// upright, to leave.
+void holdStill(eng::Object& thing);
+void stopWobble(eng::Object& tool);
+
 // The same as ButtonEffect, for objects set up that way in a scene.
 class scaleEffect : public ButtonEffect {
  public:

@@ -6,13 +6,6 @@
 
 namespace eng {
 
-double medianOf(std::vector<double> values) {
-  if (values.empty()) return 0;
-  auto middle = values.begin() + long(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
 namespace {
 
 std::string partsText(const FrameIntervals::Parts& p, int decimals) {

@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace eng {
+#include "engine/math/median.hpp"
 
-// The middle of `values` (the upper middle of an even count), 0 for none.
-double medianOf(std::vector<double> values);
+namespace eng {
 
 // Seconds of a frame's interval: the game's frame (events, logic, a scene
 // load), drawing, waiting for the deadline, presenting.

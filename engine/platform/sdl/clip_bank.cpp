@@ -5,9 +5,8 @@
 
 #include <SDL2/SDL_mixer.h>
 
-#include "engine/audio/recipe.hpp"
+#include "engine/audio/recipe_book.hpp"
 #include "engine/audio/synth.hpp"
-#include "engine/platform/asset_files.hpp"
 
 namespace eng::sdl {
 
@@ -22,21 +21,13 @@ Samples16 toSamples16(const std::vector<float>& samples) {
   return out;
 }
 
-ClipBank::ClipBank(const std::filesystem::path& folder, int sampleRate, bool synthesise, Log& log) : log_(log) {
-  std::vector<std::string> names;
-  std::string error = assetFiles().list(folder, names);
-  for (const std::filesystem::path name : names) {
-    if (name.extension() != ".json") continue;
-    try {
-      auto recipe = std::make_shared<const audio::Recipe>(audio::loadRecipe(folder / name));
-      Clip& clip = clips_[name.stem().string()];
-      clip.length = audio::durationOf(*recipe);
-      if (synthesise) clip.recipe = std::move(recipe);
-    } catch (const std::exception& e) {
-      log_.error(std::string("sound recipe skipped: ") + e.what());
-    }
+ClipBank::ClipBank(const audio::RecipeBook& book, int sampleRate, bool synthesise, Log& log) : log_(log) {
+  for (const auto& [name, entry] : book.clips()) {
+    Clip& clip = clips_[name];
+    clip.length = entry.length;
+    if (synthesise) clip.recipe = entry.recipe;
   }
-  if (!error.empty()) log_.error("no sounds: " + folder.string() + ": " + error);
+  if (!book.listError().empty()) log_.error("no sounds: " + book.folder().string() + ": " + book.listError());
   if (synthesise) synthesiseAll(sampleRate);
 }
 

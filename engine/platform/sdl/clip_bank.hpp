@@ -1,9 +1,9 @@
 #pragma once
-// Every sound recipe of a folder (assets/sounds/<Name>.json), read at once
-// and synthesised on two worker threads, shortest first, so that start-up
-// does not wait for the music and the effects are ready soonest. Lengths
-// come from the recipes and are known before the samples are; a clip asked
-// for before its samples are ready is simply not there yet.
+// The clips of a recipe book (assets/sounds/<Name>.json, read once at
+// start-up), synthesised on two worker threads, shortest first, so that
+// start-up does not wait for the music and the effects are ready soonest.
+// Lengths come from the recipes and are known before the samples are; a clip
+// asked for before its samples are ready is simply not there yet.
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -19,7 +19,8 @@ struct Mix_Chunk;
 
 namespace eng::audio {
 struct Recipe;
-}
+class RecipeBook;
+}  // namespace eng::audio
 
 namespace eng::sdl {
 
@@ -30,7 +31,7 @@ Samples16 toSamples16(const std::vector<float>& samples);
 class ClipBank {
  public:
   // With `synthesise` off (no sound device) only the lengths are read.
-  ClipBank(const std::filesystem::path& folder, int sampleRate, bool synthesise, Log& log);
+  ClipBank(const audio::RecipeBook& book, int sampleRate, bool synthesise, Log& log);
   ~ClipBank();
   ClipBank(const ClipBank&) = delete;
   ClipBank& operator=(const ClipBank&) = delete;

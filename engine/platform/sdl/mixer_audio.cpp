@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/recipe_book.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/sdl/clip_bank.hpp"
 
@@ -32,13 +33,15 @@ bool openDevice(std::string& error) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(const std::filesystem::path& soundsFolder, Log& log)
-    : log_(log), folder_(soundsFolder.string()) {
+MixerAudio::MixerAudio(const audio::RecipeBook& sounds, Log& log) : log_(log), folder_(sounds.folder().string()) {
   std::string error;
   open_ = openDevice(error);
   if (!open_) log_.warn("no sound: the audio device could not be opened (" + error + "); playing on silently");
-  clips_ = std::make_unique<ClipBank>(soundsFolder, kSampleRate, open_, log_);
+  clips_ = std::make_unique<ClipBank>(sounds, kSampleRate, open_, log_);
 }
+
+MixerAudio::MixerAudio(const std::filesystem::path& soundsFolder, Log& log)
+    : MixerAudio(audio::RecipeBook(soundsFolder, log), log) {}
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;

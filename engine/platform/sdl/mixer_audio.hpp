@@ -15,6 +15,9 @@
 
 struct Mix_Chunk;
 
+namespace eng::audio {
+class RecipeBook;
+}
 namespace eng {
 class World;
 class AudioSource;
@@ -29,6 +32,8 @@ class MixerAudio {
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 32;
 
+  // The clips of `sounds`, read once at start-up; or of a folder, read now.
+  MixerAudio(const audio::RecipeBook& sounds, Log& log);
   MixerAudio(const std::filesystem::path& soundsFolder, Log& log);
   ~MixerAudio();
   MixerAudio(const MixerAudio&) = delete;

@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/audio/recipe_book.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/common/frame_intervals.hpp"
 #include "engine/platform/common/frame_pacer.hpp"
@@ -35,7 +36,7 @@ class Session {
   Session(World& world, const RunOptions& options, SdlWindow& window)
       : world_(world), options_(options), window_(window),
         platform_(window.window(), [&world](std::string_view m) { world.log().warn(m); }),
-        audio_(options.assets / "sounds", world.log()),
+        audio_(*audio::givenOrRead(options.sounds, options.assets / "sounds", world.log()), world.log()),
         painter_(window.renderer(), options.assets / "sprites", world.log()),
         pointer_(options.recordFrame ? staged_ : world.input()), sceneArt_(painter_.art(), options.sceneSprites) {
     platform_.onPrepareScene(

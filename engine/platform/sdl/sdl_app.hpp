@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/platform/sdl/scene_art.hpp"
@@ -14,11 +15,17 @@
 namespace eng {
 class World;
 }
+namespace eng::audio {
+class RecipeBook;
+}
 
 namespace eng::sdl {
 
 struct RunOptions {
   std::filesystem::path assets = "assets";  // sprites/ and sounds/ inside
+  // The sound recipes as read at start-up; without them the window reads
+  // the sounds folder itself.
+  std::shared_ptr<const audio::RecipeBook> sounds;
   WindowOptions window;
   bool fullScreen = false;
   // Save the drawn frame here once this many seconds of game time have

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/audio/recipe_book.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/common/ad_layout.hpp"
 #include "engine/platform/common/pointer_hold.hpp"
@@ -36,7 +37,8 @@ class Session {
  public:
   Session(World& world, const RunOptions& options)
       : world_(world), options_(options), painter_(options.assets / "sprites", world.log()),
-        audio_(options.assets / "sounds", world.log()), hold_(world.input()) {
+        audio_(*audio::givenOrRead(options.sounds, options.assets / "sounds", world.log()), world.log()),
+        hold_(world.input()) {
     world_.setPlatform(&platform_);
     hold_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
     view_ = fitCanvas(world_.camera().screen);

@@ -7,9 +7,13 @@
 // or an ad covers the game. The stored settings file lives in the browser's
 // local storage between visits.
 #include <filesystem>
+#include <memory>
 
 namespace eng {
 class World;
+}
+namespace eng::audio {
+class RecipeBook;
 }
 
 namespace eng::web {
@@ -17,6 +21,9 @@ namespace eng::web {
 struct RunOptions {
   std::filesystem::path assets = "/assets";  // sprites/ and sounds/ inside
   std::filesystem::path settingsFile;        // kept in local storage
+  // The sound recipes as read at start-up; without them the page reads the
+  // sounds folder itself.
+  std::shared_ptr<const audio::RecipeBook> sounds;
 };
 
 // Hands `world` to the page's frame loop and returns at once; the world

@@ -6,7 +6,7 @@
 #include <emscripten.h>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/audio/recipe.hpp"
+#include "engine/audio/recipe_book.hpp"
 #include "engine/platform/asset_files.hpp"
 #include "engine/core/world.hpp"
 
@@ -28,23 +28,17 @@ EM_JS(void, js_audio_global, (float volume, int paused), { SpotlessPage.audio.se
 
 }  // namespace
 
-WebAudio::WebAudio(const std::filesystem::path& soundsFolder, Log& log, const char* worker)
-    : log_(log), folder_(soundsFolder.string()), worker_(emscripten_create_worker(worker)) {
-  std::vector<std::pair<double, std::filesystem::path>> recipes;
-  std::vector<std::string> names;
-  std::string error = assetFiles().list(soundsFolder, names);
-  for (const std::filesystem::path name : names) {
-    if (name.extension() != ".json") continue;
-    try {
-      recipes.emplace_back(audio::durationOf(audio::loadRecipe(soundsFolder / name)), soundsFolder / name);
-      known_.insert(name.stem().string());
-    } catch (const std::exception& e) {
-      log_.error(std::string("sound recipe skipped: ") + e.what());
-    }
+WebAudio::WebAudio(const audio::RecipeBook& sounds, Log& log, const char* worker)
+    : log_(log), folder_(sounds.folder().string()), worker_(emscripten_create_worker(worker)) {
+  std::vector<const std::pair<const std::string, audio::RecipeBook::Clip>*> shortestFirst;
+  for (const auto& entry : sounds.clips()) {
+    shortestFirst.push_back(&entry);
+    known_.insert(entry.first);
   }
-  if (!error.empty()) log_.error("no sounds: " + folder_ + ": " + error);
-  std::stable_sort(recipes.begin(), recipes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [length, file] : recipes) ask(file.stem().string(), file);
+  if (!sounds.listError().empty()) log_.error("no sounds: " + folder_ + ": " + sounds.listError());
+  std::stable_sort(shortestFirst.begin(), shortestFirst.end(),
+                   [](const auto* a, const auto* b) { return a->second.length < b->second.length; });
+  for (const auto* entry : shortestFirst) ask(entry->first, entry->second.file);
 }
 
 WebAudio::~WebAudio() {

@@ -21,13 +21,17 @@ namespace eng {
 class World;
 class AudioSource;
 }  // namespace eng
+namespace eng::audio {
+class RecipeBook;
+}
 namespace eng::web {
 
 class WebAudio {
  public:
   static constexpr int kSampleRate = 44100;
 
-  WebAudio(const std::filesystem::path& soundsFolder, Log& log, const char* worker = "synth.js");
+  // The clips of `sounds`, the recipes read once at start-up.
+  WebAudio(const audio::RecipeBook& sounds, Log& log, const char* worker = "synth.js");
   ~WebAudio();
   WebAudio(const WebAudio&) = delete;
   WebAudio& operator=(const WebAudio&) = delete;

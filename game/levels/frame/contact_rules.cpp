@@ -84,8 +84,7 @@ void collectIntoBasket(eng::Component& rules, eng::Object& basket, eng::Object& 
     level.SoundParticles1();
   else
     level.SoundParticles2();
-  item.remove<ButtonEffect>();
-  world.tweens().pauseAll(item.id());
+  holdStill(item);
   if (rule.resetScale) item.setLocalScale({1, 1, 1});
   if (auto* sprite = item.get<eng::Sprite>()) sprite->order = rule.sortOf->sort;
   // The place the item lands on: the collider's own spot, or its origin

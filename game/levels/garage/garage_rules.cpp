@@ -107,10 +107,7 @@ void CarWashRules::finishTool(eng::Object& other) {
   switchCollider(*tool, false);
   switchCollider(object(), false);
   if (Scene3* g = garage("tool done")) g->SoundParticles2();
-  // No wobble on the way out.
-  tool->remove<ButtonEffect>();
-  world().tweens().stopAll(tool->id());
-  tool->setLocalRotation(0);
+  stopWobble(*tool);  // no wobble on the way out
   tweens().moveX(tool->id(), Scene3::kCarToolGoneX, 1).via(Ease::InCirc).onComplete([this] {
     if (Scene3* g = garage("tool gone")) afterTool(*g);
   });
@@ -133,8 +130,7 @@ void GarageLiquidCollider::onTriggerEnter(eng::BoxCollider& otherCollider) {
   eng::Object* bottle = toolOf(*this);
   if (!bottle) return;
   bottle->remove<s3_Drag1>();
-  bottle->remove<ButtonEffect>();
-  world().tweens().pauseAll(bottle->id());
+  holdStill(*bottle);
   switchCollider(*bottle, false);
   switchCollider(spot, false);
   switchCollider(object(), false);

@@ -90,10 +90,7 @@ template <class Then>
 void Scene3::toolDown(eng::Ref<eng::Object>& tool, std::string_view field, Then then) {
   eng::Object* t = fieldObject(tool, field, "tool out");
   if (!t) return;
-  // Its job is done: no more wobbling on the way out.
-  t->remove<ButtonEffect>();
-  world().tweens().stopAll(t->id());
-  t->setLocalRotation(0);
+  stopWobble(*t);  // its job is done: no more wobbling on the way out
   tweens().moveY(t->id(), kGoneY, 2).via(Ease::InOutQuad).onComplete(std::move(then));
 }
 

@@ -214,8 +214,7 @@ void Scene2Collider::landInSink(eng::Object& thing) {
   thing.remove<s2_Drag1>();
   switchCollider(thing, false);
   if (LevelController* l = level()) l->SoundParticles2();
-  thing.remove<ButtonEffect>();
-  world().tweens().pauseAll(thing.id());
+  holdStill(thing);
   if (auto* sprite = thing.get<eng::Sprite>()) sprite->order = s2_Drag1::S2DragInstance.sort;
 }
 
@@ -273,10 +272,7 @@ void Scene2Collider::scrub(scene2& k, eng::Object& sponge) {
   stopSound(*this, "soapsound", "scrub done");
   switchCollider(sponge, false);
   sponge.remove<s2_Drag1>();
-  // One wobble at a time: the next plate gives the sponge a new one.
-  world().tweens().stopAll(sponge.id());
-  sponge.remove<ButtonEffect>();
-  sponge.setLocalRotation(0);
+  stopWobble(sponge);  // one wobble at a time: the next plate gives the sponge a new one
   showSprite(*this, "Arrow", 0, "scrub done");
   k.SoundParticles1();
   tweens().move(sponge.id(), scene2::kSinkPutAway, 0.75f, true).delay(0.35f).onComplete([this] {

@@ -93,8 +93,7 @@ void Scene5Collider::pour(Scene5& l) {
   eng::Object* bottle = l.fieldObject(l.Liquid, "Liquid", "pour");
   if (!bottle) return;
   world().log().write(" Liquid  and Liquid layer  Collider  Colliding ");
-  object().remove<ButtonEffect>();
-  world().tweens().pauseAll(object().id());
+  holdStill(object());
   l.toolDone(*bottle, object());
   if (auto* animator = bottle->get<eng::Animator>()) animator->setEnabled(true);
   if (eng::Object* water = l.fieldObject(l.Waterlayer, "Waterlayer", "pour")) water->setActive(true);

@@ -17,13 +17,6 @@ namespace {
 constexpr float kJumpHeight = 2, kJumpSeconds = 1;
 constexpr eng::Vec3 kShinerGone{8, 0, 0};
 
-// A tool that has done its job leaves straight, without its wobble.
-void stopWobble(eng::Object& tool) {
-  tool.remove<ButtonEffect>();
-  tool.world().tweens().stopAll(tool.id());
-  tool.setLocalRotation(0);
-}
-
 }  // namespace
 
 std::span<const ContactPair> Scene6Collider::pairs() const {
@@ -86,8 +79,7 @@ void Scene6Collider::pour(eng::Object& spot) {
   world().log().write(" Garage Liquid Collider and Liquid Spot Colliding ");
   spot.setTag("Untagged");
   bottle->remove<s6_Drag1>();
-  bottle->remove<ButtonEffect>();
-  world().tweens().pauseAll(bottle->id());
+  holdStill(*bottle);
   switchCollider(*bottle, false);
   switchCollider(spot, false);
   switchCollider(object(), false);

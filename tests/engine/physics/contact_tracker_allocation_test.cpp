@@ -2,30 +2,11 @@
 // level it must not touch the heap again.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
 
 #include "engine/physics/contact_tracker.hpp"
-
-namespace {
-
-bool countingAllocations = false;
-int allocationsCounted = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (countingAllocations) ++allocationsCounted;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/allocation_count.hpp"
 
 namespace eng::physics {
 namespace {
@@ -52,13 +33,12 @@ TEST(ContactTrackerAllocationTest, SteadyStateStepsDoNotAllocate) {
   ASSERT_FALSE(tracker.step(full).empty());
   ASSERT_FALSE(tracker.step(thinned).empty());
 
-  countingAllocations = true;
+  const long before = gAllocations.load();
   for (int i = 0; i < 10; ++i) {
     tracker.step(full);
     tracker.step(thinned);
   }
-  countingAllocations = false;
-  EXPECT_EQ(allocationsCounted, 0);
+  EXPECT_EQ(gAllocations.load() - before, 0);
 }
 
 // A level in play: the same boxes every step, every other one swaying, so
@@ -77,15 +57,13 @@ TEST(ContactTrackerAllocationTest, SwayingBoxesKeepTheirCellsWithoutAllocating) 
     tracker.step(boxes);
   }
 
-  allocationsCounted = 0;
-  countingAllocations = true;
+  const long before = gAllocations.load();
   int began = 0;
   for (int step = 40; step < 200; ++step) {
     sway(step);
     for (const ContactTracker::Contact& contact : tracker.step(boxes)) began += contact.began;
   }
-  countingAllocations = false;
-  EXPECT_EQ(allocationsCounted, 0);
+  EXPECT_EQ(gAllocations.load() - before, 0);
   EXPECT_EQ(tracker.gridLayouts(), 1u);
   EXPECT_GT(began, 0);  // the swaying does make and break contacts
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/recipe_book.hpp"
 #include "engine/platform/sdl/clip_bank.hpp"
 #include "engine/platform/sdl/mixer_audio.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
@@ -130,6 +131,27 @@ TEST_F(MixerTest, WithoutADeviceTheGamePlaysOnAfterOneWarning) {
   EXPECT_EQ(warnings(), 1);
   EXPECT_NEAR(world.audio().lengthOf("Tone"), 0.3, 0.06) << "lengths still come from the recipes";
   EXPECT_TRUE(world.find("Tone")->get<eng::AudioSource>()->isPlaying());
+}
+
+// The window's sound takes the recipes read at start-up: the folder is not
+// read again (here it has changed since, and would give an error and no Hum).
+TEST_F(MixerTest, MadeFromTheStartUpRecipesItDoesNotReadTheFolderAgain) {
+  useDriver("dummy");
+  eng::audio::RecipeBook book(sounds.path(), world.log());
+  sounds.write("Tone.json", "{ not a recipe");
+  std::filesystem::remove(sounds.path() / "Hum.json");
+  MixerAudio mixer(book, world.log());
+  ASSERT_TRUE(mixer.deviceOpen());
+  mixer.attach(world);
+  mixer.clips().waitUntilReady();
+  EXPECT_TRUE(lines.empty()) << lines.front();
+  EXPECT_NEAR(world.audio().lengthOf("Tone"), 0.3, 0.06);
+  EXPECT_GT(world.audio().lengthOf("Hum"), 0);
+  holdDevice();
+  source("Tone").play();
+  source("Hum", true).play();
+  frames(mixer, 1);
+  EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
 TEST_F(MixerTest, GlobalVolumeIsTheMastersAndTheMusicsVolume) {

@@ -85,7 +85,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
       ->option_text("DIR");
   auto* shot = cli.add_option("--screenshot", screenshot, "window: save the screen to this file, then quit")
                    ->option_text("FILE");
-  cli.add_option("--after", options.screenshotAfter, "window: seconds to play before the screenshot")
+  cli.add_option("--after", options.screenshotAfter, "window: seconds the window runs before the screenshot, an ad on screen included")
       ->needs(shot)
       ->option_text("SECONDS");
   cli.add_flag("--fullscreen", options.fullscreen, "window: fill the screen");

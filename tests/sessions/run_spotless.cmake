@@ -6,12 +6,17 @@
 #   EXPECT_EXIT    the exit code that passes (default 0)
 #   EXPECT_TEXT    texts the output (standard output and error together) must contain, "|" between
 #   REJECT_TEXT    texts it must not contain, likewise
+#   EXPECT_FILE    a file the run must write (deleted first); optional
 string(REPLACE "|" ";" args "${ARGS}")
 if(FRESH)
   file(REMOVE "${FRESH}")
 endif()
 if(NOT DEFINED EXPECT_EXIT)
   set(EXPECT_EXIT 0)
+endif()
+
+if(EXPECT_FILE)
+  file(REMOVE "${EXPECT_FILE}")
 endif()
 
 string(REPLACE "|" ";" wrap "${WRAP}")
@@ -36,3 +41,6 @@ foreach(text IN LISTS unwanted)
     message(FATAL_ERROR "the output should not say: ${text}")
   endif()
 endforeach()
+if(EXPECT_FILE AND NOT EXISTS "${EXPECT_FILE}")
+  message(FATAL_ERROR "the run did not write ${EXPECT_FILE}")
+endif()

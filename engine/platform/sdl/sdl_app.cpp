@@ -103,7 +103,7 @@ int Session::run() {
   // end as if it had been saved.
   if (options_.screenshot) {
     std::fprintf(stderr, "spotless: the window closed at %.1f s of play, before the screenshot %s due at %.1f s; nothing was saved\n",
-                 world_.time().time, options_.screenshot->c_str(), options_.screenshotAfter);
+                 world_.time().realTime, options_.screenshot->c_str(), options_.screenshotAfter);
     return 1;
   }
   return 0;
@@ -162,7 +162,10 @@ std::optional<int> Session::drawAndPresent() {
   sceneArt_.afterDraw();
   window_.finishDrawing();
   double drawn = secondsSince(drawStart);
-  bool shoot = options_.screenshot && world_.time().time >= options_.screenshotAfter;
+  // Due by the seconds the window has run, not by game time: an ad on
+  // screen stops game time, and with nobody there to close it a picture
+  // due by game time would never come.
+  bool shoot = options_.screenshot && world_.time().realTime >= options_.screenshotAfter;
   Clock::time_point waitStart = Clock::now();
   if (!shoot) pacer_.waitForDeadline();
   Clock::time_point presentStart = Clock::now();

@@ -4,6 +4,8 @@
 
 namespace app {
 
+void prepareWindow(const AppOptions&) {}
+
 int runWindowed(eng::World&, const AppOptions&) {
   std::fprintf(stderr,
                "spotless: this build has no window (it was built without the SDL module); "

@@ -1,20 +1,25 @@
 #pragma once
 // SDL itself, one resizable high-DPI window and its renderer (vsync on).
-// The software renderer serves machines without OpenGL and SDL's offscreen
-// video driver.
+// The software renderer serves machines without OpenGL, OpenGL drivers
+// that draw on the processor (unless OpenGL is asked for by name), and SDL's
+// offscreen video driver.
 #include <string>
 
 #include "engine/platform/common/letterbox.hpp"
+#include "engine/platform/common/renderer_choice.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace eng::sdl {
 
+class GlDriverProbe;
+
 struct WindowOptions {
   std::string title = "Spotless";
   int width = 1200, height = 800;
-  bool softwareRenderer = false;
+  RendererChoice renderer = RendererChoice::Auto;
+  GlDriverProbe* driverProbe = nullptr;  // auto: the question asked early, else asked on opening
   bool hidden = false;
 };
 

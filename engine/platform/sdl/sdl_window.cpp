@@ -35,9 +35,12 @@ bool isOpenGl(SDL_Renderer* renderer) {
 }
 
 // An OpenGL renderer, or none when OpenGL is not wanted or not there.
-SDL_Renderer* makeOpenGl(SDL_Window* window, RendererChoice choice, GlDriverProbe* probe) {
+SDL_Renderer* makeOpenGl(SDL_Window* window, RendererChoice choice, GlDriverProbe* probe, std::string& passedOver) {
   if (choice == RendererChoice::Software || withoutOpenGl()) return nullptr;
-  if (probe && isSoftwareRasteriser(probe->answer())) return nullptr;
+  if (probe && isSoftwareRasteriser(probe->answer())) {
+    passedOver = probe->answer();
+    return nullptr;
+  }
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 }
 
@@ -82,7 +85,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     SDL_Quit();
     throw failure;
   }
-  renderer_ = makeOpenGl(window_, options.renderer, probe);
+  renderer_ = makeOpenGl(window_, options.renderer, probe, passedOver_);
   if (!renderer_) renderer_ = makeSoftware(window_);
   if (!renderer_) {
     auto failure = sdlFailure("no renderer");

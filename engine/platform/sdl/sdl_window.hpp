@@ -43,11 +43,15 @@ class SdlWindow {
   // the present, which then takes as long as the frame's pixels do, and
   // frames reach the screen as unevenly as they are drawn.
   void finishDrawing();
+  // The OpenGL driver that the automatic choice passed over for drawing on
+  // the processor; empty when it did not.
+  const std::string& passedOver() const { return passedOver_; }
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   void (*glFinish_)() = nullptr;  // with an OpenGL renderer
+  std::string passedOver_;
 };
 
 }  // namespace eng::sdl

@@ -91,10 +91,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   cli.add_flag("--fullscreen", options.fullscreen, "window: fill the screen");
   std::string renderer = "auto";
   cli.add_option("--renderer", renderer,
-                 "window: auto (OpenGL where there is one) or software, which loads no OpenGL driver: about a third "
-                 "of the memory, for slower drawing")
-      ->option_text("auto|software")
-      ->check(CLI::IsMember({"auto", "software"}));
+                 "window: auto (OpenGL on a graphics card; software where the OpenGL driver draws on the processor, "
+                 "as on a machine without a card), opengl (whatever its driver), or software, which loads no OpenGL "
+                 "driver: about half the memory")
+      ->option_text("auto|opengl|software")
+      ->check(CLI::IsMember({"auto", "opengl", "software"}));
   auto* recordOption =
       cli.add_option("--record", record, "window: write the play to this file as a session script that replays it")
           ->option_text("FILE");
@@ -128,7 +129,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   if (seedOption->count() > 0) options.seed = std::stoull(seed);  // checked above
   options.autoplayLevels = levels == "all" ? AppOptions::kAllLevels : std::stoi(levels);  // checked above
   options.record = record;
-  options.softwareRenderer = renderer == "software";
+  options.renderer = renderer == "software" ? eng::RendererChoice::Software
+                     : renderer == "opengl"  ? eng::RendererChoice::OpenGl
+                                             : eng::RendererChoice::Auto;
   if (recordOption->count() > 0) {
     if (options.headless || !options.script.empty()) {
       std::fprintf(stderr, "spotless: --record records a play in the window, not with --headless or --script\n");

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   if (auto exit = app::parseCommandLine(argc, argv, options)) return *exit;
   app::registerTypes();
   if (options.lint) return app::runLint(options);
+  if (!options.headless && options.script.empty()) app::prepareWindow(options);
 
   app::Bootstrap boot(options);
   if (!options.script.empty())

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/common/renderer_choice.hpp"
+
 namespace app {
 
 struct AppOptions {
@@ -24,7 +26,7 @@ struct AppOptions {
   std::filesystem::path screenshot;     // windowed: save the screen to this file...
   double screenshotAfter = 0;           // ...after this many seconds, then quit
   bool fullscreen = false;
-  bool softwareRenderer = false;        // window: draw without OpenGL, in less memory
+  eng::RendererChoice renderer = eng::RendererChoice::Auto;  // window: which renderer draws
   double adFill = 1;                    // chance that an ad load fills, 0..1
   std::filesystem::path record;         // windowed: write the play here as a session script
 };

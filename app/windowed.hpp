@@ -16,6 +16,10 @@ namespace app {
 
 struct AppOptions;
 
+// Starts, while the game loads, what the window will ask for first: the
+// name of the OpenGL driver, for the automatic renderer.
+void prepareWindow(const AppOptions& options);
+
 // Plays `world`, its start scene loaded, until the player quits, with the
 // sound recipes read at start-up; returns the process's exit code.
 int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds);

@@ -4,6 +4,8 @@
 
 namespace app {
 
+void prepareWindow(const AppOptions&) {}
+
 int runWindowed(eng::World&, const AppOptions&, std::shared_ptr<const eng::audio::RecipeBook>) {
   std::fprintf(stderr,
                "spotless: this build has no window (it was built without the SDL module); "

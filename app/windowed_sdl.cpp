@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "app/session/recorder.hpp"
 #include "app/windowed.hpp"
 #include "engine/assets/scene_file.hpp"
+#include "engine/platform/sdl/gl_driver_probe.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 
 namespace app {
@@ -29,6 +31,9 @@ bool drawStatsWanted() {
   return value && *value && std::string_view(value) != "0";
 }
 
+// Asked at start-up, answered by the time the window opens.
+std::optional<eng::sdl::GlDriverProbe> driverProbe;
+
 // The command line that replays a recording: the same seed (which the ads
 // draw on too), fill rate, start scene and scene folder.
 std::string replayCommand(const AppOptions& options) {
@@ -43,12 +48,17 @@ std::string replayCommand(const AppOptions& options) {
 
 }  // namespace
 
+void prepareWindow(const AppOptions& options) {
+  if (options.renderer == eng::RendererChoice::Auto) driverProbe.emplace();
+}
+
 int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds) {
   eng::sdl::RunOptions run;
   run.assets = options.assets;
   run.sounds = std::move(sounds);
   run.fullScreen = options.fullscreen;
-  run.window.softwareRenderer = options.softwareRenderer;
+  run.window.renderer = options.renderer;
+  if (driverProbe) run.window.driverProbe = &*driverProbe;
   if (!options.screenshot.empty()) {
     run.screenshot = options.screenshot;
     run.screenshotAfter = options.screenshotAfter;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures a played windowed session: the autoplay bot plays a level in a
-# window of a virtual display (Xvfb, OpenGL on Mesa, where vsync is not
-# honoured), then the game quits: at the bot's goal, or when SECONDS have
+# window of a virtual display (Xvfb, where vsync is not honoured, and
+# Mesa's OpenGL draws on the processor, so the game's own choice is SDL's
+# software renderer; --renderer opengl measures Mesa's), then the game quits: at the bot's goal, or when SECONDS have
 # passed (an interrupt, which the window takes as its close button).
 # Prints the peak memory of the process, its processor time, the frame
 # intervals and where the long frames' time went, and the longest frame just

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <thread>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace eng {
 
@@ -13,7 +16,17 @@ class SteadyClock final : public PacerClock {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   }
   void sleep(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-  void yield() override { std::this_thread::yield(); }
+  // The processor is kept: a thread that gives it away on a busy machine
+  // (the scheduler's yield) may not get it back for milliseconds.
+  void yield() override {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#else
+    std::this_thread::yield();
+#endif
+  }
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ class PacerClock {
   virtual ~PacerClock() = default;
   virtual double now() = 0;
   virtual void sleep(double seconds) = 0;  // may wake a little late
-  virtual void yield() = 0;                // a moment, for the precise wait
+  virtual void yield() = 0;                // a moment on the processor, for the precise wait
 };
 
 // std::chrono::steady_clock and the thread's own sleep.

@@ -31,11 +31,20 @@ void tint(ArtTexture art, Color color, bool upright) {
   SDL_SetTextureAlphaMod(art.texture, byte(color.a));
 }
 
-void copy(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Color color) {
+// An upright picture, drawn through the stretch cache.
+void copyUpright(SDL_Renderer* renderer, StretchCache& stretches, ArtTexture art, const SDL_Rect& source,
+                 const SDL_FRect& target, Color color) {
+  StretchCache::Piece piece = stretches.fit(art.texture, source, target);
+  tint({piece.texture, art.opaque}, color, true);
+  SDL_RenderCopyF(renderer, piece.texture, &piece.source, &target);
+}
+
+void copy(SDL_Renderer* renderer, StretchCache& stretches, ArtTexture art, const Placement& p, Color color) {
   int w = 0, h = 0;
   SDL_QueryTexture(art.texture, nullptr, nullptr, &w, &h);
   SDL_Rect source{0, 0, std::max(1, int(std::lround(w * p.sourceWidth))), h};
   SDL_FRect target{p.target.x, p.target.y, p.target.w, p.target.h};
+  if (upright(p.angle) && !p.mirrorX && !p.mirrorY) return copyUpright(renderer, stretches, art, source, target, color);
   SDL_FPoint centre{p.centre.x, p.centre.y};
   int flip = (p.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (p.mirrorY ? SDL_FLIP_VERTICAL : 0);
   tint(art, color, upright(p.angle));
@@ -46,13 +55,13 @@ void copy(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Color colo
 // wrapping round: up to four pieces, each a part of the texture copied to
 // the matching part of the rectangle. Upright pictures only; a turned one
 // draws unshifted.
-void copyWrapped(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Color color, Vec2 offset) {
+void copyWrapped(SDL_Renderer* renderer, StretchCache& stretches, ArtTexture art, const Placement& p, Color color,
+                 Vec2 offset) {
   float u = offset.x - std::floor(offset.x), v = offset.y - std::floor(offset.y);
   if ((u == 0 && v == 0) || !upright(p.angle) || p.mirrorX || p.mirrorY || p.sourceWidth < 1)
-    return copy(renderer, art, p, color);
+    return copy(renderer, stretches, art, p, color);
   int w = 0, h = 0;
   SDL_QueryTexture(art.texture, nullptr, nullptr, &w, &h);
-  tint(art, color, true);
   // Along each axis: the texture from the offset to its end, then from its start.
   const float xs[3] = {u, 1, 1 + u}, ys[3] = {v, 1, 1 + v};
   for (int i = 0; i < 2; ++i)
@@ -64,14 +73,14 @@ void copyWrapped(SDL_Renderer* renderer, ArtTexture art, const Placement& p, Col
                       std::max(1, int(std::lround((to - from) * w))), std::max(1, int(std::lround((bottom - top) * h)))};
       SDL_FRect target{p.target.x + (from - u) * p.target.w, p.target.y + (top - v) * p.target.h,
                        (to - from) * p.target.w, (bottom - top) * p.target.h};
-      SDL_RenderCopyF(renderer, art.texture, &source, &target);
+      copyUpright(renderer, stretches, art, source, target, color);
     }
 }
 
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, ArtCache& art, TextPainter& text, ParticlePainter& particles)
-    : renderer_(renderer), art_(art), text_(text), particles_(particles) {}
+    : renderer_(renderer), art_(art), text_(text), particles_(particles), stretches_(renderer) {}
 
 void SceneDrawer::readArt() {
   unread_.clear();
@@ -161,6 +170,7 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view, Color backdr
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  stretches_.endFrame();
   coverage_ = v.w > 0 && v.h > 0 ? covered_ / (double(v.w) * double(v.h)) : 0;
 }
 
@@ -169,7 +179,7 @@ void SceneDrawer::drawSprite(const Drawable& d) {
   ArtTexture art = art_.texture(d.art);
   const Sprite& sprite = *static_cast<const Sprite*>(d.component);
   if (!art.texture) return;
-  copyWrapped(renderer_, art, d.placement, sprite.color, sprite.textureOffset);
+  copyWrapped(renderer_, stretches_, art, d.placement, sprite.color, sprite.textureOffset);
   covered_ += areaWithin(d.placement.target, viewport_);
 }
 
@@ -183,7 +193,7 @@ void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMap
   Vec2 units{line->width * unitsPerPixel, line->height * unitsPerPixel};
   Placement p = placePicture(pose, units, {0.5f, 0.5f}, false, 1, camera, view);
   if (!mayShow(p, view.viewport())) return;
-  copy(renderer_, {line->texture, false}, p, text.color);
+  copy(renderer_, stretches_, {line->texture, false}, p, text.color);
   covered_ += areaWithin(p.target, view.viewport());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/art_cache.hpp"
 #include "engine/platform/common/letterbox.hpp"
 #include "engine/platform/common/sprite_placement.hpp"
+#include "engine/platform/sdl/stretch_cache.hpp"
 
 struct SDL_Renderer;
 
@@ -59,6 +60,7 @@ class SceneDrawer {
   ArtCache& art_;
   TextPainter& text_;
   ParticlePainter& particles_;
+  StretchCache stretches_;
   std::vector<Drawable> drawables_;
   std::vector<const std::string*> unread_;
   std::vector<ArtRequest> requests_;

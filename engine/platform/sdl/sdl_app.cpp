@@ -220,7 +220,10 @@ void Session::printStats() const {
     std::printf("draw-stats: %s\n", line.c_str());
   SDL_RendererInfo renderer{};
   SDL_GetRendererInfo(window_.renderer(), &renderer);
-  std::printf("draw-stats: renderer %s\n", renderer.name ? renderer.name : "unknown");
+  std::printf("draw-stats: renderer %s", renderer.name ? renderer.name : "unknown");
+  if (!window_.passedOver().empty())
+    std::printf(" (OpenGL's driver passed over, drawing on the processor: %s)", window_.passedOver().c_str());
+  std::printf("\n");
   std::printf("draw-stats: a picture covered the whole view in %.1f%% of the frames\n",
               painter_.coveredShare() * 100);
   const ArtCache& art = painter_.art();

@@ -1,9 +1,13 @@
 #include "engine/platform/sdl/sdl_window.hpp"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <SDL2/SDL.h>
+
+#include "engine/platform/sdl/gl_driver_probe.hpp"
 
 namespace eng::sdl {
 
@@ -25,15 +29,35 @@ bool withoutOpenGl() {
   return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 
+bool isOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name).starts_with("opengl");
+}
+
+// An OpenGL renderer, or none when OpenGL is not wanted or not there.
+SDL_Renderer* makeOpenGl(SDL_Window* window, RendererChoice choice, GlDriverProbe* probe, std::string& passedOver) {
+  if (choice == RendererChoice::Software || withoutOpenGl()) return nullptr;
+  if (probe && isSoftwareRasteriser(probe->answer())) {
+    passedOver = probe->answer();
+    return nullptr;
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+}
+
 // The software renderer draws into the window's own pixels; left to
 // itself SDL would show those through an OpenGL texture, loading the very
 // driver that the software renderer is there to do without.
-SDL_Renderer* makeRenderer(SDL_Window* window, bool software) {
-  if (!software && !withoutOpenGl())
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
-      return r;
+SDL_Renderer* makeSoftware(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Window* openWindow(const WindowOptions& options) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+  if (window) SDL_SetWindowMinimumSize(window, 480, 320);
+  return window;
 }
 
 // A display that is still starting up (a virtual one, or a session being
@@ -49,26 +73,27 @@ bool startVideo() {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
+  // Best asked early (the caller's), else now, to be answered while the window opens.
+  std::optional<GlDriverProbe> ownProbe;
+  GlDriverProbe* probe = options.driverProbe;
+  if (options.renderer == RendererChoice::Auto && !probe) probe = &ownProbe.emplace();
   setHints();
   if (!startVideo()) throw sdlFailure("SDL could not start");
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  window_ = openWindow(options);
   if (!window_) {
     auto failure = sdlFailure("no window");
     SDL_Quit();
     throw failure;
   }
-  SDL_SetWindowMinimumSize(window_, 480, 320);
-  renderer_ = makeRenderer(window_, options.softwareRenderer);
+  renderer_ = makeOpenGl(window_, options.renderer, probe, passedOver_);
+  if (!renderer_) renderer_ = makeSoftware(window_);
   if (!renderer_) {
     auto failure = sdlFailure("no renderer");
     SDL_DestroyWindow(window_);
     SDL_Quit();
     throw failure;
   }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name).starts_with("opengl"))
+  if (isOpenGl(renderer_))
     glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 

@@ -1,20 +1,25 @@
 #pragma once
 // SDL itself, one resizable high-DPI window and its renderer (vsync on).
-// The software renderer serves machines without OpenGL and SDL's offscreen
-// video driver.
+// The software renderer serves machines without OpenGL, OpenGL drivers
+// that draw on the processor (unless OpenGL is asked for by name), and SDL's
+// offscreen video driver.
 #include <string>
 
 #include "engine/platform/common/letterbox.hpp"
+#include "engine/platform/common/renderer_choice.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace eng::sdl {
 
+class GlDriverProbe;
+
 struct WindowOptions {
   std::string title = "Spotless";
   int width = 1200, height = 800;
-  bool softwareRenderer = false;
+  RendererChoice renderer = RendererChoice::Auto;
+  GlDriverProbe* driverProbe = nullptr;  // auto: the question asked early, else asked on opening
   bool hidden = false;
 };
 
@@ -38,11 +43,15 @@ class SdlWindow {
   // the present, which then takes as long as the frame's pixels do, and
   // frames reach the screen as unevenly as they are drawn.
   void finishDrawing();
+  // The OpenGL driver that the automatic choice passed over for drawing on
+  // the processor; empty when it did not.
+  const std::string& passedOver() const { return passedOver_; }
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   void (*glFinish_)() = nullptr;  // with an OpenGL renderer
+  std::string passedOver_;
 };
 
 }  // namespace eng::sdl

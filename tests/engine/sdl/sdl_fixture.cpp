@@ -36,7 +36,7 @@ eng::sdl::WindowOptions testWindow(int width, int height) {
   eng::sdl::WindowOptions options;
   options.width = width;
   options.height = height;
-  options.softwareRenderer = driver == "offscreen";
+  options.renderer = driver == "offscreen" ? eng::RendererChoice::Software : eng::RendererChoice::OpenGl;
   return options;
 }
 

@@ -112,8 +112,10 @@ class alignas(pool::kCacheLine) Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Its components that have contact hooks, enabled or not, in the order
-  // they were added.
-  const std::vector<Component*>& contactListeners() const { return contactListeners_; }
+  // they were added. The lists come from the block pool: the contact step
+  // reads them object after object, and there they sit side by side.
+  using ListenerList = std::vector<Component*, pool::Allocator<Component*>>;
+  const ListenerList& contactListeners() const { return contactListeners_; }
   bool hearsContacts() const { return !contactListeners_.empty(); }
 
   void destroy();  // this object, its children and their components, at the end of the frame
@@ -170,7 +172,7 @@ class alignas(pool::kCacheLine) Object {
   World* world_;
   uint32_t id_;
   // Then what the frame reads rarely or not at all.
-  std::vector<Component*> contactListeners_;  // destroyed ones until freed
+  ListenerList contactListeners_;  // destroyed ones until freed
   std::vector<std::unique_ptr<Component>> components_;
   std::string name_;
   std::string tag_ = "Untagged";

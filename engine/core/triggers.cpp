@@ -73,7 +73,7 @@ void Triggers::step() {
 // against a spot has no listener, and nobody is told.
 void Triggers::notify(BoxCollider* self, BoxCollider* other, bool began) {
   if (!touchable(self)) return;
-  const std::vector<Component*>& listeners = self->object().contactListeners();
+  const Object::ListenerList& listeners = self->object().contactListeners();
   for (size_t i = 0; i < listeners.size(); ++i) {
     if (!touchable(self) || !touchable(other)) return;
     Component* c = listeners[i];

@@ -28,15 +28,16 @@ class alignas(pool::kCacheLine) BoxCollider : public Component {
   bool boxIsCurrent() const;
   physics::Box workOutBox() const;
 
-  // The last box worked out, and what it was worked out from: most boxes
-  // stand still most frames.
-  // The pose version it was worked out at; none yet: poses count up from 0.
+  // The last box worked out, and what it was worked out from (its object's
+  // pose version, kNoPose before the first: versions count up from 0):
+  // most boxes stand still most frames.
   static constexpr uint64_t kNoPose = ~uint64_t{0};
   mutable uint64_t boxPose_ = kNoPose;
   mutable physics::Box box_{};
   mutable Vec2 boxSize_{}, boxOffset_{};
 
  public:
+  // Past the lines the contact step reads: it does not ask.
   bool isTrigger = true;
 };
 

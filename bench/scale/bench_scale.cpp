@@ -1,5 +1,5 @@
 // The whole frame at scale: generated worlds of N objects (100, 1,000,
-// 10,000) run through World::frame, not only the contact tracker, so that
+// 10,000, and 20,000 and 40,000 to show the growth) run through World::frame, not only the contact tracker, so that
 // activity checks, transforms, contact dispatch, updates and tweens are all
 // in what is measured. Three shapes of world:
 //   sprites     animated sprites (a looping tween each), no colliders
@@ -7,7 +7,9 @@
 //   overlapping colliders moving each frame, about two contacts each, with
 //               a listener on every one
 // The report ends with a table of CPU microseconds per frame, medians of
-// three repetitions. Frames are 1/60 s and physics steps 0.02 s, so five
+// three repetitions, and the same per object: a cost that grows linearly
+// with N is flat there once the world is too big for the caches (past a few
+// thousand objects). Frames are 1/60 s and physics steps 0.02 s, so five
 // frames in six run a contact step and the sixth none: each row is the
 // average over both kinds, and its counters say how many steps a frame ran,
 // how many contact callbacks it heard, and how many heap allocations it
@@ -19,6 +21,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench/common/heap_count.hpp"
 #include "engine/assets/engine_types.hpp"
@@ -60,6 +63,9 @@ class Wander : public eng::Component {
     object().setPosition({home.x + d, home.y + d, 0});
   }
 };
+
+// Objects in a generated world: the first three are the goal's rows.
+const std::vector<int64_t> kSizes = {100, 1000, 10000, 20000, 40000};
 
 enum class Shape { Sprites, Apart, Overlapping };
 const char* nameOf(Shape s) { return s == Shape::Sprites ? "sprites" : s == Shape::Apart ? "apart" : "overlapping"; }
@@ -126,7 +132,7 @@ void Frame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Frame)
-    ->ArgsProduct({{int(Shape::Sprites), int(Shape::Apart), int(Shape::Overlapping)}, {100, 1000, 10000}})
+    ->ArgsProduct({{int(Shape::Sprites), int(Shape::Apart), int(Shape::Overlapping)}, kSizes})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
@@ -146,12 +152,18 @@ class TableReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nmicroseconds of CPU a frame (median)\n%-12s %10s %10s %10s\n", "", "N=100", "N=1000", "N=10000");
-    for (int s = 0; s < 3; ++s) {
-      std::printf("%-12s", nameOf(Shape(s)));
-      for (int n : {100, 1000, 10000}) std::printf(" %10.1f", results()[{s, n}]);
+    auto table = [&](const char* title, auto value) {
+      std::printf("\n%s\n%-12s", title, "");
+      for (int64_t n : kSizes) std::printf(" %10s", ("N=" + std::to_string(n)).c_str());
       std::printf("\n");
-    }
+      for (int s = 0; s < 3; ++s) {
+        std::printf("%-12s", nameOf(Shape(s)));
+        for (int64_t n : kSizes) std::printf(" %10.1f", value(results()[{s, int(n)}], double(n)));
+        std::printf("\n");
+      }
+    };
+    table("microseconds of CPU a frame (median)", [](double us, double) { return us; });
+    table("nanoseconds of CPU a frame per object", [](double us, double n) { return us * 1000 / n; });
   }
 };
 

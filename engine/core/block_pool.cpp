@@ -1,6 +1,7 @@
 #include "engine/core/block_pool.hpp"
 
 #include <array>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace {
 
 constexpr size_t kStep = 16;  // the alignment of every block, as operator new's
 constexpr size_t kBlocksPerChunk = 32;
+// Blocks are laid out from a cache line, so that a block whose size is a
+// whole number of lines starts on one too. Chunks come from the plain
+// operator new, aligned by hand, so that the tests and benchmarks that count
+// allocations see them.
+constexpr std::align_val_t kLineAlignment{kCacheLine};
 
 struct FreeBlock {
   FreeBlock* next;
@@ -45,13 +51,15 @@ constexpr bool kPooled = true;
 
 void* take(size_t bytes) {
   if (bytes == 0) bytes = 1;
-  if (bytes > kLargest || !kPooled) return ::operator new(bytes);
+  if (!kPooled) return ::operator new(bytes, kLineAlignment);
+  if (bytes > kLargest) return ::operator new(bytes);
   Pool& p = pool();
   size_t k = classOf(bytes);
   if (!p.free[k]) {
     size_t size = (k + 1) * kStep;
-    auto* chunk = static_cast<std::byte*>(::operator new(size * kBlocksPerChunk));
-    p.chunks.push_back(chunk);
+    void* memory = ::operator new(size * kBlocksPerChunk + kCacheLine - 1);
+    p.chunks.push_back(memory);
+    auto* chunk = reinterpret_cast<std::byte*>((reinterpret_cast<uintptr_t>(memory) + kCacheLine - 1) & ~(kCacheLine - 1));
     for (size_t i = kBlocksPerChunk; i-- > 0;) {
       auto* block = reinterpret_cast<FreeBlock*>(chunk + i * size);
       block->next = p.free[k];
@@ -68,7 +76,8 @@ bool pooling() { return kPooled; }
 void give(void* block, size_t bytes) {
   if (!block) return;
   if (bytes == 0) bytes = 1;
-  if (bytes > kLargest || !kPooled) return ::operator delete(block);
+  if (!kPooled) return ::operator delete(block, kLineAlignment);
+  if (bytes > kLargest) return ::operator delete(block);
   Pool& p = pool();
   size_t k = classOf(bytes);
   auto* b = static_cast<FreeBlock*>(block);

@@ -1,17 +1,21 @@
 #pragma once
 // Small blocks kept for reuse: what is made and let go again and again in
-// play (components and the liveness flags of their handles) takes a block
-// that an earlier one gave back, so once play has grown the pool, adding a
-// component costs no trip to the heap. Blocks are sorted by size in steps of
-// 16 bytes up to kLargest; bigger ones go to the heap as usual. The pool
-// keeps what it grew until the program ends. For the game's thread, like
-// the world that uses it.
+// play (objects, components and the liveness flags of their handles) takes a
+// block that an earlier one gave back, so once play has grown the pool,
+// adding a component costs no trip to the heap. Blocks are sorted by size in
+// steps of 16 bytes up to kLargest; bigger ones go to the heap as usual.
+// Blocks of one size are handed out side by side, in the order taken, and a
+// block whose size is a multiple of kCacheLine, up to kLargest, starts on a
+// cache line: a type laid out by lines (alignas(kCacheLine)) keeps its hot
+// fields on the lines it chose. The pool keeps what it grew until the
+// program ends. For the game's thread, like the world that uses it.
 #include <cstddef>
 #include <memory>
 
 namespace eng::pool {
 
 inline constexpr size_t kLargest = 1024;
+inline constexpr size_t kCacheLine = 64;
 
 void* take(size_t bytes);
 void give(void* block, size_t bytes);  // `bytes` as it was taken

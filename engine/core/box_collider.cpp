@@ -11,7 +11,7 @@ void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
 }
 
 bool BoxCollider::boxIsCurrent() const {
-  return boxKnown_ && boxPose_ == object().poseVersion() && boxSize_ == size && boxOffset_ == offset;
+  return boxPose_ == object().poseVersion() && boxSize_ == size && boxOffset_ == offset;
 }
 
 // Keeps what it was worked out from, and returns it for the caller to keep.
@@ -22,7 +22,6 @@ physics::Box BoxCollider::workOutBox() const {
   boxPose_ = o.poseVersion();
   boxSize_ = size;
   boxOffset_ = offset;
-  boxKnown_ = true;
   return physics::Box{id(), {centre.x, centre.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f},
                       o.rotation()};
 }

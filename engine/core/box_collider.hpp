@@ -6,11 +6,13 @@
 
 namespace eng {
 
-class BoxCollider : public Component {
+// Laid out by cache lines: the contact step reads the component's first line
+// (its object and whether it is live) and this one's second (its size and
+// offset, and the box last worked out from them), and nothing else.
+class alignas(pool::kCacheLine) BoxCollider : public Component {
  public:
   Vec2 size{1, 1};
   Vec2 offset{};
-  bool isTrigger = true;
 
   // The box in world space, as of now.
   const physics::Box& worldBox() const;
@@ -26,12 +28,17 @@ class BoxCollider : public Component {
   bool boxIsCurrent() const;
   physics::Box workOutBox() const;
 
-  // The last box worked out, and what it was worked out from: most boxes
-  // stand still most frames.
+  // The last box worked out, and what it was worked out from (its object's
+  // pose version, kNoPose before the first: versions count up from 0):
+  // most boxes stand still most frames.
+  static constexpr uint64_t kNoPose = ~uint64_t{0};
+  mutable uint64_t boxPose_ = kNoPose;
   mutable physics::Box box_{};
-  mutable uint64_t boxPose_ = 0;
   mutable Vec2 boxSize_{}, boxOffset_{};
-  mutable bool boxKnown_ = false;
+
+ public:
+  // Past the lines the contact step reads: it does not ask.
+  bool isTrigger = true;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <type_traits>
 
@@ -32,6 +33,10 @@ class Component {
   // play, they reuse each other's memory.
   static void* operator new(size_t bytes) { return pool::take(bytes); }
   static void operator delete(void* block, size_t bytes) { pool::give(block, bytes); }
+  // A component laid out by cache lines (alignas(pool::kCacheLine)) is a
+  // whole number of lines, and the pool starts such blocks on a line.
+  static void* operator new(size_t bytes, std::align_val_t) { return pool::take(bytes); }
+  static void operator delete(void* block, size_t bytes, std::align_val_t) { pool::give(block, bytes); }
 
   Object& object() const { return *object_; }
   World& world() const;
@@ -104,17 +109,18 @@ class Component {
   friend class World;
   void refreshLive();
 
+  // What a frame asks of a component first, next to its type's table.
   Object* object_ = nullptr;
-  const TypeInfo* type_ = nullptr;
-  std::shared_ptr<Liveness> life_ = pool::makeShared<Liveness>();
   uint32_t id_ = 0;
-  uint64_t addedFrame_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // between onEnable and onDisable
   bool dead_ = false;  // destroyed: the liveness flag, kept here too
   bool started_ = false;
   bool teardownDone_ = false;
+  const TypeInfo* type_ = nullptr;
+  uint64_t addedFrame_ = 0;
+  std::shared_ptr<Liveness> life_ = pool::makeShared<Liveness>();
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // space (position, z rotation in degrees, scale) and a list of components.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,17 @@ namespace eng {
 
 class World;
 
-class Object {
+// Laid out by cache lines, from the block pool: a level's objects sit side
+// by side in the order they were made, and what the frame reads of each
+// object is on its first two lines (see the fields).
+class alignas(pool::kCacheLine) Object {
  public:
   Object(World& world, std::string name, uint32_t id);
   ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+  static void* operator new(size_t bytes, std::align_val_t) { return pool::take(bytes); }
+  static void operator delete(void* block, size_t bytes, std::align_val_t) { pool::give(block, bytes); }
 
   World& world() const { return *world_; }
   uint32_t id() const { return id_; }
@@ -106,8 +112,10 @@ class Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Its components that have contact hooks, enabled or not, in the order
-  // they were added.
-  const std::vector<Component*>& contactListeners() const { return contactListeners_; }
+  // they were added. The lists come from the block pool: the contact step
+  // reads them object after object, and there they sit side by side.
+  using ListenerList = std::vector<Component*, pool::Allocator<Component*>>;
+  const ListenerList& contactListeners() const { return contactListeners_; }
   bool hearsContacts() const { return !contactListeners_.empty(); }
 
   void destroy();  // this object, its children and their components, at the end of the frame
@@ -145,25 +153,29 @@ class Object {
   }
   void markMoved();
 
-  World* world_;
-  uint32_t id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // The first line, what a move reads and writes: its stale flag, parent,
+  // local position, the version that tells colliders it moved, and the
+  // children it passes the move on to.
+  mutable bool poseStale_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keepOnLoad_ = false;
   bool dead_ = false;
-  // What a move reads and writes, together on one cache line.
-  mutable bool poseStale_ = true;
   Object* parent_ = nullptr;
   Vec3 localPosition_{};
   float localRotation_ = 0;
-  Vec3 localScale_{1, 1, 1};
   uint64_t poseVersion_ = 0;
-  mutable Pose pose_{};
   std::vector<Object*> children_;
+  // The second, what working out the world pose reads besides and writes.
+  Vec3 localScale_{1, 1, 1};
+  mutable Pose pose_{};
+  World* world_;
+  uint32_t id_;
+  // Then what the frame reads rarely or not at all.
+  ListenerList contactListeners_;  // destroyed ones until freed
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Component*> contactListeners_;  // destroyed ones until freed
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
 };
 

@@ -24,6 +24,12 @@ void Triggers::advance(double gameSeconds) {
 namespace {
 constexpr size_t kAhead = 8;
 void prefetch(const void* p) { __builtin_prefetch(p); }
+// Colliders and objects are laid out by cache lines, and the step reads the
+// first two of each.
+void prefetchTwoLines(const void* p) {
+  prefetch(p);
+  prefetch(static_cast<const char*>(p) + pool::kCacheLine);
+}
 // A callback may have freed a collider ahead (a scene loaded at once).
 void prefetchListeners(const Component* c) {
   if (c) prefetch(c->object().contactListeners().data());
@@ -34,8 +40,8 @@ void Triggers::step() {
   const std::vector<BoxCollider*>& colliders = world_.colliders();
   boxes_.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
-    if (i + 2 * kAhead < colliders.size()) prefetch(colliders[i + 2 * kAhead]);
-    if (i + kAhead < colliders.size()) prefetch(&colliders[i + kAhead]->object());
+    if (i + 2 * kAhead < colliders.size()) prefetchTwoLines(colliders[i + 2 * kAhead]);
+    if (i + kAhead < colliders.size()) prefetchTwoLines(&colliders[i + kAhead]->object());
     BoxCollider* c = colliders[i];
     if (!touchable(c)) continue;
     boxes_.emplace_back();
@@ -67,7 +73,7 @@ void Triggers::step() {
 // against a spot has no listener, and nobody is told.
 void Triggers::notify(BoxCollider* self, BoxCollider* other, bool began) {
   if (!touchable(self)) return;
-  const std::vector<Component*>& listeners = self->object().contactListeners();
+  const Object::ListenerList& listeners = self->object().contactListeners();
   for (size_t i = 0; i < listeners.size(); ++i) {
     if (!touchable(self) || !touchable(other)) return;
     Component* c = listeners[i];

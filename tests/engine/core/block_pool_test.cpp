@@ -9,6 +9,7 @@
 
 #include "engine/assets/engine_types.hpp"
 #include "engine/core/block_pool.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/core/world.hpp"
 
@@ -45,6 +46,25 @@ TEST(BlockPool, ReusesWhatWasGivenBackBySizeAndKeepsBlocksApart) {
     EXPECT_EQ(taken[size_t(i)][23], i);
     pool::give(taken[size_t(i)], 24);
   }
+}
+
+// Types laid out by cache lines (objects, colliders) rely on it, in the
+// sanitizer build's heap blocks too.
+TEST(BlockPool, BlocksOfWholeCacheLinesStartOnALine) {
+  for (size_t bytes : {pool::kCacheLine, 3 * pool::kCacheLine, 5 * pool::kCacheLine}) {
+    std::vector<void*> taken;
+    for (int i = 0; i < 40; ++i) {  // past the first chunk
+      taken.push_back(pool::take(bytes));
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(taken.back()) % pool::kCacheLine, 0u) << bytes << " bytes, block " << i;
+    }
+    for (void* block : taken) pool::give(block, bytes);
+  }
+  registerEngineTypes();
+  World world;
+  Object& o = world.create("Crate");
+  auto* box = o.add<BoxCollider>();
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(&o) % pool::kCacheLine, 0u);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(box) % pool::kCacheLine, 0u);
 }
 
 TEST(BlockPool, AHandleToAFreedComponentStaysEmptyWhenANewOneTakesItsPlace) {

@@ -2,7 +2,10 @@
 # Builds Spotless and runs every test under the address and undefined-behaviour
 # sanitizers (the asan preset), then the browser build played in Chromium
 # (scripts/web.sh --test). `scripts/test.sh debug` runs the suite on a plain
-# debug build instead, without the browser test.
+# debug build instead, without the browser test. The asan preset keeps only
+# line tables for its debug information (-g1): a sanitizer's report still
+# names the file and line of each frame, and the build is lighter on a small
+# machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-asan}"

@@ -92,9 +92,12 @@ bool isEncodable(std::string_view key) {
 
 }  // namespace
 
-Store::Store(fs::path file, Warn warn) : file_(std::move(file)), warn_(std::move(warn)) {
+Store::Store(fs::path file, Warn warn)
+    : file_(std::move(file)), warn_(std::move(warn)), kept_(std::make_unique<Json>(Json::object())) {
   load();
 }
+
+Store::~Store() = default;
 
 int Store::getInt(std::string_view key) const {
   auto it = values_.find(key);
@@ -140,7 +143,7 @@ void Store::load() {
     return;
   }
   std::vector<std::string> skipped;
-  std::string problem = read.error.empty() ? decode(read.contents, values_, kept_, skipped)
+  std::string problem = read.error.empty() ? decode(read.contents, values_, *kept_, skipped)
                                            : "could not be read (" + read.error + ")";
   if (problem.empty()) {
     for (const std::string& entry : skipped) {
@@ -150,7 +153,7 @@ void Store::load() {
   }
 
   values_.clear();
-  kept_ = Json::object();
+  *kept_ = Json::object();
   fs::path movedTo;
   std::string moveError = moveAside(file_, movedTo);
   std::string fate = moveError.empty() ? "set aside as " + movedTo.string()
@@ -164,7 +167,7 @@ bool Store::save() {
     report("settings not saved to " + file_.string() + ": " + saveRefused_);
     return false;
   }
-  std::string error = replaceFile(file_, encode(values_, kept_));
+  std::string error = replaceFile(file_, encode(values_, *kept_));
   unsaved_ = !error.empty();
   if (!unsaved_) ++saves_;
   if (unsaved_) report("could not save settings to " + file_.string() + ": " + error);

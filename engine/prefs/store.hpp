@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng::prefs {
 
@@ -22,6 +23,7 @@ class Store {
   // (a directory, a device) is left alone and the store never saves. Problems
   // go to `warn` (standard error when it is empty).
   explicit Store(std::filesystem::path file, Warn warn = {});
+  ~Store();
 
   int getInt(std::string_view key) const;  // 0 when absent
   bool hasKey(std::string_view key) const;
@@ -53,7 +55,9 @@ class Store {
   std::filesystem::path file_;
   Warn warn_;
   std::map<std::string, int, std::less<>> values_;
-  nlohmann::json kept_ = nlohmann::json::object();  // keys that did not read as integers
+  // Keys that did not read as integers. Held apart so that the many files
+  // that include this one need not compile the JSON library.
+  std::unique_ptr<nlohmann::json> kept_;
   std::string saveRefused_;  // why this file must never be written, if it must not
   bool unsaved_ = false;  // the last save failed, so memory is ahead of the file
   int saves_ = 0;

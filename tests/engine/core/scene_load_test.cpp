@@ -175,12 +175,22 @@ std::vector<std::pair<std::string, std::string>> partsNestedDeep(int n) {
 const std::pair<std::string, std::string> kFramePart{
     "parts/frame",
     R"({"objects": [ {"name": "Hit1", "position": [1, 0], "components": [{"type": "Sprite", "order": 3}]} ]})"};
+// `unit` `n` times over, in a few doublings: the deep scenes below are built
+// when the test program starts, for every test in it.
+std::string repeated(std::string_view unit, int n) {
+  std::string text;
+  if (n <= 0) return text;
+  const size_t size = unit.size() * size_t(n);
+  text.reserve(size);
+  text = unit;
+  while (text.size() < size) text.append(text, 0, std::min(text.size(), size - text.size()));
+  return text;
+}
 // Objects "Bed" > "Deep" > "Deep" ... > "Bottom", `n` levels in all.
 std::string childrenNestedDeep(int n) {
   std::string text = R"({"objects": [ {"name": "Bed")";
-  for (int i = 1; i < n; ++i) text += i + 1 < n ? R"(, "children": [ {"name": "Deep")" : R"(, "children": [ {"name": "Bottom")";
-  for (int i = 1; i < n; ++i) text += "} ]";
-  return text + "} ]}";
+  if (n > 1) text += repeated(R"(, "children": [ {"name": "Deep")", n - 2) + R"(, "children": [ {"name": "Bottom")";
+  return text + repeated("} ]", n - 1) + "} ]}";
 }
 const std::string kChildren100000Deep = childrenNestedDeep(100000);
 const std::string kChildren33Deep = childrenNestedDeep(33);

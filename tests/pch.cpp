@@ -1,1 +1,0 @@
-// The precompiled headers of the test targets are built with this file.

@@ -53,6 +53,9 @@ void prepareWindow(const AppOptions& options) {
 }
 
 int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds) {
+  // A setting changed in play (a toggle, a level unlocked) must not hold up
+  // the frame while the disk makes it durable.
+  world.prefs().saveInBackground();
   eng::sdl::RunOptions run;
   run.assets = options.assets;
   run.sounds = std::move(sounds);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/background_writer.hpp"
 #include "engine/prefs/file_io.hpp"
 
 namespace eng::prefs {
@@ -97,7 +98,12 @@ Store::Store(fs::path file, Warn warn)
   load();
 }
 
-Store::~Store() = default;
+// What is still being written is waited for, and a failure told.
+Store::~Store() {
+  if (!writer_) return;
+  writer_->wait();
+  takeWriterResults();
+}
 
 int Store::getInt(std::string_view key) const {
   auto it = values_.find(key);
@@ -167,11 +173,41 @@ bool Store::save() {
     report("settings not saved to " + file_.string() + ": " + saveRefused_);
     return false;
   }
+  if (writer_) {
+    takeWriterResults();
+    writer_->hand(encode(values_, *kept_));
+    return !unsaved_;
+  }
   std::string error = replaceFile(file_, encode(values_, *kept_));
   unsaved_ = !error.empty();
   if (!unsaved_) ++saves_;
   if (unsaved_) report("could not save settings to " + file_.string() + ": " + error);
   return !unsaved_;
+}
+
+bool Store::flush() {
+  bool saved = save();
+  if (!writer_) return saved;
+  writer_->wait();
+  takeWriterResults();
+  return saveRefused_.empty() && !unsaved_;
+}
+
+void Store::saveInBackground(Write write) {
+  if (writer_) return;
+  if (!write) write = [](const fs::path& file, std::string_view contents) { return replaceFile(file, contents); };
+  writer_ = std::make_unique<BackgroundWriter>(file_, std::move(write));
+}
+
+// The writer's news, told on the thread that uses the store.
+void Store::takeWriterResults() {
+  for (const std::string& error : writer_->takeResults()) {
+    unsaved_ = !error.empty();
+    if (unsaved_)
+      report("could not save settings to " + file_.string() + ": " + error);
+    else
+      ++saves_;
+  }
 }
 
 void Store::report(const std::string& message) const {

@@ -12,6 +12,8 @@
 
 namespace eng::prefs {
 
+class BackgroundWriter;
+
 class Store {
  public:
   using Warn = std::function<void(const std::string&)>;
@@ -34,9 +36,21 @@ class Store {
   // be stored in the file and is refused.
   bool setInt(std::string_view key, int value);
 
-  // Writes the file now, changed or not, as setInt does. For the moment the
-  // app goes to the background, after which a phone may end it unasked.
-  bool flush() { return save(); }
+  // Writes the file now, changed or not, as setInt does, and returns once
+  // it is written, saving in the background or not. For the moment the app
+  // goes to the background, after which a phone may end it unasked.
+  bool flush();
+
+  // From now on a save is written on a thread of its own, so that a change
+  // made during play never holds up a frame: a durable save waits on the
+  // disk, for hundreds of milliseconds when it is busy with other writing.
+  // setInt then returns at once, true unless an earlier save is known to
+  // have failed, and a failure is warned of at the next setInt or flush.
+  // flush() and the store's end wait for what is still being written. The
+  // file is replaced whole as before; a save not yet written when the
+  // process is killed is lost, as one under way would be.
+  using Write = std::function<std::string(const std::filesystem::path& file, std::string_view contents)>;
+  void saveInBackground(Write write = {});
 
   const std::filesystem::path& file() const { return file_; }
   // How many times the file has been written: a copy kept elsewhere (the
@@ -50,6 +64,7 @@ class Store {
  private:
   void load();
   bool save();
+  void takeWriterResults();
   void report(const std::string& message) const;
 
   std::filesystem::path file_;
@@ -61,6 +76,7 @@ class Store {
   std::string saveRefused_;  // why this file must never be written, if it must not
   bool unsaved_ = false;  // the last save failed, so memory is ahead of the file
   int saves_ = 0;
+  std::unique_ptr<BackgroundWriter> writer_;  // when saving in the background
 };
 
 }  // namespace eng::prefs

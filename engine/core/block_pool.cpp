@@ -5,6 +5,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace eng::pool {
 
 namespace {
@@ -12,10 +16,15 @@ namespace {
 constexpr size_t kStep = 16;  // the alignment of every block, as operator new's
 constexpr size_t kBlocksPerChunk = 32;
 // Blocks are laid out from a cache line, so that a block whose size is a
-// whole number of lines starts on one too. Chunks come from the plain
-// operator new, aligned by hand, so that the tests and benchmarks that count
-// allocations see them.
+// whole number of lines starts on one too.
 constexpr std::align_val_t kLineAlignment{kCacheLine};
+// Chunks are cut from regions of one huge page each, where the system has
+// them: a world of ten thousand objects then walks a few pages instead of
+// hundreds, and the processor's page table cache keeps up. Regions come
+// from the plain operator new, so the tests and benchmarks that count
+// allocations see them.
+constexpr size_t kRegion = size_t{2} << 20;
+constexpr std::align_val_t kRegionAlignment{kRegion};
 
 struct FreeBlock {
   FreeBlock* next;
@@ -23,8 +32,27 @@ struct FreeBlock {
 
 struct Pool {
   std::array<FreeBlock*, kLargest / kStep> free{};  // by size class: 16, 32, ... bytes
-  std::vector<void*> chunks;  // kept, so the blocks stay reachable until the end
+  std::vector<void*> regions;  // kept, so the blocks stay reachable until the end
+  std::byte* next = nullptr;    // the rest of the newest region
+  size_t left = 0;
 };
+
+// `bytes` a whole number of cache lines, so every chunk starts on one.
+std::byte* carve(Pool& p, size_t bytes) {
+  if (p.left < bytes) {
+    void* region = ::operator new(kRegion, kRegionAlignment);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    ::madvise(region, kRegion, MADV_HUGEPAGE);
+#endif
+    p.regions.push_back(region);
+    p.next = static_cast<std::byte*>(region);
+    p.left = kRegion;
+  }
+  std::byte* chunk = p.next;
+  p.next += bytes;
+  p.left -= bytes;
+  return chunk;
+}
 
 Pool& pool() {
   static Pool* p = new Pool;  // never destroyed: a block may be given back during static teardown
@@ -57,9 +85,7 @@ void* take(size_t bytes) {
   size_t k = classOf(bytes);
   if (!p.free[k]) {
     size_t size = (k + 1) * kStep;
-    void* memory = ::operator new(size * kBlocksPerChunk + kCacheLine - 1);
-    p.chunks.push_back(memory);
-    auto* chunk = reinterpret_cast<std::byte*>((reinterpret_cast<uintptr_t>(memory) + kCacheLine - 1) & ~(kCacheLine - 1));
+    std::byte* chunk = carve(p, (size * kBlocksPerChunk + kCacheLine - 1) & ~(kCacheLine - 1));
     for (size_t i = kBlocksPerChunk; i-- > 0;) {
       auto* block = reinterpret_cast<FreeBlock*>(chunk + i * size);
       block->next = p.free[k];

@@ -51,13 +51,27 @@ TEST(BlockPool, ReusesWhatWasGivenBackBySizeAndKeepsBlocksApart) {
 // Types laid out by cache lines (objects, colliders) rely on it, in the
 // sanitizer build's heap blocks too.
 TEST(BlockPool, BlocksOfWholeCacheLinesStartOnALine) {
-  for (size_t bytes : {pool::kCacheLine, 3 * pool::kCacheLine, 5 * pool::kCacheLine}) {
-    std::vector<void*> taken;
-    for (int i = 0; i < 40; ++i) {  // past the first chunk
-      taken.push_back(pool::take(bytes));
-      EXPECT_EQ(reinterpret_cast<uintptr_t>(taken.back()) % pool::kCacheLine, 0u) << bytes << " bytes, block " << i;
+  struct Case {
+    size_t bytes;
+    int count;
+  } cases[] = {
+      {pool::kCacheLine, 40},  // past the first chunk
+      {3 * pool::kCacheLine, 40},
+      {5 * pool::kCacheLine, 40},
+      {pool::kLargest, 5000},  // chunks of these fill more than one of the pool's regions
+  };
+  for (const Case& c : cases) {
+    std::vector<unsigned char*> taken;
+    for (int i = 0; i < c.count; ++i) {
+      taken.push_back(static_cast<unsigned char*>(pool::take(c.bytes)));
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(taken.back()) % pool::kCacheLine, 0u) << c.bytes << " bytes, block " << i;
+      taken.back()[0] = taken.back()[c.bytes - 1] = static_cast<unsigned char>(i);
     }
-    for (void* block : taken) pool::give(block, bytes);
+    for (int i = 0; i < c.count; ++i) {  // none overlaps another
+      EXPECT_EQ(taken[size_t(i)][0], static_cast<unsigned char>(i)) << c.bytes << " bytes, block " << i;
+      EXPECT_EQ(taken[size_t(i)][c.bytes - 1], static_cast<unsigned char>(i)) << c.bytes << " bytes, block " << i;
+    }
+    for (unsigned char* block : taken) pool::give(block, c.bytes);
   }
   registerEngineTypes();
   World world;

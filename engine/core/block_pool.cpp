@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t kStep = 16;  // the alignment of every block, as operator new's
 constexpr size_t kBlocksPerChunk = 32;
+// So every chunk is whole cache lines, and starts on one in its region.
+static_assert(kStep * kBlocksPerChunk % kCacheLine == 0);
 // Blocks are laid out from a cache line, so that a block whose size is a
 // whole number of lines starts on one too.
 constexpr std::align_val_t kLineAlignment{kCacheLine};
@@ -85,7 +87,7 @@ void* take(size_t bytes) {
   size_t k = classOf(bytes);
   if (!p.free[k]) {
     size_t size = (k + 1) * kStep;
-    std::byte* chunk = carve(p, (size * kBlocksPerChunk + kCacheLine - 1) & ~(kCacheLine - 1));
+    std::byte* chunk = carve(p, size * kBlocksPerChunk);
     for (size_t i = kBlocksPerChunk; i-- > 0;) {
       auto* block = reinterpret_cast<FreeBlock*>(chunk + i * size);
       block->next = p.free[k];

@@ -190,7 +190,7 @@ bool Store::flush() {
   if (!writer_) return saved;
   writer_->wait();
   takeWriterResults();
-  return saveRefused_.empty() && !unsaved_;
+  return !unsaved_;  // a refused file counts as unsaved too
 }
 
 void Store::saveInBackground(Write write) {

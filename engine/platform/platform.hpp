@@ -21,6 +21,9 @@ class Platform {
   // The game will open this scene next (a loading screen knows which): a
   // backend that draws may make its art ready ahead. Others need do nothing.
   virtual void prepareScene(const std::string& name) {}
+  // A short buzz of the device, where it has a motor the game may use.
+  // Others need do nothing.
+  virtual void vibrate(int milliseconds) {}
 
   static constexpr int kNeverSleep = -1;
 };

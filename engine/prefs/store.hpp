@@ -20,9 +20,11 @@ class Store {
 
   // Loads `file` now if it exists. A key whose value is not a 32-bit integer
   // is skipped with a warning naming it, and written back unchanged by every
-  // save. A regular file that cannot be read as settings at all is renamed to
-  // `<file>.corrupt-N` and the store starts empty. Anything else at that path
-  // (a directory, a device) is left alone and the store never saves. Problems
+  // save. A regular file that does not read as settings as a whole is renamed
+  // to `<file>.corrupt-N`; the store starts from what can still be read of it
+  // key by key, saved at once, or empty when nothing can. Where it cannot be
+  // renamed, the store never saves over it. Anything else at that path (a
+  // directory, a device) is left alone and the store never saves. Problems
   // go to `warn` (standard error when it is empty).
   explicit Store(std::filesystem::path file, Warn warn = {});
   ~Store();

@@ -4,8 +4,9 @@
 // desktop, the browser's back button on the phone). Once on a desktop with
 // the mouse, once on a phone held landscape with a finger. On the way: the
 // game stands still while the page is hidden, sound plays once the player
-// has tapped, and the settings are kept in local storage. Any console error
-// fails the run. Prints the page's compressed size and its first frame's
+// has tapped, the phone buzzes as the toy lands, and the settings are kept
+// in local storage, whole even when what was stored before cannot be read or
+// a write is refused. Any console error fails the run. Prints the page's compressed size and its first frame's
 // time.
 //
 //   node play_in_browser.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
@@ -70,8 +71,18 @@ class Pointer {
   }
 }
 
+// The phone's buzzes as the page asks for them (a headless browser has no
+// motor to feel).
+async function countBuzzes(context) {
+  await context.addInitScript(() => {
+    window.spotlessBuzzes = [];
+    navigator.vibrate = (pattern) => window.spotlessBuzzes.push(pattern) > 0;
+  });
+}
+
 async function play(browser, url, setup) {
   const context = await browser.newContext(setup.options);
+  await countBuzzes(context);
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -195,7 +206,9 @@ async function play(browser, url, setup) {
   const basket = await where('ToysBasket');
   const moved = !after || Math.hypot(after.x - before.x, after.y - before.y) > Math.hypot(basket.x - before.x, basket.y - before.y) / 2;
   if (!moved) errors.push(`the toy ${toy} went back to the carpet instead of into the basket`);
-  step('a toy into the basket');
+  const buzzes = await page.evaluate(() => window.spotlessBuzzes);
+  if (!buzzes.length) errors.push('the phone did not buzz as the toy went into the basket');
+  step(`a toy into the basket, buzzed ${JSON.stringify(buzzes)} ms`);
   await page.screenshot({ path: join(shots, `web-${setup.name}-bedroom.png`) });
 
   if (setup.touch) await page.evaluate(() => history.back());
@@ -221,42 +234,108 @@ async function play(browser, url, setup) {
   return { errors, firstFrame };
 }
 
-// Settings kept from an earlier visit with a value that is not a whole
-// number: the game says which, once, plays on, and keeps the value as it
-// was when it saves its other settings, as the desktop does with its file.
-async function badSettings(browser, url) {
+// Settings kept from an earlier visit that the game cannot read whole. A
+// value that is not a whole number is warned about once and kept as it was
+// when the game saves its other settings, as the desktop does with its file.
+// A value that does not parse as a whole is kept under a key of its own,
+// never overwritten, and the settings that still read carry on.
+const storedSettingsCases = [
+  { name: 'a value not a whole number', stored: '{"Level2Lock": "open"}', warning: 'skipped "Level2Lock"', aside: false,
+    kept: { Level2Lock: 'open' } },
+  { name: 'a number no double holds', stored: '{"Level2Lock": 1, "coins": 1e400, "Level3Lock": 1}', warning: 'set aside',
+    aside: true, kept: { Level2Lock: 1, Level3Lock: 1 } },
+  { name: 'a NUL inside a string', stored: '{"Level2Lock": 1, "name": "a\u0000b", "volumeBtn": 5}', warning: 'set aside',
+    aside: true, kept: { Level2Lock: 1, volumeBtn: 5 } },
+  { name: 'a trailing comma', stored: '{"Level2Lock": 1, "Level3Lock": 1,}', warning: 'set aside', aside: true,
+    kept: { Level2Lock: 1, Level3Lock: 1 } },
+];
+
+// A page whose local storage held `stored` before it opened, played until
+// `done(state)` holds, closing the splash's ad on the way; the console's
+// errors and warnings are collected.
+async function withStoredSettings(browser, url, stored, done, options = {}) {
   const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
-  const kept = '{"Level2Lock": "open"}';
-  await context.addInitScript((k) => {
+  await context.addInitScript(({ k, refuse }) => {
     if (!sessionStorage.getItem('seeded')) {
       localStorage.setItem('spotless.settings', k);
       sessionStorage.setItem('seeded', 'yes');
     }
-  }, kept);
+    if (refuse) {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key === refuse) throw new DOMException('the quota is full', 'QuotaExceededError');
+        return setItem.call(this, key, value);
+      };
+    }
+  }, { k: stored, refuse: options.refuse || null });
   const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  const errors = [], warnings = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(url);
-  // On to the main menu, closing the splash's ad, until the game has saved.
-  let saved = null;
-  for (let n = 0; n < 5000 && !saved; ++n) {
-    const state = await page.evaluate(() => ({
+  let state = null;
+  for (let n = 0; n < 5000; ++n) {
+    state = await page.evaluate(() => ({
       adClose: window.SpotlessPage && SpotlessPage.adClose,
-      stored: window.localStorage.getItem('spotless.settings'),
+      storage: { ...window.localStorage },
       frames: window.SpotlessPage ? SpotlessPage.frames : 0,
     }));
     if (state.adClose) await page.mouse.click(state.adClose.x, state.adClose.y);
-    if (state.stored !== kept) saved = state.stored;
-    else await page.waitForFunction((f) => SpotlessPage.frames > f, state.frames);
+    if (done(state, warnings)) break;
+    await page.waitForFunction((f) => window.SpotlessPage && SpotlessPage.frames > f, state.frames);
   }
+  return { context, page, errors, warnings, storage: state.storage };
+}
+
+async function storedSettings(browser, url) {
+  const problems = [];
+  for (const c of storedSettingsCases) {
+    const saved = (s) => s.storage['spotless.settings'] !== c.stored;
+    const { context, errors, storage } = await withStoredSettings(browser, url, c.stored, saved);
+    await context.close();
+    const warned = errors.filter((e) => e.includes(c.warning));
+    const problem = (what) => problems.push(`${c.name}: ${what}`);
+    for (const e of errors.filter((e) => !warned.includes(e))) problem(`console error: ${e}`);
+    if (warned.length !== 1) problem(`warned about ${warned.length} times, not once`);
+    const now = storage['spotless.settings'];
+    let kept = null;
+    try {
+      kept = JSON.parse(now);
+    } catch {
+      problem(`the game stored settings that do not parse: ${now}`);
+    }
+    for (const [key, value] of Object.entries(c.kept))
+      if (kept && kept[key] !== value) problem(`"${key}" is ${kept && JSON.stringify(kept[key])}, not ${JSON.stringify(value)}`);
+    const aside = storage['spotless.settings.corrupt-1'];
+    if (c.aside && aside !== c.stored) problem(`the unreadable value was not kept under its own key: ${aside}`);
+    if (!c.aside && aside !== undefined) problem(`a readable value was set aside: ${aside}`);
+    console.log(`stored settings, ${c.name}: now ${now.replace(/\s+/g, ' ')}${c.aside ? `; set aside as it was: ${aside === c.stored ? 'yes' : 'NO'}` : ''}`);
+  }
+  return problems.concat(await refusedWrite(browser, url));
+}
+
+// The browser refuses to store the settings (its quota is full): the game
+// says so once, plays on, and the copy stored before stays.
+async function refusedWrite(browser, url) {
+  const stored = '{"Level2Lock":1}';
+  const told = (w) => w.filter((t) => t.includes('did not keep the settings'));
+  const { context, page, errors, warnings, storage } = await withStoredSettings(
+    browser, url, stored, (_, w) => told(w).length > 0, { refuse: 'spotless.settings' });
+  // Another save refused in the same visit is not told again.
+  await page.evaluate(() => {
+    FS.writeFile('/settings/settings.json', '{"Level2Lock":1,"Level3Lock":1}\n');
+    SpotlessPage.keepSettings('/settings/settings.json');
+  });
+  const after = await page.evaluate(() => window.localStorage.getItem('spotless.settings'));
   await context.close();
-  const warned = errors.filter((e) => e.includes('skipped "Level2Lock"') && e.includes('not a 32-bit integer'));
-  const problems = errors.filter((e) => !warned.includes(e));
-  if (warned.length !== 1) problems.push(`the bad Level2Lock was warned about ${warned.length} times, not once`);
-  if (!saved) problems.push('the game never saved its settings');
-  else if (!saved.includes('"Level2Lock": "open"')) problems.push(`the bad value was not kept as it was: ${saved}`);
-  console.log(`bad settings: warned: ${warned[0] || 'no'}; saved: ${saved && saved.replace(/\s+/g, ' ')}`);
+  const problems = errors.map((e) => `refused write: console error: ${e}`);
+  if (told(warnings).length !== 1) problems.push(`refused write: told ${told(warnings).length} times, not once`);
+  if (storage['spotless.settings'] !== stored || after !== stored)
+    problems.push(`refused write: the stored copy changed to ${after}`);
+  console.log(`stored settings, a write refused: ${told(warnings)[0] || 'not told'}; kept ${after}`);
   return problems;
 }
 
@@ -279,8 +358,8 @@ try {
     for (const e of errors) console.error(`${setup.name}: console error: ${e}`);
     failed ||= errors.length > 0;
   }
-  const problems = await badSettings(browser, url);
-  for (const e of problems) console.error(`bad settings: ${e}`);
+  const problems = await storedSettings(browser, url);
+  for (const e of problems) console.error(`stored settings: ${e}`);
   failed ||= problems.length > 0;
 } catch (e) {
   console.error(`browser test: ${e.message}`);

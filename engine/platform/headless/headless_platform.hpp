@@ -21,6 +21,7 @@ class HeadlessPlatform : public Platform {
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
   std::string applicationId() const override { return appId; }
   void prepareScene(const std::string& name) override { preparedScenes.push_back(name); }
+  void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
 
   Orientation orientation = Orientation::Auto;
   bool fullScreen = true;
@@ -30,6 +31,7 @@ class HeadlessPlatform : public Platform {
   bool quitRequested = false;
   std::vector<std::string> openedUrls;
   std::vector<std::string> preparedScenes;
+  std::vector<int> vibrations;  // milliseconds, one entry a buzz
   std::string appId = "com.spotless.cleaning";
 };
 

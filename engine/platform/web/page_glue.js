@@ -8,7 +8,8 @@ var SpotlessPage = {
   variants: new Map(),   // tinted or tiled copies of a picture, least recently drawn first
   backPresses: 0,
   settingsKey: 'spotless.settings',
-  keptSettings: null,
+  keptSettings: null,     // the settings as last stored
+  storageWarned: false,
   firstFrame: null,      // milliseconds from the page's start to its first whole frame
   scene: '',             // the scene and game time of the last frame drawn
   time: 0,
@@ -289,6 +290,10 @@ var SpotlessPage = {
     var self = this;
     var first = function () {
       self.audio.unlock();
+      if (!self.storageAsked) {
+        self.storageAsked = true;
+        self.keepStorage();
+      }
       if (!self.historyHeld) {
         self.historyHeld = true;
         history.pushState({ spotless: true }, '');
@@ -326,33 +331,96 @@ var SpotlessPage = {
     if (complete && this.firstFrame === null) this.firstFrame = performance.now();
   },
 
-  restoreSettings: function (file) {
-    var kept = null;
+  // The browser's storage, or null where it is refused (a private window).
+  storage: function () {
     try {
-      kept = window.localStorage.getItem(this.settingsKey);
+      return window.localStorage;
     } catch (e) {
-      return;  // storage refused (a private window): the settings last this visit
+      return null;
     }
-    if (kept === null) return;
+  },
+
+  restoreSettings: function (file) {
+    var storage = this.storage(), kept = null;
+    try {
+      kept = storage && storage.getItem(this.settingsKey);
+    } catch (e) {
+      // refused: the settings last this visit
+    }
+    if (kept === null || kept === undefined) return;
     FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-    FS.writeFile(file, kept);
+    FS.writeFile(file, new TextEncoder().encode(kept));
     this.keptSettings = kept;
   },
 
+  // The settings file into the browser's storage, after every copy that the
+  // game set aside as unreadable has gone under a key of its own: the value
+  // a save replaces is never the only copy of anything.
   keepSettings: function (file) {
+    var folder = file.substring(0, file.lastIndexOf('/'));
+    if (!this.keepSetAside(folder, file.substring(folder.length + 1) + '.corrupt-')) return;
     var now;
     try {
-      now = FS.readFile(file, { encoding: 'utf8' });
+      now = this.textOf(file);
     } catch (e) {
       return;  // not saved yet
     }
     if (now === this.keptSettings) return;
-    this.keptSettings = now;
+    if (this.store(this.settingsKey, now)) this.keptSettings = now;
+  },
+
+  // A file's text whole, NUL characters and all.
+  textOf: function (path) { return new TextDecoder().decode(FS.readFile(path)); },
+
+  // False when one could not be kept, and the stored value must stay.
+  keepSetAside: function (folder, prefix) {
+    var names;
     try {
-      window.localStorage.setItem(this.settingsKey, now);
+      names = FS.readdir(folder);
     } catch (e) {
-      // storage refused: the settings last this visit
+      return true;  // no settings folder: nothing set aside
     }
+    for (var i = 0; i < names.length; ++i) {
+      if (names[i].indexOf(prefix) !== 0) continue;
+      var path = folder + '/' + names[i];
+      var key = this.freeKey(this.settingsKey + '.corrupt-');
+      if (!key || !this.store(key, this.textOf(path))) return false;
+      FS.unlink(path);
+    }
+    return true;
+  },
+
+  freeKey: function (prefix) {
+    var storage = this.storage();
+    try {
+      for (var n = 1; ; ++n)
+        if (storage.getItem(prefix + n) === null) return prefix + n;
+    } catch (e) {
+      return null;
+    }
+  },
+
+  // A write the browser refuses (its quota, a private window) leaves the
+  // stored value as it was, and is told once until a write goes through.
+  store: function (key, value) {
+    var storage = this.storage();
+    try {
+      if (!storage) throw new Error('storage refused');
+      storage.setItem(key, value);
+      this.storageWarned = false;
+      return true;
+    } catch (e) {
+      if (!this.storageWarned)
+        console.warn('spotless: the browser did not keep the settings under "' + key + '" (' +
+                     (e && e.name !== 'Error' ? e.name : e && e.message) + '); the copy stored before stays, and this visit plays on');
+      this.storageWarned = true;
+      return false;
+    }
+  },
+
+  // Asked once the player has touched the page, when browsers decide.
+  keepStorage: function () {
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   },
 
   // The game asks every frame; the browser is asked once.
@@ -387,6 +455,13 @@ var SpotlessPage = {
   },
 
   openUrl: function (url) { window.open(url, '_blank', 'noopener'); },
+
+  // Browsers refuse a buzz before the player has touched the page, and say
+  // so in the console: ask only after.
+  vibrate: function (milliseconds) {
+    var touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (touched && navigator.vibrate) navigator.vibrate(milliseconds);
+  },
 
   quit: function () {
     var note = document.createElement('div');

@@ -66,7 +66,9 @@ class Session {
   PointerHold hold_;
   ViewMapping view_;
   double last_ = emscripten_get_now();
-  int keptSaves_ = 0;  // the settings store's saves already copied to the browser's storage
+  // The settings store's saves already copied to the browser's storage; the
+  // first frame copies what start-up did (a file set aside, say).
+  int keptSaves_ = -1;
   bool hidden_ = false;
 };
 

@@ -13,6 +13,7 @@ EM_JS(void, js_keep_awake, (int on), { SpotlessPage.keepAwake(on != 0); });
 EM_JS(void, js_cursor, (int on), { SpotlessPage.showCursor(on != 0); });
 EM_JS(void, js_quit, (), { SpotlessPage.quit(); });
 EM_JS(void, js_open_url, (const char* url), { SpotlessPage.openUrl(UTF8ToString(url)); });
+EM_JS(void, js_vibrate, (int milliseconds), { SpotlessPage.vibrate(milliseconds); });
 // clang-format on
 
 }  // namespace
@@ -33,5 +34,7 @@ void WebPlatform::quit() {
 }
 
 void WebPlatform::openUrl(const std::string& url) { js_open_url(url.c_str()); }
+
+void WebPlatform::vibrate(int milliseconds) { js_vibrate(milliseconds); }
 
 }  // namespace eng::web

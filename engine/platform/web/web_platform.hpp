@@ -1,8 +1,8 @@
 #pragma once
 // The browser's answers to what the game asks of the device: full screen,
-// the orientation lock and the screen wake lock where the browser grants
-// them (a refusal is fine: the page plays on as it is), the cursor, and
-// addresses opened in a new tab. A page cannot close itself, so quitting
+// the orientation lock, the screen wake lock and the phone's buzz where the
+// browser grants them (a refusal is fine: the page plays on as it is), the
+// cursor, and addresses opened in a new tab. A page cannot close itself, so quitting
 // stops the game and the page says so.
 #include <string>
 
@@ -20,6 +20,7 @@ class WebPlatform final : public Platform {
   void quit() override;
   void openUrl(const std::string& url) override;
   std::string applicationId() const override { return "com.spotless.cleaning"; }
+  void vibrate(int milliseconds) override;
 
   bool multiTouch() const { return multiTouch_; }
   bool quitRequested() const { return quitRequested_; }

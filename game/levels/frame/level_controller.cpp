@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/ads/ad_calls.hpp"
+#include "game/common/buzz.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
@@ -63,7 +64,10 @@ void LevelController::NextCome() {
   });
 }
 
-void LevelController::NextButton() { onNext(); }
+void LevelController::NextButton() {
+  buzz(world(), Buzz::Next);
+  onNext();
+}
 
 void LevelController::goThroughLoading(const std::string& scene) {
   GameManager::Instance().SceneToLoad = scene;
@@ -128,12 +132,14 @@ void LevelController::SoundParticles1() {
   int hit = world().random().range(1, 5);
   playEffect(*this, numbered("Hit", hit), "SoundParticles1");
   playSound(*this, numbered("TaskSound", task), "SoundParticles1");
+  buzz(world(), Buzz::StepDone);
 }
 
 void LevelController::SoundParticles2() {
   int hit = world().random().range(1, 5);
   playEffect(*this, numbered("Hit", hit), "SoundParticles2");
   playSound(*this, "TaskSound1", "SoundParticles2");
+  buzz(world(), Buzz::ItemPlaced);
 }
 
 void LevelController::Sound() { quickSoundWithSprite(world(), type().name); }

@@ -2,6 +2,8 @@
 // Start-up, the same for every mode: the component types, the build list,
 // the scene folders, the stored settings, the seed and the clip lengths.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/options.hpp"
 #include "app/scene_folders.hpp"
@@ -14,6 +16,9 @@ namespace app {
 
 // The engine's and the game's component types, by the names scene files use.
 void registerTypes();
+
+// The scenes by build index: the assets' list, then --scene-dir's others.
+std::vector<std::string> buildListOf(const AppOptions& options, eng::Log& log);
 
 // --scene-dir first, then the assets' scenes.
 SceneFolders sceneFoldersOf(const AppOptions& options);

@@ -6,70 +6,31 @@
 // game stands still while the page is hidden, sound plays once the player
 // has tapped, the phone buzzes as the toy lands, and the settings are kept
 // in local storage, whole even when what was stored before cannot be read or
-// a write is refused. Any console error fails the run. Prints the page's compressed size and its first frame's
-// time.
+// a write is refused. Then the page as a phone's app: installable, playing
+// offline and taking a new build at the next start, and a first visit on a
+// phone's network (phone_network.mjs). Any console error fails the run.
+// Prints the page's size as sent and its first frame's time.
 //
-//   node play_in_browser.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
-import { mkdirSync, readFileSync } from 'node:fs';
+//   node play_in_browser.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
+import { existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
+import { artFetch } from './art_fetch.mjs';
+import { installable } from './installable.mjs';
+import { lighthouseScores } from './lighthouse.mjs';
+import { offline } from './offline.mjs';
+import { phoneNetwork } from './phone_network.mjs';
+import { Player, viewports } from './player.mjs';
 import { servePage } from './serve.mjs';
 
 const [pageFolder, shots = '.'] = process.argv.slice(2);
 if (!pageFolder) {
-  console.error('usage: node play_in_browser.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]');
+  console.error('usage: node play_in_browser.mjs SITE_FOLDER [SCREENSHOT_FOLDER]');
   process.exit(2);
 }
 mkdirSync(shots, { recursive: true });
 const budgetBytes = 3 * 1000 * 1000;
 const budgetFirstFrameMs = 1000;
-
-const viewports = [
-  { name: 'desktop', touch: false, options: { viewport: { width: 1280, height: 720 } } },
-  {
-    name: 'phone',
-    touch: true,
-    options: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
-  },
-];
-
-// The page's pointer, as the mouse or as a finger through the browser's
-// own touch events; a second finger may rest on the screen meanwhile.
-class Pointer {
-  constructor(page, touch, cdp) {
-    Object.assign(this, { page, touch, cdp, resting: [] });
-  }
-  touches(at) {
-    return [...(at ? [{ x: at.x, y: at.y, id: 1 }] : []), ...this.resting];
-  }
-  async down(at) {
-    this.at = at;
-    if (!this.touch) return this.page.mouse.move(at.x, at.y).then(() => this.page.mouse.down());
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.touches(at) });
-  }
-  async move(at) {
-    this.at = at;
-    if (!this.touch) return this.page.mouse.move(at.x, at.y);
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.touches(at) });
-  }
-  async up() {
-    this.at = null;
-    if (!this.touch) return this.page.mouse.up();
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.touches(null) });
-  }
-  // A second finger put down while the first holds, and lifted again.
-  async restFinger(at) {
-    this.resting = [{ x: at.x, y: at.y, id: 2 }];
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.touches(this.at) });
-  }
-  // The browser lifts the fingers that an event no longer lists (an end
-  // event lists none, and would lift the first finger too).
-  async liftFinger() {
-    this.resting = [];
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.touches(this.at) });
-  }
-}
 
 // The phone's buzzes as the page asks for them (a headless browser has no
 // motor to feel).
@@ -83,100 +44,20 @@ async function countBuzzes(context) {
 async function play(browser, url, setup) {
   const context = await browser.newContext(setup.options);
   await countBuzzes(context);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
-  const pointer = new Pointer(page, setup.touch, setup.touch ? await context.newCDPSession(page) : null);
-  const step = (what) => console.log(`${setup.name}: ${what}`);
-
-  const frames = () => page.evaluate(() => SpotlessPage.frames);
-  const nextFrames = async (n = 1) => {
-    const from = await frames();
-    await page.waitForFunction((f) => SpotlessPage.frames >= f, from + n);
-  };
-  // Waits, frame by frame, until `test(state)` holds, closing any ad that
-  // comes up on the way as a player would.
-  const until = async (what, test, arg) => {
-    for (let n = 0; n < 5000; ++n) {
-      const state = await page.evaluate(() => ({
-        scene: SpotlessPage.scene, inScene: SpotlessPage.time - SpotlessPage.sceneStart, adClose: SpotlessPage.adClose,
-      }));
-      if (state.adClose) {
-        step(`an ad in ${state.scene}, closed`);
-        await pointer.down(state.adClose);
-        await nextFrames(1);
-        await pointer.up();
-        await nextFrames(2);
-      } else if (test(state, arg)) {
-        return;
-      } else {
-        await nextFrames(1);
-      }
-    }
-    throw new Error(`${setup.name}: never ${what}`);
-  };
-  const inScene = (scene) => until(`in ${scene}`, (s) => s.scene === scene);
-  const sceneTimePassed = (seconds) => until(`${seconds} s into the scene`, (s) => s.inScene >= seconds);
-  const where = async (name) => {
-    const handle = await page.waitForFunction((n) => SpotlessPage.where(n), name);
-    return handle.jsonValue();
-  };
-  // A tap reaches the game as one press, whether by the mouse or a finger
-  // (which the browser would otherwise report a second time, as a mouse).
-  const tap = async (name) => {
-    const at = await where(name);
-    const before = await page.evaluate(() => SpotlessPage.presses);
-    await pointer.down(at);
-    await nextFrames(2);
-    await pointer.up();
-    await nextFrames(6);
-    const presses = (await page.evaluate(() => SpotlessPage.presses)) - before;
-    if (presses !== 1) errors.push(`a tap on ${name} reached the game as ${presses} presses`);
-  };
-  // On a touch screen a second finger lands on the way and lifts again: the
-  // game takes one finger at a time, so the first one carries on.
-  const carry = async (name, to) => {
-    const from = await where(name), target = await where(to);
-    await pointer.down(from);
-    await nextFrames(2);
-    for (let i = 1; i <= 12; ++i) {
-      await pointer.move({ x: from.x + ((target.x - from.x) * i) / 12, y: from.y + ((target.y - from.y) * i) / 12 });
-      if (setup.touch && i === 4) await pointer.restFinger({ x: from.x, y: from.y - 40 });
-      if (setup.touch && i === 8) await pointer.liftFinger();
-      await nextFrames(1);
-    }
-    await nextFrames(2);
-    await pointer.up();
-  };
+  const player = await Player.open(context, setup);
+  const { page, errors } = player;
 
   await page.goto(url);
-  await page.waitForFunction(() => window.SpotlessPage && SpotlessPage.firstFrame !== null, null, { timeout: 30000 });
-  const firstFrame = await page.evaluate(() => SpotlessPage.firstFrame);
-  step(`first whole frame ${firstFrame.toFixed(0)} ms after the page's start`);
-  await inScene('splash');
-  await page.screenshot({ path: join(shots, `web-${setup.name}-splash.png`) });
-  step('splash');
-
-  await inScene('mainmenu');
-  await sceneTimePassed(4.5);  // the title lands, then the play button comes in
-  step('main menu');
-  await tap('play');
-  await inScene('selection');
-  await sceneTimePassed(1.5);
-  step('selection');
-  await page.screenshot({ path: join(shots, `web-${setup.name}-selection.png`) });
-  await tap('Button1');
-  await inScene('scene1');
-  await sceneTimePassed(3);
-  step('bedroom');
+  const firstFrame = await player.firstWholeFrame();
+  player.step(`first whole frame ${firstFrame.toFixed(0)} ms after the page's start`);
+  await player.playIntoTheBedroom((scene) => page.screenshot({ path: join(shots, `web-${setup.name}-${scene}.png`) }));
   const { audioState, voices } = await page.evaluate(() => ({
     audioState: SpotlessPage.audio.context && SpotlessPage.audio.context.state,
     voices: SpotlessPage.audio.voices.size,
   }));
   if (audioState !== 'running' || voices === 0)
     errors.push(`no sound after the first taps: the audio is ${audioState}, ${voices} voice(s) playing`);
-  step(`sound ${audioState}, ${voices} voice(s)`);
+  player.step(`sound ${audioState}, ${voices} voice(s)`);
 
   // Hidden, the page's frames go on (this browser is told so) but the game's time stands still.
   const hide = (hidden) =>
@@ -186,35 +67,27 @@ async function play(browser, url, setup) {
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
   await hide(true);
-  await nextFrames(2);
+  await player.nextFrames(2);
   const hiddenAt = await page.evaluate(() => SpotlessPage.time);
-  await nextFrames(20);
+  await player.nextFrames(20);
   const hiddenAfter = await page.evaluate(() => SpotlessPage.time);
   await hide(false);
-  await nextFrames(20);
+  await player.nextFrames(20);
   const shownAfter = await page.evaluate(() => SpotlessPage.time);
   if (hiddenAfter !== hiddenAt) errors.push(`the game ran on while the page was hidden (${hiddenAt} to ${hiddenAfter} s)`);
   if (!(shownAfter > hiddenAfter)) errors.push('the game did not go on when the page was shown again');
-  step('paused while hidden');
+  player.step('paused while hidden');
 
-  const toy = 'CarpetItem1';
-  const before = await where(toy);
-  await carry(toy, 'ToysBasket');
-  // In the basket the toy is no longer one to carry: it stays out of the carpet's reach.
-  await nextFrames(30);
-  const after = await page.evaluate((n) => SpotlessPage.where(n), toy);
-  const basket = await where('ToysBasket');
-  const moved = !after || Math.hypot(after.x - before.x, after.y - before.y) > Math.hypot(basket.x - before.x, basket.y - before.y) / 2;
-  if (!moved) errors.push(`the toy ${toy} went back to the carpet instead of into the basket`);
+  await player.toyIntoTheBasket();
   const buzzes = await page.evaluate(() => window.spotlessBuzzes);
   if (!buzzes.length) errors.push('the phone did not buzz as the toy went into the basket');
-  step(`a toy into the basket, buzzed ${JSON.stringify(buzzes)} ms`);
+  player.step(`a toy into the basket, buzzed ${JSON.stringify(buzzes)} ms`);
   await page.screenshot({ path: join(shots, `web-${setup.name}-bedroom.png`) });
 
   if (setup.touch) await page.evaluate(() => history.back());
   else await page.keyboard.press('Escape');
-  await until('out of the bedroom by the back key', (s) => s.scene !== 'scene1');
-  step(`back to ${await page.evaluate(() => SpotlessPage.scene)}`);
+  await player.until('out of the bedroom by the back key', (s) => s.scene !== 'scene1');
+  player.step(`back to ${await page.evaluate(() => SpotlessPage.scene)}`);
 
   const kept = await page.evaluate(() => window.localStorage.getItem('spotless.settings'));
   let settings = null;
@@ -228,7 +101,7 @@ async function play(browser, url, setup) {
   await page.waitForFunction(() => window.SpotlessPage && SpotlessPage.frames > 0);
   const restored = await page.evaluate(() => FS.readFile('/settings/settings.json', { encoding: 'utf8' }));
   if (restored !== kept) errors.push('the settings kept in local storage did not come back with the page');
-  step(`settings kept: ${kept.replace(/\s+/g, " ")}`);
+  player.step(`settings kept: ${kept.replace(/\s+/g, " ")}`);
 
   await context.close();
   return { errors, firstFrame };
@@ -339,10 +212,13 @@ async function refusedWrite(browser, url) {
   return problems;
 }
 
-function pageBytes(folder) {
+// Every file of the site as a browser that takes brotli is sent it.
+function siteBytes(folder) {
   let total = 0;
-  for (const file of ['index.html', 'spotless.js', 'spotless.wasm', 'spotless.data', 'synth.js', 'synth.wasm'])
-    total += gzipSync(readFileSync(join(folder, file)), { level: 9 }).length;
+  for (const file of readdirSync(folder, { recursive: true })) {
+    if (/\.(br|gz)$/.test(file) || !statSync(join(folder, file)).isFile()) continue;
+    total += statSync(join(folder, existsSync(join(folder, `${file}.br`)) ? `${file}.br` : file)).size;
+  }
   return total;
 }
 
@@ -358,8 +234,15 @@ try {
     for (const e of errors) console.error(`${setup.name}: console error: ${e}`);
     failed ||= errors.length > 0;
   }
-  const problems = await storedSettings(browser, url);
-  for (const e of problems) console.error(`stored settings: ${e}`);
+  const problems = [
+    ...await storedSettings(browser, url).then((p) => p.map((e) => `stored settings: ${e}`)),
+    ...await installable(url, pageFolder),
+    ...await offline(browser, url, server),
+    ...await artFetch(browser, url, server),
+    ...await phoneNetwork(browser, url),
+    ...await lighthouseScores(url),
+  ];
+  for (const e of problems) console.error(e);
   failed ||= problems.length > 0;
 } catch (e) {
   console.error(`browser test: ${e.message}`);
@@ -369,8 +252,8 @@ try {
   server.close();
 }
 
-const bytes = pageBytes(pageFolder);
-console.log(`budget: the page compressed (gzip -9 of the html, the game's and the sound worker's js and wasm, the data) ${(bytes / 1e6).toFixed(2)} MB, under ${budgetBytes / 1e6} MB: ${bytes < budgetBytes ? 'yes' : 'NO'}`);
+const bytes = siteBytes(pageFolder);
+console.log(`budget: the whole page as sent (brotli where it compresses) ${(bytes / 1e6).toFixed(2)} MB, under ${budgetBytes / 1e6} MB: ${bytes < budgetBytes ? 'yes' : 'NO'}`);
 console.log(`budget: first whole frame after the page's start: ${firstFrames.join(', ')} (aim: under ${budgetFirstFrameMs} ms on this machine)`);
 if (bytes >= budgetBytes) failed = true;
 console.log(failed ? 'browser test: FAILED' : 'browser test: passed');

@@ -7,6 +7,7 @@ var SpotlessPage = {
   pictures: new Map(),   // an SVG file -> its image and size
   variants: new Map(),   // tinted or tiled copies of a picture, least recently drawn first
   backPresses: 0,
+  touched: false,        // whether the player has touched the page yet
   settingsKey: 'spotless.settings',
   keptSettings: null,     // the settings as last stored
   storageWarned: false,
@@ -14,6 +15,7 @@ var SpotlessPage = {
   scene: '',             // the scene and game time of the last frame drawn
   time: 0,
   sceneStart: 0,         // the game time its scene came in at
+  sceneFirstFrames: [],  // each scene's first frame drawn: its name, and whether all of its art was in it
   adClose: null,         // where an ad's close control is while an ad covers the game
   frames: 0,
   presses: 0,            // presses of the pointer that reached the game
@@ -24,9 +26,15 @@ var SpotlessPage = {
       this.canvas = Module.canvas || document.getElementById('canvas');
       this.context = this.canvas.getContext('2d');
       this.listenForFirstTap();
-      this.loadFont();
     }
     return this.context;
+  },
+
+  // Where the page keeps one of its files: named by its content on the
+  // deployed page (SpotlessFiles, which index.html sets), else as built.
+  fileUrl: function (name) {
+    var files = window.SpotlessFiles || {};
+    return files[name] || name;
   },
 
   fitCanvas: function (out) {
@@ -75,6 +83,7 @@ var SpotlessPage = {
   picture: function (file) {
     var p = this.pictures.get(file);
     if (p) return p;
+    if (this.art.coming(file)) return this.art.waiting;
     p = { ready: false, missing: false, w: 0, h: 0, image: null };
     this.pictures.set(file, p);
     var text;
@@ -101,6 +110,7 @@ var SpotlessPage = {
   artSize: function (file, out) {
     var p = this.picture(file);
     if (p.missing) return -1;
+    if (p === this.art.waiting) return 0;
     HEAPF32.set([p.w, p.h], out >> 2);
     return 1;
   },
@@ -275,20 +285,100 @@ var SpotlessPage = {
     c.restore();
   },
 
-  // The game's font, packed with the page, once the browser has read it.
+  // The art of the scenes, one file a folder of sprites, fetched when a
+  // scene needs it and unpacked into the page's files, where the pictures
+  // are read from. A fetch that fails is tried again a few times, a little
+  // later each time, and then named in an error; the scenes go on without
+  // that art.
+  art: {
+    folder: '/assets/sprites/',
+    bundles: new Map(),  // folder -> 'coming', 'here' or 'failed'
+    tries: 4,
+    waiting: { ready: false, missing: false, w: 0, h: 0, image: null },
+
+    setFolder: function (folder) { this.folder = folder.replace(/\/?$/, '/'); },
+
+    // The folder whose file holds the picture, or null when the page has
+    // none for it (the picture is then as missing as a file of the build).
+    bundleOf: function (file) {
+      var list = (window.SpotlessFiles || {}).art || {};
+      if (file.indexOf(this.folder) !== 0) return null;
+      var rest = file.substring(this.folder.length), cut = rest.indexOf('/');
+      var folder = cut < 0 ? '' : rest.substring(0, cut);
+      return Object.prototype.hasOwnProperty.call(list, folder) ? folder : null;
+    },
+
+    // Whether the picture is still to come; asking starts its fetch.
+    coming: function (file) {
+      var folder = this.bundleOf(file);
+      if (folder === null) return false;
+      var state = this.bundles.get(folder);
+      if (!state) this.fetch(folder, 1);
+      return !state || state === 'coming';
+    },
+
+    // `files`, one a line: true once none is still to come, and the browser
+    // is done decoding each (so that a scene's first frame is drawn whole).
+    // A picture is decoded once asked for after it came: the first screen's
+    // by its first frames, which want only what they draw.
+    fetchFor: function (files) {
+      var all = true;
+      files.split('\n').forEach(function (f) {
+        if (!f) return;
+        var p = SpotlessPage.picture(f);
+        if (!p.ready && !p.missing) all = false;
+      });
+      return all;
+    },
+
+    fetch: function (folder, attempt) {
+      var self = this, url = window.SpotlessFiles.art[folder];
+      self.bundles.set(folder, 'coming');
+      fetch(url).then(function (response) {
+        if (!response.ok) throw new Error('the server answered ' + response.status);
+        return response.json();
+      }).then(function (pictures) {
+        self.unpack(pictures);
+        self.bundles.set(folder, 'here');
+      }).catch(function (e) {
+        if (attempt < self.tries) {
+          setTimeout(function () { self.fetch(folder, attempt + 1); }, 500 * Math.pow(2, attempt - 1));
+          return;
+        }
+        self.bundles.set(folder, 'failed');
+        console.error('spotless: the art of "' + (folder || 'sprites') + '" (' + url + ') could not be fetched in ' +
+                      attempt + ' tries (' + e.message + '); the scenes play on without it');
+      });
+    },
+
+    unpack: function (pictures) {
+      for (var path in pictures) {
+        var file = this.folder + path;
+        FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+        FS.writeFile(file, pictures[path]);
+      }
+    },
+  },
+
+  // The game's font, fetched once the first screen is up; until the browser
+  // has it, text is in its own sans serif.
   loadFont: function () {
-    try {
-      var face = new FontFace('Spotless Text', FS.readFile('/fonts/game.ttf'), { weight: 'bold' });
-      face.load().then(function (f) { document.fonts.add(f); }, function () {});
-    } catch (e) {
-      // no packed font: the browser's own sans serif
-    }
+    if (!window.FontFace) return;
+    var face = new FontFace('Spotless Text', 'url(' + this.fileUrl('game.ttf') + ')', { weight: 'bold' });
+    face.load().then(function (f) { document.fonts.add(f); }, function () {});
+  },
+
+  // What waits for the first screen: the font, and the page's offline copy.
+  firstScreenUp: function () {
+    this.loadFont();
+    window.dispatchEvent(new Event('spotless-first-frame'));
   },
 
   // Sound and the back button wait for the player's first tap, as browsers ask.
   listenForFirstTap: function () {
     var self = this;
     var first = function () {
+      self.touched = true;
       self.audio.unlock();
       if (!self.storageAsked) {
         self.storageAsked = true;
@@ -321,14 +411,19 @@ var SpotlessPage = {
     return n;
   },
 
-  frameDrawn: function (complete, scene, time, presses, covered, closeX, closeY) {
+  frameDrawn: function (complete, drew, scene, time, presses, covered, closeX, closeY) {
     this.frames++;
     this.presses += presses;
     this.adClose = covered ? { x: closeX, y: closeY } : null;
     if (scene !== this.scene) this.sceneStart = time;
+    var seen = this.sceneFirstFrames.length && this.sceneFirstFrames[this.sceneFirstFrames.length - 1];
+    if (drew && (!seen || seen.scene !== scene)) this.sceneFirstFrames.push({ scene: scene, complete: complete });
     this.scene = scene;
     this.time = time;
-    if (complete && this.firstFrame === null) this.firstFrame = performance.now();
+    if (complete && this.firstFrame === null) {
+      this.firstFrame = performance.now();
+      this.firstScreenUp();
+    }
   },
 
   // The browser's storage, or null where it is refused (a private window).

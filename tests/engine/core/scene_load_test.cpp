@@ -96,6 +96,50 @@ TEST_F(Scenes, ObjectsKeptOnLoadSurviveWithTheirChildrenAndStayEnabled) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Old.onDestroy"), 1);
 }
 
+// A process loads the same level again and again; the world's tables by id
+// must stay the size of one scene, or each load copies a longer table than
+// the last. Ids are still never given twice: an id of a freed object or
+// component finds nothing, and what is kept across loads is still found.
+TEST_F(Scenes, AThousandLoadsKeepTheTablesByIdTheSizeOfOneScene) {
+  world.scenes().set({"room"});
+  world.setSceneSource([](eng::World&, const std::string&) -> eng::World::SceneBuild {
+    return [](eng::World& w) {
+      for (int i = 0; i < 40; ++i) {
+        eng::Object& o = w.create("Spot" + std::to_string(i));
+        o.add<eng::Sprite>();
+        o.add<eng::BoxCollider>();
+      }
+    };
+  });
+  eng::Object& music = world.create("Music");
+  music.keepOnLoad();
+  eng::Sprite* kept = music.add<eng::Sprite>();
+  ASSERT_TRUE(world.loadSceneNow("room"));
+  const uint32_t firstSpot = world.find("Spot0")->id();
+  const uint32_t firstCollider = world.find("Spot0")->get<eng::BoxCollider>()->id();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(world.loadSceneNow("room"));
+  // A component added in play to what is kept, after the table moved on.
+  eng::Sprite* addedInPlay = music.add<eng::Sprite>();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(world.loadSceneNow("room"));
+  const size_t afterTwenty = world.idTableBytes();
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(world.loadSceneNow("room"));
+
+  EXPECT_EQ(world.idTableBytes(), afterTwenty) << "the tables grow with every load";
+  EXPECT_EQ(world.byId(firstSpot), nullptr);
+  EXPECT_EQ(world.componentById(firstCollider), nullptr);
+  EXPECT_EQ(world.byId(music.id()), &music);
+  EXPECT_EQ(world.componentById(kept->id()), kept);
+  EXPECT_EQ(world.componentById(addedInPlay->id()), addedInPlay);
+  eng::Object* spot = world.find("Spot7");
+  ASSERT_NE(spot, nullptr);
+  EXPECT_EQ(world.byId(spot->id()), spot);
+  EXPECT_GT(spot->id(), firstSpot + 1000 * 40) << "ids are never given again";
+  const uint32_t addedId = addedInPlay->id();
+  addedInPlay->destroy();
+  frames(1);
+  EXPECT_EQ(world.componentById(addedId), nullptr);
+}
+
 TEST_F(Scenes, AButtonArgumentMayBeANumberATruthOrAText) {
   write("second", R"({"objects": [
     {"name": "A", "components": [{"type": "Button", "operation": "Go", "arg": 3}]},

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/assets/scene_parts.hpp"
+#include "engine/json/bounded_read.hpp"
 #include "engine/platform/asset_files.hpp"
 #include "engine/ui/button.hpp"
 
@@ -101,18 +102,10 @@ const json* readObjects(const std::filesystem::path& file, json& doc, std::strin
     fault = "the file " + error;
     return nullptr;
   }
-  // Overrides copy values, which recurses through them: text nested past any
-  // scene is not read further.
-  bool tooDeep = false;
-  auto depthCheck = [&](int depth, json::parse_event_t, json&) {
-    if (depth > kMaxJsonNesting) tooDeep = true;
-    return !tooDeep;
-  };
-  doc = json::parse(text, depthCheck, false);
-  if (tooDeep)
-    fault = "the JSON nests deeper than " + std::to_string(kMaxJsonNesting) + " levels";
-  else if (doc.is_discarded())
-    fault = "not valid JSON";
+  ParsedJson parsed = parseJson(text);
+  doc = std::move(parsed.doc);
+  if (!parsed.error.empty())
+    fault = "the file " + parsed.error + (parsed.detail.empty() ? "" : " (" + parsed.detail + ")");
   else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
     fault = "a scene or part file is a JSON object with an \"objects\" array";
   else
@@ -448,7 +441,12 @@ std::vector<std::string> readSceneList(const std::filesystem::path& file, Log& l
     log.error(file.string() + ": the scene list " + error);
     return names;
   }
-  json doc = json::parse(text, nullptr, false);
+  ParsedJson parsed = parseJson(text);
+  if (!parsed.error.empty()) {
+    log.error(file.string() + ": the scene list " + parsed.error);
+    return names;
+  }
+  const json& doc = parsed.doc;
   if (!doc.is_array()) {
     log.error(file.string() + ": expected a JSON array of scene names");
     return names;

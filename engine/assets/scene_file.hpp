@@ -37,7 +37,7 @@
 // 0..kMaxParticleRadius (50 units). Objects nest at most kMaxObjectDepth (32)
 // levels, a root being the first, counted across the parts they come from,
 // and the JSON text of a file nests at most kMaxJsonNesting (200) arrays and
-// objects.
+// objects, as every JSON file the game reads (engine/json).
 // A Sprite's "resource" names art inside the sprites folder: a relative path
 // without "..".
 //
@@ -58,7 +58,6 @@ constexpr double kMinParticleLifetime = 0.05;
 constexpr double kMaxParticleSeconds = 60;
 constexpr double kMaxParticleRadius = 50;
 constexpr int kMaxObjectDepth = 32;
-constexpr int kMaxJsonNesting = 200;
 
 // Reads and checks a scene file; returns what builds it, or an empty function
 // after logging every fault found.

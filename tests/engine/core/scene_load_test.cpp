@@ -443,6 +443,20 @@ TEST_F(Scenes, ASceneListThatIsADirectoryIsNamed) {
   EXPECT_NE(errors[0].find("list.json: the scene list is a directory, not a file"), std::string::npos) << errors[0];
 }
 
+TEST_F(Scenes, ASceneListThatIsNotJsonOrNestsTooDeepIsNamed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(["splash", )", "the scene list is not valid JSON"},
+      {std::string(200000, '[') + std::string(200000, ']'), "the scene list nests deeper than 200 levels"},
+  };
+  for (const auto& [text, said] : cases) {
+    errors.clear();
+    std::ofstream(folder_ / "list.json") << text;
+    EXPECT_TRUE(eng::assets::readSceneList(folder_ / "list.json", world.log()).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("list.json: " + said), std::string::npos) << errors[0];
+  }
+}
+
 TEST_F(Scenes, EveryFaultOfAFileIsReported) {
   write("broken", R"({"objects": [
     {"name": "Bed", "components": [{"type": "Sprite", "order": 1.5}]},

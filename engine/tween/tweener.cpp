@@ -78,6 +78,7 @@ Tweener::Outcome Tweener::advance(Tween& tween) {
 }
 
 void Tweener::keepPlay(Tween& tween, const Playhead& at) {
+  if (playheads_ == Playheads::AskedEveryStep) return;  // then no step is inside a kept play
   if (tween.duration <= kTimeEpsilon) return;  // all there at once: nothing to keep
   const double duration = tween.duration;
   tween.playFrom = static_cast<double>(at.play) * duration;

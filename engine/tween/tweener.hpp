@@ -47,7 +47,16 @@ class Tweener {
     TweenId id_;
   };
 
-  explicit Tweener(Access& access) : access_(access) {}
+  // How a step finds where a playing tween is on its curve. Each tween
+  // normally keeps the play it is in, so that a step inside that play is a
+  // subtraction and a multiplication, and playheadAt() is asked only when a
+  // play ends. A tweener that asks playheadAt() on every step takes the
+  // plain way through advance() for every tween: the reference that tests
+  // hold the quick way to.
+  enum class Playheads { Kept, AskedEveryStep };
+
+  explicit Tweener(Access& access, Playheads playheads = Playheads::Kept)
+      : access_(access), playheads_(playheads) {}
   Tweener(const Tweener&) = delete;  // builders and callbacks point at this one
   Tweener& operator=(const Tweener&) = delete;
 
@@ -106,6 +115,7 @@ class Tweener {
   void forEachOn(uint32_t target, Action action);
 
   Access& access_;
+  Playheads playheads_;
   // Creation order: ids ascend, so lookups are binary searches, and a newer
   // tween on the same property writes last and wins.
   std::vector<Tween> tweens_;

@@ -140,7 +140,7 @@ void makeTween(Side& side, uint32_t target) {
     // two of them the same but for the margin within which a play counts as
     // over (kTimeEpsilon): either side of it.
     constexpr std::array<float, 3> kHairs = {0x1p-31f, 0x1p-30f, 0x1p-29f};
-    tween.delay(dice.chance(20) ? dice.pick(kHairs) : someSeconds(dice, 1));
+    tween.delay(dice.chance(40) ? dice.pick(kHairs) : someSeconds(dice, 1));
   }
   if (dice.chance(60)) {
     constexpr std::array<int, 7> kPlays = {1, 2, 3, 4, 7, 8, kEndless};

@@ -4,7 +4,6 @@
 //
 //   tweener.move(lid, {0, 2, 0}, 0.4f).via(Ease::OutBack).delay(0.1f)
 //       .onComplete([&] { sparkle(lid); });
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -102,8 +101,6 @@ class Tweener {
   // so that the loop over the others is tight.
   [[gnu::noinline]] Outcome advance(Tween& tween);
   void keepPlay(Tween& tween, const Playhead& at);
-  void queueWrite(size_t index, const Tween& tween, Vec3 value);
-  void flushWrites();
   void start(Tween& tween, Vec3 live);
   void finish(size_t index);
   void end(Tween& tween);
@@ -128,12 +125,6 @@ class Tweener {
   size_t live_ = 0;
   bool stepping_ = false;
   size_t frameStart_ = SIZE_MAX;  // tweens at or past this index wait
-  // Values of the step's playing tweens, written a batch at a time, with
-  // the index of the tween each came from.
-  static constexpr size_t kBatch = 64;
-  std::array<Write, kBatch> batch_;
-  std::array<size_t, kBatch> batchIndex_;
-  size_t batched_ = 0;
 };
 
 }  // namespace eng::tween

@@ -51,7 +51,7 @@ class Tweener {
   // subtraction and a multiplication, and playheadAt() is asked only when a
   // play ends. A tweener that asks playheadAt() on every step takes the
   // plain way through advance() for every tween: the reference that tests
-  // hold the quick way to.
+  // and the benchmark hold the quick way to.
   enum class Playheads { Kept, AskedEveryStep };
 
   explicit Tweener(Access& access, Playheads playheads = Playheads::Kept)

@@ -17,6 +17,7 @@
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "game/levels/bedroom/scene1_collider.hpp"
+#include "game/levels/frame/spotless_moment.hpp"
 #include "game/levels/kitchen/scene2.hpp"
 #include "game/levels/kitchen/scene2_collider.hpp"
 #include "game/levels/garage/garage_types.hpp"
@@ -55,6 +56,7 @@ void registerGameTypes() {
 
   // interaction kit
   r.add<Drag>("Drag");
+  r.add<SpotlessMoment>("SpotlessMoment");
   r.add<ButtonEffect>("ButtonEffect");
   r.add<scaleEffect>("scaleEffect");
   r.add<ScaleBtnEffect>("ScaleBtnEffect");

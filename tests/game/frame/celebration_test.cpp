@@ -63,10 +63,13 @@ TEST_P(Celebration, TheRoomGlintsAndChimesAsNextGrowsInAndTheLevelIsMarked) {
   EXPECT_EQ(moment().plays(), 1);
   EXPECT_EQ(object("SpotlessChime").get<eng::AudioSource>()->playCount(), 1u);
   EXPECT_TRUE(object("SpotlessSparkle").get<eng::ParticleEffect>()->isPlaying());
-  if (GetParam().doneKey)
-    EXPECT_EQ(world.prefs().getInt(GetParam().doneKey), 1);
-  for (const char* key : {"Level1Done", "Level2Done", "Level3Done", "Level4Done"})
-    if (doneKeyOr(GetParam().doneKey) != key) EXPECT_FALSE(world.prefs().hasKey(key)) << key;
+  for (const char* key : {"Level1Done", "Level2Done", "Level3Done", "Level4Done"}) {
+    if (doneKeyOr(GetParam().doneKey) == key) {
+      EXPECT_EQ(world.prefs().getInt(key), 1);
+    } else {
+      EXPECT_FALSE(world.prefs().hasKey(key)) << key;
+    }
+  }
 
   eng::Object& band = object("Spotless");
   float startX = band.localPosition().x;

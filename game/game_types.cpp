@@ -17,6 +17,7 @@
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "game/levels/bedroom/scene1_collider.hpp"
+#include "game/levels/frame/cleaning_look.hpp"
 #include "game/levels/frame/spotless_moment.hpp"
 #include "game/levels/frame/step_counter.hpp"
 #include "game/levels/kitchen/scene2.hpp"
@@ -57,6 +58,7 @@ void registerGameTypes() {
 
   // interaction kit
   r.add<Drag>("Drag");
+  r.add<CleaningLook>("CleaningLook");
   r.add<SpotlessMoment>("SpotlessMoment");
   r.add<StepCount>("StepCount");
   r.add<StepPips>("StepPips");

@@ -33,14 +33,11 @@ World::~World() {
   sequences_.clear();
   for (auto& o : owned_) o->markDestroyed();
   if (ownPrefs_) {
-    // The scratch settings go with the world, with the temporary file a save
-    // cut short would leave beside them.
-    std::filesystem::path file = ownPrefs_->file(), temp = file;
-    temp += ".tmp";
+    // The scratch settings go with the world, with what their store kept
+    // beside them.
+    std::filesystem::path file = ownPrefs_->file();
     ownPrefs_.reset();
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    std::filesystem::remove(temp, ignored);
+    prefs::Store::removeFile(file);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/object_access.hpp"
 #include "engine/core/pointer_router.hpp"
 #include "engine/core/box_collider.hpp"
@@ -26,7 +27,9 @@ World::World()
       triggers_(std::make_unique<Triggers>(*this)),
       pointer_(std::make_unique<PointerRouter>(*this)),
       ownPlatform_(std::make_unique<HeadlessPlatform>()),
-      platform_(ownPlatform_.get()) {}
+      platform_(ownPlatform_.get()) {
+  pool::ownByThisThread();  // the components of this world come from it
+}
 
 World::~World() {
   // Free everything without running game hooks: the world is going away.

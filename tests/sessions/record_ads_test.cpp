@@ -75,7 +75,9 @@ WindowPlay playInTheWindow(int frames, std::optional<int> closeBefore) {
   EXPECT_TRUE(window.world.loadSceneNow("splash"));
   Recorder recorder(out, window.world, 7, "spotless --headless --script play.session");
   for (int f = 1; f <= frames; ++f) {
-    if (closeBefore && f == *closeBefore) EXPECT_TRUE(window.ads.closeShowingAd()) << "no ad on screen to close";
+    if (closeBefore && f == *closeBefore) {
+      EXPECT_TRUE(window.ads.closeShowingAd()) << "no ad on screen to close";
+    }
     window.world.frame(kFrame);
     recorder.frameDone();
   }

@@ -1,7 +1,7 @@
 #include "app/assets_folder.hpp"
 
-#include <algorithm>
-#include <system_error>
+#include <fstream>
+#include <string>
 
 #include "app/scene_folders.hpp"
 #include "engine/platform/asset_files.hpp"
@@ -14,12 +14,13 @@ namespace {
 
 bool holdsScenes(const fs::path& folder) { return eng::assetFiles().has(folder / "scenes" / SceneFolders::kListFile); }
 
-bool isInside(const fs::path& file, const fs::path& folder) {
-  std::error_code ec;
-  fs::path dir = fs::weakly_canonical(folder, ec);
-  if (ec) return false;
-  auto [end, _] = std::mismatch(dir.begin(), dir.end(), file.begin(), file.end());
-  return end == dir.end();
+// The source tree's assets, as the build wrote them beside its binary; none
+// for an installed copy, which has no such file.
+std::optional<fs::path> sourceTreeAssets(const fs::path& bin) {
+  std::ifstream marker(bin / kSourceAssetsMarker);
+  std::string folder;
+  if (!std::getline(marker, folder) || folder.empty()) return std::nullopt;
+  return fs::path(folder);
 }
 
 }  // namespace
@@ -43,8 +44,8 @@ AssetsFound findAssets(const AssetsSearch& search) {
   }
   const fs::path bin = search.executable.parent_path();
   if (consider((bin / SPOTLESS_INSTALLED_ASSETS).lexically_normal(), "installed beside the executable")) return found;
-  if (isInside(search.executable, SPOTLESS_BUILD_TREE))
-    consider(SPOTLESS_SOURCE_ASSETS, "the source tree's, for a binary in its build tree");
+  if (std::optional<fs::path> source = sourceTreeAssets(bin))
+    consider(*source, "the source tree's, for a binary in its build tree");
   return found;
 }
 

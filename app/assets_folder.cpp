@@ -1,9 +1,9 @@
 #include "app/assets_folder.hpp"
 
-#include <fstream>
 #include <string>
 
 #include "app/scene_folders.hpp"
+#include "app/source_tree_assets.hpp"
 #include "engine/platform/asset_files.hpp"
 
 namespace app {
@@ -14,14 +14,6 @@ namespace {
 
 bool holdsScenes(const fs::path& folder) { return eng::assetFiles().has(folder / "scenes" / SceneFolders::kListFile); }
 
-// The source tree's assets, as the build wrote them beside its binary; none
-// for an installed copy, which has no such file.
-std::optional<fs::path> sourceTreeAssets(const fs::path& bin) {
-  std::ifstream marker(bin / kSourceAssetsMarker);
-  std::string folder;
-  if (!std::getline(marker, folder) || folder.empty()) return std::nullopt;
-  return fs::path(folder);
-}
 
 }  // namespace
 

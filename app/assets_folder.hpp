@@ -5,8 +5,7 @@
 //   3 the installed share/spotless, found from the executable's own place,
 //     so that an installed copy works wherever its prefix is moved;
 //   4 the source tree's assets, for a binary that runs from its build tree:
-//     the build writes their folder into a file beside it (kSourceAssetsMarker),
-//     so that no path of the build machine is compiled into the program.
+//     the build names them in a file beside it (app/source_tree_assets.hpp).
 // A folder counts when it holds the scene list. A folder that was asked for
 // (1 or 2) is the only one tried, so a wrong one is reported, not replaced.
 #include <filesystem>
@@ -15,8 +14,6 @@
 #include <vector>
 
 namespace app {
-
-inline constexpr const char* kSourceAssetsMarker = "source-assets";
 
 struct AssetsSearch {
   std::optional<std::filesystem::path> given{};          // --assets

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Checks that the Debian package is reproducible: builds it twice from one
-# commit (default HEAD), each time in a fresh clone in a folder of its own,
-# with the release preset and cpack, as a packager would, and compares the
-# two packages byte for byte. Exits 0 when they are the same; otherwise says
-# which files in them differ, and exits 1.
+# Checks the release package: builds it twice from one commit (default
+# HEAD), each time in a fresh clone in a folder of its own, with the release
+# preset and cpack, as a packager would, and compares the two packages byte
+# for byte; then judges the first as the install.debian_package test does,
+# hardening-check included, which only a release build passes. Exits 0 when
+# both hold; otherwise says which files in the packages differ, or what the
+# judges found, and exits 1.
 #   scripts/reproducible.sh [COMMIT]
 # The game alone is built (no tests or benchmarks, which the package does not
 # hold), with no compiler cache, each build with all the machine's cores.
@@ -33,6 +35,11 @@ one=$(ls "${sides[0]}"/build/release/spotless_*.deb)
 two=$(ls "${sides[1]}"/build/release/spotless_*.deb)
 if cmp -s "$one" "$two"; then
   echo "reproducible: the two packages are the same, $(sha256sum "$one" | cut -d' ' -f1) ($(basename "$one"))"
+  version=$(dpkg-deb --field "$one" Version)
+  app_id=$(dpkg-deb --contents "$one" | sed -n 's|.*/usr/share/metainfo/\(.*\)\.metainfo\.xml$|\1|p')
+  cmake -DBUILD="${sides[0]}/build/release" -DVERSION="$version" -DAPP_ID="$app_id" -DBUILD_TYPE=Release \
+    -P tests/install/debian_package.cmake
+  echo "reproducible: the release package passes lintian, appstreamcli, desktop-file-validate and hardening-check"
   exit 0
 fi
 echo "reproducible: the two packages differ; the files in them that differ:"

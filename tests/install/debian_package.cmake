@@ -8,6 +8,7 @@
 #   BUILD    the build tree (its CPackConfig.cmake)
 #   VERSION  the game's version
 #   APP_ID   the game's id, which names its desktop entry and listing
+#   BUILD_TYPE  the build's CMAKE_BUILD_TYPE: only a release build is hardened
 set(base "$ENV{TMPDIR}")
 if(NOT base)
   set(base /tmp)
@@ -73,7 +74,11 @@ judge(desktop-file-validate ${files}/usr/share/applications/${APP_ID}.desktop)
 # Control-flow protection cannot be had on Debian 12: the C library's start
 # files (Scrt1.o, crti.o, crtn.o) are built without it, so no executable
 # linked there has it, however its own code was compiled.
-judge(hardening-check --nocfprotection ${files}/usr/games/spotless)
+if(BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  judge(hardening-check --nocfprotection ${files}/usr/games/spotless)
+else()
+  message("hardening-check: not run on a ${BUILD_TYPE} build, which is not hardened; a release build's package is checked")
+endif()
 
 file(REMOVE_RECURSE ${tmp})
 if(faults)

@@ -1,4 +1,4 @@
-// play_snapshot SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH]
+// play_snapshot SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR]
 // The autoplay bot plays SCENE headless from its first frame, as fast as the
 // machine allows, and at each of the game times given draws the screen as a
 // window of WxH pixels would (default 844x390, a landscape phone) and saves
@@ -26,7 +26,7 @@
 namespace {
 
 int usage(const char* self) {
-  std::fprintf(stderr, "usage: %s SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH]\n", self);
+  std::fprintf(stderr, "usage: %s SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR]\n", self);
   return 2;
 }
 
@@ -36,12 +36,15 @@ int main(int argc, char** argv) {
   if (argc < 4) return usage(argv[0]);
   std::string scene = argv[1], prefix = argv[2];
   std::vector<double> times;
+  std::filesystem::path assets = "assets";  // run from the repository's root
   uint64_t seed = 1;
   int width = 844, height = 390;
   for (int i = 3; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--seed" && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (a == "--assets" && i + 1 < argc) {
+      assets = argv[++i];
     } else if (a == "--size" && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return usage(argv[0]);
     } else {
@@ -49,7 +52,6 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(times.begin(), times.end());
-  const std::filesystem::path assets = SPOTLESS_SOURCE_ASSETS;
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::registerEngineTypes();
   game::registerGameTypes();

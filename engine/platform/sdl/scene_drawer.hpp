@@ -54,7 +54,7 @@ class SceneDrawer {
   // The last opaque picture that covers the whole view, if any.
   std::optional<size_t> cover(const Rect& viewport);
   void drawSprite(const Drawable& d);
-  void drawText(const Text& text, const Camera& camera, const ViewMapping& view);
+  void drawText(const Text& text, bool pressed, const Camera& camera, const ViewMapping& view);
 
   SDL_Renderer* renderer_;
   ArtCache& art_;

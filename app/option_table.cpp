@@ -78,7 +78,7 @@ std::string listed(std::string_view heading, const auto& table) {
 
 void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed, const std::string& settingsDefault) {
   cli.name(std::string(kProgram));
-  cli.description("Spotless, " + std::string(kSummary) + ".");
+  cli.description(std::string(kProgram) + " " + std::string(kVersion) + ": " + std::string(kSummary));
   cli.set_help_flag("-h,--help", "print this help and quit");
   cli.set_version_flag("--version", std::string(kProgram) + " " + std::string(kVersion), "print the version and quit");
 

@@ -48,7 +48,7 @@ void ContactTracker::clear() {
 
 // Bit for bit, in one comparison: a level standing still costs no more.
 bool ContactTracker::sameAsLastStep(std::span<const Box> boxes) const {
-  static_assert(sizeof(Box) == 6 * 4, "Box is compared as plain bytes and must have no padding");
+  static_assert(sizeof(Box) == 8 * 4, "Box is compared as plain bytes and must have no padding");
   return !boxes.empty() && boxes.size() == lastBoxes_.size() &&
          std::memcmp(boxes.data(), lastBoxes_.data(), boxes.size_bytes()) == 0;
 }

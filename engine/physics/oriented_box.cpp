@@ -19,9 +19,12 @@ bool separatedAlong(Vec2 axis, Vec2 offset, const OrientedBox& a, const Oriented
 
 }  // namespace
 
+// The local y is the local x turned a quarter: {-sin, cos}, what rotate()
+// gives for {0, 1} but for the sign of a zero, which no test here reads.
 OrientedBox orient(const Box& box) {
-  return {box.center, rotate({1, 0}, box.angleDegrees), rotate({0, 1}, box.angleDegrees),
-          box.halfSize};
+  bool given = box.axisX.x != 0 || box.axisX.y != 0;
+  Vec2 x = given ? box.axisX : rotate({1, 0}, box.angleDegrees);
+  return {box.center, x, {-x.y, x.x}, box.halfSize};
 }
 
 bool overlaps(const OrientedBox& a, const OrientedBox& b) {

@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-dev libcairo2-dev fonts-dejavu-core
+  librsvg2-bin  # rsvg-convert renders the icons from their SVG (cmake/svg_png.cmake)
   nlohmann-json3-dev libcli11-dev
 )
 [ "${1:-}" = play ] || packages+=(

@@ -1,6 +1,9 @@
 #pragma once
-// Counts heap allocations made through operator new by the whole benchmark
-// binary that links this, so a benchmark can tell what a frame allocates.
+// Counts heap allocations made through operator new, in every form (plain,
+// aligned, array, nothrow), by the whole executable that links this: the
+// benchmarks, to tell what a frame allocates, and the tests that hold play
+// to no allocation. The aligned forms count too, and the block pool grows
+// its regions through them.
 namespace bench {
 
 // Allocations made since the program started.

@@ -23,9 +23,9 @@ constexpr std::align_val_t kLineAlignment{kCacheLine};
 // Chunks are cut from regions of one huge page each, where the system has
 // them: a world of ten thousand objects then walks a few pages instead of
 // hundreds, and the processor's page table cache keeps up. Regions come
-// from the plain operator new, so the tests and benchmarks that count
-// allocations see them.
-constexpr size_t kRegion = size_t{2} << 20;
+// from operator new, in its aligned form, which the allocation counter of
+// the tests and benchmarks counts like any other.
+constexpr size_t kRegion = kRegionBytes;
 constexpr std::align_val_t kRegionAlignment{kRegion};
 
 struct FreeBlock {

@@ -16,6 +16,8 @@ namespace eng::pool {
 
 inline constexpr size_t kLargest = 1024;
 inline constexpr size_t kCacheLine = 64;
+// The pool grows by regions of this many bytes, one huge page each.
+inline constexpr size_t kRegionBytes = size_t{2} << 20;
 
 void* take(size_t bytes);
 void give(void* block, size_t bytes);  // `bytes` as it was taken

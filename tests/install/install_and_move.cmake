@@ -52,6 +52,23 @@ foreach(file bin/spotless share/applications/spotless.desktop share/icons/hicolo
     fault("not installed: ${file}")
   endif()
 endforeach()
+# The icon rendered at each size a desktop asks for, as big as its folder says
+# (a PNG's width and height are the first two numbers of its IHDR chunk).
+foreach(size IN ITEMS 16 32 48 64 128 256 512)
+  set(png ${moved}/share/icons/hicolor/${size}x${size}/apps/spotless.png)
+  if(NOT EXISTS ${png})
+    fault("not installed: the ${size} pixel icon")
+    continue()
+  endif()
+  file(READ ${png} ihdr OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${ihdr}" 0 8 width)
+  string(SUBSTRING "${ihdr}" 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    fault("the ${size} pixel icon measures ${width} by ${height}")
+  endif()
+endforeach()
 # Every file of the assets folder, and nothing else, the notes aside.
 file(GLOB_RECURSE wanted RELATIVE ${SOURCE}/assets ${SOURCE}/assets/*)
 list(FILTER wanted EXCLUDE REGEX "\\.md$")

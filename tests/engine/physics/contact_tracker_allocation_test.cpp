@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/physics/contact_tracker.hpp"
-#include "tests/allocation_count.hpp"
+#include "bench/common/heap_count.hpp"
 
 namespace eng::physics {
 namespace {
@@ -33,12 +33,12 @@ TEST(ContactTrackerAllocationTest, SteadyStateStepsDoNotAllocate) {
   ASSERT_FALSE(tracker.step(full).empty());
   ASSERT_FALSE(tracker.step(thinned).empty());
 
-  const long before = gAllocations.load();
+  const long before = bench::heapAllocations();
   for (int i = 0; i < 10; ++i) {
     tracker.step(full);
     tracker.step(thinned);
   }
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(bench::heapAllocations() - before, 0);
 }
 
 // A level in play: the same boxes every step, every other one swaying, so
@@ -57,13 +57,13 @@ TEST(ContactTrackerAllocationTest, SwayingBoxesKeepTheirCellsWithoutAllocating) 
     tracker.step(boxes);
   }
 
-  const long before = gAllocations.load();
+  const long before = bench::heapAllocations();
   int began = 0;
   for (int step = 40; step < 200; ++step) {
     sway(step);
     for (const ContactTracker::Contact& contact : tracker.step(boxes)) began += contact.began;
   }
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(bench::heapAllocations() - before, 0);
   EXPECT_EQ(tracker.gridLayouts(), 1u);
   EXPECT_GT(began, 0);  // the swaying does make and break contacts
 }

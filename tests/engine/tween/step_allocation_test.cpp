@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/tween/tweener.hpp"
-#include "tests/allocation_count.hpp"
+#include "bench/common/heap_count.hpp"
 #include "tests/engine/tween/fake_world.hpp"
 
 namespace eng::tween {
@@ -28,9 +28,9 @@ TEST(TweenerAllocations, SteppingRunningTweensAllocatesNothing) {
   tweener.pauseAll(7);
   tweener.step(1.f / 60);
 
-  const long before = gAllocations.load();
+  const long before = bench::heapAllocations();
   for (int frame = 0; frame < 120; ++frame) tweener.step(1.f / 60);
-  const long during = gAllocations.load() - before;
+  const long during = bench::heapAllocations() - before;
 
   EXPECT_EQ(during, 0);
   EXPECT_LT(tweener.size(), 3000u) << "the short tweens should have finished meanwhile";
@@ -62,9 +62,9 @@ TEST(TweenerAllocations, MakingAndFinishingTweensWithCompletionsAllocatesNothing
   ASSERT_EQ(tweener.size(), 0u);
   ASSERT_EQ(finished, int(kTools) * 4);
 
-  const long before = gAllocations.load();
+  const long before = bench::heapAllocations();
   round();
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(bench::heapAllocations() - before, 0);
   EXPECT_EQ(finished, int(kTools) * 8);
 }
 

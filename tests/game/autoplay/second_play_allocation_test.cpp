@@ -18,7 +18,7 @@
 #include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
 #include "game/shell/game_manager.hpp"
-#include "tests/allocation_count.hpp"
+#include "bench/common/heap_count.hpp"
 
 namespace game::autoplay {
 namespace {
@@ -53,9 +53,9 @@ class SecondPlay : public ::testing::Test {
     world.log().addErrorSink([](std::string_view line) { ADD_FAILURE() << line; });
     // The bot's allocations are its own, counted apart from the game's.
     world.addFramePump([this](eng::World&) {
-      long before = gAllocations;
+      long before = bench::heapAllocations();
       player_->look();
-      lookAllocations_ = gAllocations - before;
+      lookAllocations_ = bench::heapAllocations() - before;
     });
   }
   ~SecondPlay() override { std::filesystem::remove(file_); }
@@ -72,13 +72,13 @@ class SecondPlay : public ::testing::Test {
     constexpr int kMostFrames = 60 * 60 * 20;
     for (int f = 0; f < kMostFrames && player.levelsCompleted() == 0; ++f) {
       lookAllocations_ = 0;
-      long before = gAllocations;
+      long before = bench::heapAllocations();
       world.frame(1.0 / 60);
       if (world.sceneName() != "scene1") {
         play.completed = true;
         break;
       }
-      long game = gAllocations - before - lookAllocations_;
+      long game = bench::heapAllocations() - before - lookAllocations_;
       ++play.frames;
       play.gameAllocations += game;
       play.framesAllocating += game > 0;

@@ -1,7 +1,8 @@
 // Budgets of the game loop, measured on the real scenes: one frame of game
 // logic and physics (with a finger scrubbing across the screen, so contacts
 // and pointer routing are in it), heap allocations per frame in steady play,
-// the time to load each scene, and the autoplay bot playing the bedroom
+// the time to load each scene (and scene1's after 8,000 loads in the same
+// process, which must cost no more), and the autoplay bot playing the bedroom
 // through: its own time and allocations a frame against the game's, whose
 // frames then hold the events of play (tweens made, components added).
 //
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -194,15 +196,32 @@ void BM_Frame(benchmark::State& state, std::string scene) {
   state.SetLabel(scene);
 }
 
-void BM_SceneLoad(benchmark::State& state, std::string scene) {
+// The process's resident memory, in MiB.
+double residentMiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Loads of `scene`, timed after `before` loads in the same process: a load
+// must cost the same, in time and in memory, however many came before it.
+void BM_SceneLoad(benchmark::State& state, std::string scene, int before) {
   Session s(scene);
   if (!s.loaded) {
     state.SkipWithError(("cannot load " + scene).c_str());
     return;
   }
+  const double residentAtFirst = residentMiB();
+  for (int i = 1; i < before; ++i)
+    if (!s.world.loadSceneNow(scene)) return state.SkipWithError("load failed");
+  state.counters["rss_growth_MiB"] = residentMiB() - residentAtFirst;
   for (auto _ : state) {
     if (!s.world.loadSceneNow(scene)) state.SkipWithError("load failed");
   }
+  state.counters["id_tables_KiB"] = double(s.world.idTableBytes()) / 1024;
 }
 
 // Frames of autoplay and what they cost, the game's apart from the bot's
@@ -402,8 +421,10 @@ void registerAll() {
     benchmark::RegisterBenchmark(("frame/" + scene).c_str(), BM_Frame, scene)
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime();
-    benchmark::RegisterBenchmark(("load/" + scene).c_str(), BM_SceneLoad, scene)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("load/" + scene).c_str(), BM_SceneLoad, scene, 1)->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("load/scene1/after_8000", BM_SceneLoad, std::string("scene1"), 8000)
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

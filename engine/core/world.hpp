@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/audio_state.hpp"
+#include "engine/core/id_table.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
@@ -54,7 +55,7 @@ class World {
   // Null once the object is destroyed. Inline: tweens look up their object
   // on every step.
   Object* byId(uint32_t id) const {
-    Object* o = id < byId_.size() ? byId_[id] : nullptr;
+    Object* o = byId_.at(id);
     return o && !o->destroyed() ? o : nullptr;
   }
   // Every live object in scene order.
@@ -128,7 +129,10 @@ class World {
 
   // For the engine's own systems.
   const std::vector<BoxCollider*>& colliders() const { return colliders_; }
-  Component* componentById(uint32_t id) const { return id < slots_.size() ? slots_[id] : nullptr; }
+  Component* componentById(uint32_t id) const { return slots_.at(id); }
+  // What the tables of objects and components by id hold in memory: as much
+  // after the thousandth load of a scene as after the first.
+  size_t idTableBytes() const { return byId_.bytes() + slots_.bytes(); }
   void dispatchTriggerEnter(Component& c, BoxCollider& other) { c.onTriggerEnter(other); }
   void dispatchTriggerStay(Component& c, BoxCollider& other) { c.onTriggerStay(other); }
   void dispatchPointer(Object& o, PointerEvent::Kind kind, bool releasedOver);
@@ -185,14 +189,9 @@ class World {
   std::vector<Object*> objects_;
   std::vector<Component*> components_;
   std::vector<Component*> updaters_;  // those whose type has an update(), in the same order
-  std::vector<Component*> slots_;  // by component id; null once freed
+  IdTable<Component> slots_{1};  // by component id; ids start at 1
   std::vector<BoxCollider*> colliders_;
-  // By object id; null once freed. Ids only grow, so that a tween or a
-  // call aimed at a freed object finds nothing rather than its successor;
-  // the table grows by one pointer an object ever made. Objects are made
-  // by scene builds, so it grows while a scene loads, not in play; a whole
-  // game played through (24 scene loads) makes 921 objects, 8 KiB of table.
-  std::vector<Object*> byId_;
+  IdTable<Object> byId_{1};  // by object id
   // Looked up by string_view without making a string.
   struct NameHash {
     using is_transparent = void;
@@ -205,6 +204,7 @@ class World {
   uint32_t nextObjectId_ = 1;
   uint32_t nextComponentId_ = 1;
   uint32_t sceneFirstComponentId_ = 1;
+  uint32_t sceneFirstObjectId_ = 1;
 
   // The children lists of freed objects, emptied, kept for the next objects
   // that get children: a thing put into a box, a sheet onto a bed, in a

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/bounded_read.hpp"
 #include "engine/prefs/background_writer.hpp"
 #include "engine/prefs/file_io.hpp"
 
@@ -35,33 +36,17 @@ std::string jsonQuoted(std::string_view key) {
   return Json(std::string(key)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// The library's messages start with an id such as "[json.exception.parse_error.101] ".
-std::string withoutId(const std::string& what) {
-  std::size_t end = what.find("] ");
-  return end == std::string::npos ? what : what.substr(end + 2);
-}
-
 // Reads a settings file's text: every key whose value is a 32-bit integer goes
 // to `out`, every other key to `kept` (so that a save writes it back) with a
 // warning naming it. Returns what is wrong when the text cannot be read as a
 // settings file at all, else an empty string.
 std::string decode(const std::string& text, Values& out, Json& kept, std::vector<std::string>& skipped) {
-  // Copying and writing a value recurse through it, so a file nested past
-  // any settings file is not read at all (and is set aside whole).
+  // A file nested past any settings file is not read at all (and is set
+  // aside whole).
   constexpr int kMaxNesting = 64;
-  bool tooDeep = false;
-  auto depthCheck = [&](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxNesting) tooDeep = true;
-    return !tooDeep;
-  };
-  Json doc;
-  try {
-    doc = Json::parse(text, depthCheck);
-  } catch (const Json::exception& e) {
-    // parse_error for broken text, out_of_range for a number no double holds.
-    return "is not valid JSON (" + withoutId(e.what()) + ")";
-  }
-  if (tooDeep) return "nests deeper than " + std::to_string(kMaxNesting) + " levels";
+  ParsedJson parsed = parseJson(text, kMaxNesting);
+  if (!parsed.error.empty()) return parsed.error + (parsed.detail.empty() ? "" : " (" + parsed.detail + ")");
+  const Json& doc = parsed.doc;
   if (!doc.is_object()) return std::string("holds a JSON ") + doc.type_name() + ", not an object";
   for (const auto& [key, value] : doc.items()) {
     if (isInt32(value)) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/assets/lint.hpp"
+#include "engine/assets/scene_file.hpp"
 #include "engine/assets/touch_target.hpp"
 #include "tests/engine/core/core_fixture.hpp"
 
@@ -98,6 +99,13 @@ struct LintCase {
   std::vector<std::string> warnings;  // likewise
 };
 void PrintTo(const LintCase& c, std::ostream* os) { *os << c.name; }
+
+// `count` objects "Filler0" ... with nothing on them.
+std::string plainObjects(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += std::string(i ? ", " : "") + R"({"name": "Filler)" + std::to_string(i) + R"("})";
+  return text;
+}
 
 std::string without(std::string text, const std::string& part) {
   auto at = text.find(part);
@@ -219,6 +227,9 @@ const LintCase kLintCases[] = {
      R"({"name": "Odd", "components": [{"type": "Misdeclared"}]})",
      {"Misdeclared on \"Odd\" needs its list field \"Plats\", and the type has no such field",
       "its object-reference field \"Half\", and the type has no such field"},
+     {}},
+    {"more objects than a scene may have", std::string(kComplete) + ", " + plainObjects(eng::assets::kMaxSceneObjects),
+     {"more than 1000 objects"},
      {}},
 };
 

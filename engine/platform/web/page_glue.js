@@ -316,6 +316,33 @@ var SpotlessPage = {
     return n;
   },
 
+  // The page's work in each frame, in milliseconds: the game's step and the
+  // drawing on the canvas, and when the drawing ended. Kept only while a
+  // test records.
+  frameWork: {
+    recording: null,
+    start: function () { this.recording = []; },
+    stop: function () {
+      var taken = this.recording || [];
+      this.recording = null;
+      return taken;
+    },
+    note: function (stepMs, drawMs) {
+      if (this.recording) this.recording.push({ step: stepMs, draw: drawMs, end: performance.now() });
+    },
+  },
+
+  // For the page's tests: go straight to a scene; call an operation of an
+  // object's component, as a button would (`arg` an integer or undefined).
+  test: {
+    load: function (scene) { Module.ccall('spotless_load', null, ['string'], [scene]); },
+    call: function (name, operation, arg) {
+      var withArg = arg === undefined ? 0 : 1;
+      return Module.ccall('spotless_call', 'number', ['string', 'string', 'number', 'number'],
+                          [name, operation, withArg, withArg ? arg : 0]) !== 0;
+    },
+  },
+
   frameDrawn: function (complete, scene, time, presses, covered, closeX, closeY) {
     this.frames++;
     this.presses += presses;

@@ -17,6 +17,9 @@
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "game/levels/bedroom/scene1_collider.hpp"
+#include "game/levels/frame/cleaning_look.hpp"
+#include "game/levels/frame/spotless_moment.hpp"
+#include "game/levels/frame/step_counter.hpp"
 #include "game/levels/kitchen/scene2.hpp"
 #include "game/levels/kitchen/scene2_collider.hpp"
 #include "game/levels/garage/garage_types.hpp"
@@ -55,6 +58,10 @@ void registerGameTypes() {
 
   // interaction kit
   r.add<Drag>("Drag");
+  r.add<CleaningLook>("CleaningLook");
+  r.add<SpotlessMoment>("SpotlessMoment");
+  r.add<StepCount>("StepCount");
+  r.add<StepPips>("StepPips");
   r.add<ButtonEffect>("ButtonEffect");
   r.add<scaleEffect>("scaleEffect");
   r.add<ScaleBtnEffect>("ScaleBtnEffect");

@@ -1,10 +1,13 @@
 #include "game/shell/selection.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
 #include "engine/core/sprite.hpp"
+#include "engine/tween/tweener.hpp"
+#include "game/common/scene_objects.hpp"
 #include "game/ads/ad_calls.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/shell/app_constants.hpp"
@@ -22,6 +25,13 @@ const char* lockKey(int level) {
                                           AppConstants::Level4Lock};
   return kKeys[level - 1];
 }
+
+const char* doneKey(int level) {
+  static constexpr const char* kKeys[] = {keys::Level1Done, keys::Level2Done, keys::Level3Done, keys::Level4Done};
+  return kKeys[level - 1];
+}
+
+constexpr float kMarkPopSeconds = 0.35f, kMarkEvery = 0.3f, kFinaleAfter = 0.4f;
 }  // namespace
 
 void selection::describe(eng::TypeBuilder<selection>& t) {
@@ -34,16 +44,20 @@ void selection::describe(eng::TypeBuilder<selection>& t) {
       .op("MoreGamesButton", &selection::MoreGamesButton)
       .op("Sound", &selection::Sound)
       .op("SoundButton", &selection::SoundButton)
+      .op("Finale", &selection::Finale)
       .needsFamily("Button", 2, kLevels)
       .needsFamily("lock", 2, kLevels)
       .needsFamily("Hit", 1, kLevels)
-      .needs({"TaskSound1", "SoundBtn", "Cross"});
+      .needsFamily("done", 1, kLevels)
+      .needs({"TaskSound1", "SoundBtn", "Cross", "FinaleSparkle", "FinaleSound", "MarkSound"});
 }
 
 void selection::start() {
   useWindowedScreen(world());
   GameManager::Instance().SoundOn = true;
   CheckPlayerPref();
+  bool finale = std::exchange(GameManager::Instance().finaleDue, false);
+  showMarks(finale);
   eng::prefs::Store& prefs = world().prefs();
   if (prefs.getInt(keys::showADs) == kInterstitialDue) {
     if (AdCalls* ads = AdCalls::instance.get()) ads->ShowInterstitial();
@@ -69,6 +83,41 @@ void selection::setLocked(int level, bool locked) {
   switchButton(*this, numbered("Button", level), !locked, "CheckPlayerPref");
   if (eng::Object* lock = need(numbered("lock", level), "CheckPlayerPref"))
     if (auto* sprite = lock->get<eng::Sprite>()) sprite->color = eng::Color::white(locked ? 1.0f : 0.0f);
+}
+
+// A level is finished once its mark is stored; a settings file from before
+// the marks tells it by the next level's unlock, which only finishing writes.
+bool selection::finished(int level) {
+  eng::prefs::Store& prefs = world().prefs();
+  if (prefs.getInt(doneKey(level)) == 1) return true;
+  return level < kLevels && prefs.getInt(lockKey(level + 1)) == kUnlocked;
+}
+
+// The mark of each finished level on its card. At the end of the game they
+// pop in one after another, and the finale rings out over them.
+void selection::showMarks(bool finale) {
+  int shown = 0;
+  for (int level = 1; level <= kLevels; ++level) {
+    eng::Object* mark = need(numbered("done", level), "marks");
+    if (!mark) continue;
+    bool done = finished(level);
+    showSprite(*mark, done ? 1.0f : 0.0f);
+    if (!done || !finale) continue;
+    mark->setLocalScale({0, 0, 1});
+    tweens()
+        .scale(mark->id(), {1, 1, 1}, kMarkPopSeconds)
+        .via(eng::tween::Ease::OutBack)
+        .delay(kMarkEvery * float(shown++))
+        .onComplete([this] { playSound(*this, "MarkSound", "finale"); });
+  }
+  if (!finale) return;
+  invoke(&selection::Finale, double(kMarkEvery * float(shown) + kFinaleAfter));
+}
+
+void selection::Finale() {
+  world().log().write(" Every room is spotless ");
+  playEffect(*this, "FinaleSparkle", "Finale");
+  playSound(*this, "FinaleSound", "Finale");
 }
 
 void selection::SelectionButton(int num) {

@@ -18,6 +18,7 @@ class selection : public eng::Component {
   void MoreGamesButton();
   void Sound();
   void SoundButton();
+  void Finale();  // the end of the game: sparkles and a fanfare over the four marks
 
   static constexpr int kLevels = 4;
   static constexpr int kInterstitialDue = 5, kInterstitialDone = 1;
@@ -31,6 +32,8 @@ class selection : public eng::Component {
  private:
   void goTo(int level);
   void setLocked(int level, bool locked);
+  bool finished(int level);
+  void showMarks(bool finale);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
+#include "game/levels/frame/spotless_moment.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/audio_settings.hpp"
 #include "game/shell/game_manager.hpp"
@@ -52,6 +53,7 @@ void LevelController::NextCome() {
     world().log().error(type().name + ".NextCome: the Next button (field NextBtn) is not set");
     return;
   }
+  if (finishedAtNextCome()) celebrate();
   eng::Ref<eng::Object> button(next);
   tweens().scale(next->id(), {1, 1, 1}, 1).delay(0.5f).onComplete([this, button] {
     eng::Object* b = button.get();
@@ -61,6 +63,16 @@ void LevelController::NextCome() {
     switchButton(*b, true);
     if (auto* c = b->get<ButtonEffect>()) c->setEnabled(true);
   });
+}
+
+void LevelController::celebrate() {
+  if (eng::Object* glint = need("Spotless", "NextCome")) {
+    if (auto* moment = glint->get<SpotlessMoment>())
+      moment->Play();
+    else
+      world().log().error(type().name + ".NextCome: \"Spotless\" has no SpotlessMoment");
+  }
+  if (const char* key = frameValues().doneKey) world().prefs().setInt(key, 1);
 }
 
 void LevelController::NextButton() { onNext(); }

@@ -65,7 +65,7 @@ void Scene3::describe(eng::TypeBuilder<Scene3>& t) {
       .needsVisibleFamily("WaterMark", 1, kSpots);
 }
 
-LevelFrameValues Scene3::frameValues() const { return {.escapeBuildIndex = 0}; }
+LevelFrameValues Scene3::frameValues() const { return {.escapeBuildIndex = 0, .doneKey = keys::Level3Done}; }
 
 void Scene3::rememberInstance() { instance = this; }
 

@@ -36,6 +36,7 @@ class Scene3 : public LevelController {
   // Every drop that is there, at most the wash's eighteen, by `delta` in opacity.
   void changeDrops(float delta);
   bool washWorkingDone() const { return WashWorkingDone; }
+  bool finishedAtNextCome() const override { return WashWorkingDone; }
 
   static constexpr int kTrash = 11, kSpots = 2, kSideButtons = 5, kColours = 6, kDrops = 18;
   static constexpr eng::Vec3 kToolAt{-3, -1.25f, 0};     // where a garage tool is handed over

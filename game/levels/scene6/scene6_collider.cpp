@@ -22,13 +22,13 @@ constexpr eng::Vec3 kShinerGone{8, 0, 0};
 std::span<const ContactPair> Scene6Collider::pairs() const {
   static const ContactPair table[] = {
       {.own = "GarageSpongeCollider", .otherName = "Bubbles", .form = Form::BuildUp, .step = kStep,
-       .log = " Garage Sponge Collider and Bubbles Colliding ", .scrubs = true},
+       .log = " Garage Sponge Collider and Bubbles Colliding ", .scrubs = true, .rubbed = true},
       {.own = "GarageShowerCollider", .otherName = "Bubbles", .form = Form::Fade, .step = kStep,
-       .log = " Garage Shower Collider and Bubbles Colliding "},
+       .log = " Garage Shower Collider and Bubbles Colliding ", .rubbed = true},
       {.own = "GarageTowelCollider", .otherTag = "GarageDrops", .form = Form::Fade, .step = kStep,
        .log = " Garage Towel Collider and Drops Colliding "},
       {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = kStep,
-       .log = " Shiner and Shiner layer Colliding "},
+       .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
   };
   return table;
 }
@@ -45,13 +45,13 @@ Scene6* Scene6Collider::running(std::string_view caller) {
 
 LevelController* Scene6Collider::level() { return running("contact"); }
 
-void Scene6Collider::onTriggerEnter(eng::BoxCollider& otherCollider) {
+void Scene6Collider::onContact(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
   if (object().name() == "GarageLiquidCollider") {
     if (other.name() == "LiquidSpot") pour(other);
     return;
   }
-  ContactRules::onTriggerEnter(otherCollider);
+  ContactRules::onContact(otherCollider);
 }
 
 void Scene6Collider::onCleaned(const ContactPair& pair, eng::Object&) {

@@ -228,7 +228,9 @@ TEST_F(Garage, TheColourIsChosenOnceAndOnlyItsLayerTakesPaint) {
   takeTo("Spray", "GarageSprayCollider", car);
   scrub(car, at("Spray") - at("GarageSprayCollider"), {0, -1.6f, 0}, 3);
   release();
-  EXPECT_FLOAT_EQ(alpha("Car5"), 0.2f);
+  // Seven contacts of 0.05: the arrival and each scrub's return begin one,
+  // and each scrub's rub inside the layer, in and out past its 1.2 side, one more.
+  EXPECT_FLOAT_EQ(alpha("Car5"), 0.35f);
   EXPECT_EQ(alpha("Car3"), 0.0f);
 }
 

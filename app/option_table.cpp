@@ -92,7 +92,9 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
       ->check(CLI::Validator(notASeed, "N"));
   cli.add_flag("--headless", options.headless, "run without a window");
   cli.add_flag("--autoplay", options.autoplay,
-               "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 when stuck");
+               "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 when stuck "
+               "or when it met on the way what a player never should (a press reaching the wrong thing, a carried "
+               "thing drawn under another, a wobble where none belongs)");
   cli.add_option("--levels", typed.levels,
                  "autoplay: the levels to complete (default: 1), or all: every selection entry in turn, the fourth "
                  "through its chain, back to the selection screen")

@@ -17,6 +17,9 @@
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/levels/bedroom/scene1.hpp"
 #include "game/levels/bedroom/scene1_collider.hpp"
+#include "game/levels/frame/cleaning_look.hpp"
+#include "game/levels/frame/spotless_moment.hpp"
+#include "game/levels/frame/step_counter.hpp"
 #include "game/levels/kitchen/scene2.hpp"
 #include "game/levels/kitchen/scene2_collider.hpp"
 #include "game/levels/garage/garage_types.hpp"
@@ -33,6 +36,7 @@
 #include "game/levels/workshop/scene4_collider.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/bg_sound_controller.hpp"
+#include "game/shell/link_notice.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/loading.hpp"
 #include "game/shell/main_menu.hpp"
@@ -52,9 +56,14 @@ void registerGameTypes() {
   r.add<loading>("loading");
   r.add<BgSoundController>("BgSoundController");
   r.add<settingBtn>("settingBtn");
+  r.add<LinkNotice>("LinkNotice");
 
   // interaction kit
   r.add<Drag>("Drag");
+  r.add<CleaningLook>("CleaningLook");
+  r.add<SpotlessMoment>("SpotlessMoment");
+  r.add<StepCount>("StepCount");
+  r.add<StepPips>("StepPips");
   r.add<ButtonEffect>("ButtonEffect");
   r.add<scaleEffect>("scaleEffect");
   r.add<ScaleBtnEffect>("ScaleBtnEffect");

@@ -103,11 +103,11 @@ function assemble(o) {
   const files = JSON.stringify({ ...names, art });
   writeFileSync(join(o.out, 'manifest.webmanifest'),
                 filledIn(readFileSync(join(o.sources, 'manifest.webmanifest'), 'utf8'), names, o.sources));
-  writeFileSync(join(o.out, 'index.html'),
-                filledIn(readFileSync(join(o.sources, 'index.html'), 'utf8'), names, o.sources, { files }));
+  writeFileSync(join(o.out, 'index.html'), filledIn(readFileSync(o.index, 'utf8'), names, o.sources, { files }));
+  writeFileSync(join(o.out, 'copyright'), readFileSync(o.copyright));
 
   // Offline, every file of the site comes from one cache, named by them all.
-  const precached = ['index.html', 'manifest.webmanifest', ...Object.values(names).sort()];
+  const precached = ['index.html', 'manifest.webmanifest', 'copyright', ...Object.values(names).sort()];
   const build = contentHash(Buffer.concat(precached.flatMap((f) => [Buffer.from(`${f}\n`), readFileSync(join(o.out, f))])), 16);
   writeFileSync(join(o.out, 'sw.js'), filledIn(readFileSync(join(o.sources, 'service_worker.js'), 'utf8'), names, o.sources,
                                                { cache: `spotless-${build}`, files: JSON.stringify(precached) }));

@@ -9,7 +9,7 @@ var FILES = {{files}};
 
 // Files named by their content may come from the browser's cache, where the
 // first visit's page left them; the others are fetched again.
-var fixedNames = ['index.html', 'manifest.webmanifest'];
+var fixedNames = ['index.html', 'manifest.webmanifest', 'copyright'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {

@@ -4,15 +4,16 @@
 // status word (0: samples follow, mono floats; 1: a message follows).
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <emscripten/emscripten.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/recipe.hpp"
 #include "engine/audio/synth.hpp"
+#include "engine/json/bounded_read.hpp"
 
 namespace {
 
@@ -33,7 +34,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void synthesise(char* data, int size) {
   std::string name(asked.substr(0, line));
   try {
     if (line == std::string_view::npos) throw std::runtime_error("no recipe came with the clip");
-    eng::audio::Recipe recipe = eng::audio::parseRecipe(nlohmann::json::parse(asked.substr(line + 1)), name);
+    eng::ParsedJson parsed = eng::parseJson(asked.substr(line + 1));
+    if (!parsed.error.empty()) throw std::runtime_error("the recipe of " + name + " " + parsed.error);
+    eng::audio::Recipe recipe = eng::audio::parseRecipe(parsed.doc, name);
     std::vector<float> samples = eng::audio::synthesize(recipe, kSampleRate).samples;
     answer(0, samples.data(), samples.size() * sizeof(float));
   } catch (const std::exception& e) {

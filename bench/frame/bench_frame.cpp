@@ -1,7 +1,8 @@
 // Budgets of the game loop, measured on the real scenes: one frame of game
 // logic and physics (with a finger scrubbing across the screen, so contacts
 // and pointer routing are in it), heap allocations per frame in steady play,
-// the time to load each scene, and the autoplay bot playing the bedroom
+// the time to load each scene (and scene1's after 8,000 loads in the same
+// process, which must cost no more), and the autoplay bot playing the bedroom
 // through: its own time and allocations a frame against the game's, whose
 // frames then hold the events of play (tweens made, components added).
 //
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -36,6 +38,7 @@
 #include "engine/prefs/store.hpp"
 #include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
+#include "game/shell/game_manager.hpp"
 
 namespace {
 
@@ -138,38 +141,87 @@ struct Session {
   bool loaded = false;
 };
 
+// Frames of `scene` and of no other. A scene that moves on by itself (the
+// splash to the main menu at 4 s, the loading screen to the scene it was
+// asked for at 5 s) is loaded again, untimed, whenever it has left, and a
+// frame that began in it and ended elsewhere is not counted: each counted
+// frame is checked to have begun and ended in `scene`. The loading screen
+// is always asked for the selection screen, whatever an earlier row left.
 void BM_Frame(benchmark::State& state, std::string scene) {
   Session s(scene);
   if (!s.loaded) {
     state.SkipWithError(("cannot load " + scene).c_str());
     return;
   }
+  long reloads = 0;
+  auto backIn = [&] {
+    if (s.world.sceneName() == scene) return true;
+    ++reloads;
+    game::GameManager::Instance().SceneToLoad = "selection";
+    return s.world.loadSceneNow(scene);
+  };
+  game::GameManager::Instance().SceneToLoad = "selection";
   int frame = 0;
-  for (int i = 0; i < 600; ++i) s.scrub(frame++);  // past the start-up steps
+  for (int i = 0; i < 600; ++i) {  // past the start-up steps
+    if (!backIn()) return state.SkipWithError(("cannot load " + scene + " again").c_str());
+    s.scrub(frame++);
+  }
   std::vector<double> micros;
   micros.reserve(1 << 20);  // before counting: recording must not allocate
-  long before = bench::heapAllocations();
+  long allocations = 0, left = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    s.scrub(frame++);
-    auto t1 = std::chrono::steady_clock::now();
-    if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    for (int tries = 0;; ++tries) {
+      if (tries == 100 || !backIn()) return state.SkipWithError((scene + " does not stay for a frame").c_str());
+      long before = bench::heapAllocations();
+      auto t0 = std::chrono::steady_clock::now();
+      s.scrub(frame++);
+      auto t1 = std::chrono::steady_clock::now();
+      if (s.world.sceneName() != scene) {
+        ++left;
+        continue;
+      }
+      allocations += bench::heapAllocations() - before;
+      double seconds = std::chrono::duration<double>(t1 - t0).count();
+      state.SetIterationTime(seconds);
+      if (micros.size() < micros.capacity()) micros.push_back(seconds * 1e6);
+      break;
+    }
   }
-  state.counters["allocs/frame"] = double(bench::heapAllocations() - before) / double(micros.size());
+  state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
+  state.counters["reloads"] = double(reloads);
+  state.counters["frames_left"] = double(left);
   std::sort(micros.begin(), micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.SetLabel(scene);
 }
 
-void BM_SceneLoad(benchmark::State& state, std::string scene) {
+// The process's resident memory, in MiB.
+double residentMiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Loads of `scene`, timed after `before` loads in the same process: a load
+// must cost the same, in time and in memory, however many came before it.
+void BM_SceneLoad(benchmark::State& state, std::string scene, int before) {
   Session s(scene);
   if (!s.loaded) {
     state.SkipWithError(("cannot load " + scene).c_str());
     return;
   }
+  const double residentAtFirst = residentMiB();
+  for (int i = 1; i < before; ++i)
+    if (!s.world.loadSceneNow(scene)) return state.SkipWithError("load failed");
+  state.counters["rss_growth_MiB"] = residentMiB() - residentAtFirst;
   for (auto _ : state) {
     if (!s.world.loadSceneNow(scene)) state.SkipWithError("load failed");
   }
+  state.counters["id_tables_KiB"] = double(s.world.idTableBytes()) / 1024;
 }
 
 // Frames of autoplay and what they cost, the game's apart from the bot's
@@ -366,9 +418,13 @@ void registerAll() {
   quiet.addErrorSink([](std::string_view) {});
   for (const std::string& scene : eng::assets::readSceneList(kAssets / "scenes/list.json", quiet)) {
     if (!std::filesystem::exists(kAssets / "scenes" / (scene + ".json"))) continue;
-    benchmark::RegisterBenchmark(("frame/" + scene).c_str(), BM_Frame, scene)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("load/" + scene).c_str(), BM_SceneLoad, scene)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("frame/" + scene).c_str(), BM_Frame, scene)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark(("load/" + scene).c_str(), BM_SceneLoad, scene, 1)->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("load/scene1/after_8000", BM_SceneLoad, std::string("scene1"), 8000)
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

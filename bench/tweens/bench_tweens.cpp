@@ -1,5 +1,7 @@
 // One frame of 10,000 running position tweens, ours against tweeny doing the
-// same eased interpolation of the same values. Prints tweeny time / ours.
+// same eased interpolation of the same values. Prints tweeny time / ours,
+// and what the step's quick way for tweens playing on is worth: the time of
+// a tweener that asks playheadAt() on every step / ours.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
@@ -74,9 +76,9 @@ void stepTweeny(std::vector<Tweeny>& tweens, std::vector<Vec3>& positions) {
   }
 }
 
-void BM_SpotlessStep(benchmark::State& state) {
+void stepOurs(benchmark::State& state, tw::Tweener::Playheads playheads) {
   ArrayAccess world;
-  tw::Tweener tweener(world);
+  tw::Tweener tweener(world, playheads);
   startOurs(tweener);
   for (auto _ : state) {
     tweener.step(kTick);
@@ -85,7 +87,14 @@ void BM_SpotlessStep(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kTweens);
 }
+
+void BM_SpotlessStep(benchmark::State& state) { stepOurs(state, tw::Tweener::Playheads::Kept); }
 BENCHMARK(BM_SpotlessStep);
+
+void BM_SpotlessStepAskingEveryStep(benchmark::State& state) {
+  stepOurs(state, tw::Tweener::Playheads::AskedEveryStep);
+}
+BENCHMARK(BM_SpotlessStepAskingEveryStep);
 
 void BM_TweenyStep(benchmark::State& state) {
   std::vector<Vec3> positions(kTweens);
@@ -152,8 +161,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double ours = reporter.realTime("BM_SpotlessStep");
   const double theirs = reporter.realTime("BM_TweenyStep");
+  const double askingEveryStep = reporter.realTime("BM_SpotlessStepAskingEveryStep");
   if (ours > 0 && theirs > 0)
     std::printf("step of %d tweens, tweeny time / ours: %.2f\n", kTweens, theirs / ours);
+  if (ours > 0 && askingEveryStep > 0)
+    std::printf("step of %d tweens, asking the playhead every step / ours: %.2f\n", kTweens, askingEveryStep / ours);
   benchmark::Shutdown();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/assets/scene_parts.hpp"
+#include "engine/json/bounded_read.hpp"
 #include "engine/platform/asset_files.hpp"
 #include "engine/ui/button.hpp"
 
@@ -94,25 +95,25 @@ struct Flat {
   std::string origin;  // the chain of parts it came from, "" for the scene's own objects
 };
 
-// Reads a scene or part file into `doc`: its objects, or null with `fault` set.
-const json* readObjects(const std::filesystem::path& file, json& doc, std::string& fault) {
+// Reads a scene or part file into `doc`: its objects, or null with `fault`
+// set. Its text is taken from `bytesLeft`, what the scene may still read.
+const json* readObjects(const std::filesystem::path& file, json& doc, std::string& fault, size_t& bytesLeft) {
   std::string text;
   if (std::string error = assetFiles().read(file, text); !error.empty()) {
     fault = "the file " + error;
     return nullptr;
   }
-  // Overrides copy values, which recurses through them: text nested past any
-  // scene is not read further.
-  bool tooDeep = false;
-  auto depthCheck = [&](int depth, json::parse_event_t, json&) {
-    if (depth > kMaxJsonNesting) tooDeep = true;
-    return !tooDeep;
-  };
-  doc = json::parse(text, depthCheck, false);
-  if (tooDeep)
-    fault = "the JSON nests deeper than " + std::to_string(kMaxJsonNesting) + " levels";
-  else if (doc.is_discarded())
-    fault = "not valid JSON";
+  if (text.size() > bytesLeft) {
+    fault = "the scene's text, with each part counted every time it is included, is more than " +
+            std::to_string(kMaxSceneBytes) + " bytes";
+    bytesLeft = 0;
+    return nullptr;
+  }
+  bytesLeft -= text.size();
+  ParsedJson parsed = parseJson(text);
+  doc = std::move(parsed.doc);
+  if (!parsed.error.empty())
+    fault = "the file " + parsed.error + (parsed.detail.empty() ? "" : " (" + parsed.detail + ")");
   else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
     fault = "a scene or part file is a JSON object with an \"objects\" array";
   else
@@ -131,16 +132,17 @@ struct Layout {
 // its include stands.
 class Assembler {
  public:
-  Assembler(Layout& layout, std::filesystem::path folder, std::string sceneName, Checker& check)
+  Assembler(Layout& layout, std::filesystem::path folder, std::string sceneName, Checker& check, size_t bytesLeft)
       : flat_(layout.flat),
         parts_(layout.parts),
         folder_(std::move(folder)),
         check_(check),
-        including_{std::move(sceneName)} {}
+        including_{std::move(sceneName)},
+        bytesLeft_(bytesLeft) {}
 
   // `depth` is how many objects stand above this list (0 for the scene's roots).
   void objects(const json& list, int parent, const std::string& listWhere, const std::string& origin, int depth = 0) {
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < list.size() && !overBounds_; ++i) {
       const json& node = list[i];
       std::string where = listWhere + "[" + std::to_string(i) + "]";
       if (!node.is_object()) {
@@ -156,6 +158,7 @@ class Assembler {
         continue;
       }
       std::string path = (parent < 0 ? "" : flat_[size_t(parent)].path + "/") + node["name"].get<std::string>();
+      if (!withinBounds(node, origin + describeObject(path))) return;
       flat_.push_back({&node, path, parent, origin});
       int self = int(flat_.size()) - 1;
       if (node.contains("children")) {
@@ -188,7 +191,8 @@ class Assembler {
     std::string file = name + ".json";  // in the scenes folder, beside the scene file
     auto& doc = *parts_.emplace_back(std::make_unique<json>());
     std::string fault;
-    const json* list = readObjects(folder_ / file, doc, fault);
+    const json* list = readObjects(folder_ / file, doc, fault, bytesLeft_);
+    if (bytesLeft_ == 0) overBounds_ = true;
     if (!list) return check_.fault(where, "part \"" + name + "\" (" + file + "): " + fault);
     json& objectsOfPart = doc["objects"];
     if (entry.contains("overrides"))
@@ -197,6 +201,26 @@ class Assembler {
     including_.push_back(name);
     objects(objectsOfPart, parent, "objects", origin + "in " + file + ": ", depth);
     including_.pop_back();
+  }
+
+  // A part included many times over, in parts included many times over,
+  // multiplies: the scene is refused as soon as it grows past its bounds,
+  // before it takes the time and memory of everything it would expand to.
+  bool withinBounds(const json& node, const std::string& where) {
+    const json* components = node.contains("components") ? &node["components"] : nullptr;
+    size_t more = components && components->is_array() ? components->size() : 0;
+    std::string past;
+    if (flat_.size() + 1 > size_t(kMaxSceneObjects))
+      past = std::to_string(kMaxSceneObjects) + " objects";
+    else if (componentCount_ + more > size_t(kMaxSceneComponents))
+      past = std::to_string(kMaxSceneComponents) + " components";
+    if (past.empty()) {
+      componentCount_ += more;
+      return true;
+    }
+    check_.fault(where, "the scene, its parts included, has more than " + past);
+    overBounds_ = true;
+    return false;
   }
 
   std::string chain(const std::string& next) const {
@@ -210,6 +234,9 @@ class Assembler {
   std::filesystem::path folder_;
   Checker& check_;
   std::vector<std::string> including_;  // the scene, then each part being read, outermost first
+  size_t bytesLeft_;  // of kMaxSceneBytes
+  size_t componentCount_ = 0;
+  bool overBounds_ = false;  // nothing more is read once it is
 };
 
 void checkValue(const json& v, FieldKind kind, const Names& names, const std::string& where, Checker& check) {
@@ -383,12 +410,13 @@ Checked readChecked(const std::filesystem::path& file, Log& log) {
   Checker check{file.string(), {}};
   auto layout = std::make_shared<Layout>();
   std::string fault;
-  const json* objects = readObjects(file, layout->scene, fault);
+  size_t bytesLeft = kMaxSceneBytes;
+  const json* objects = readObjects(file, layout->scene, fault, bytesLeft);
   if (!objects) {
     log.error(file.string() + ": " + fault);
     return {};
   }
-  Assembler(*layout, file.parent_path(), file.stem().string(), check).objects(*objects, -1, "objects", "");
+  Assembler(*layout, file.parent_path(), file.stem().string(), check, bytesLeft).objects(*objects, -1, "objects", "");
   const std::vector<Flat>& flat = layout->flat;
   auto names = std::make_shared<Names>();
   for (size_t i = 0; i < flat.size(); ++i) {
@@ -448,7 +476,12 @@ std::vector<std::string> readSceneList(const std::filesystem::path& file, Log& l
     log.error(file.string() + ": the scene list " + error);
     return names;
   }
-  json doc = json::parse(text, nullptr, false);
+  ParsedJson parsed = parseJson(text);
+  if (!parsed.error.empty()) {
+    log.error(file.string() + ": the scene list " + parsed.error);
+    return names;
+  }
+  const json& doc = parsed.doc;
   if (!doc.is_array()) {
     log.error(file.string() + ": expected a JSON array of scene names");
     return names;

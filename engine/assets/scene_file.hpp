@@ -37,7 +37,12 @@
 // 0..kMaxParticleRadius (50 units). Objects nest at most kMaxObjectDepth (32)
 // levels, a root being the first, counted across the parts they come from,
 // and the JSON text of a file nests at most kMaxJsonNesting (200) arrays and
-// objects.
+// objects, as every JSON file the game reads (engine/json). A scene with its
+// parts included has at most kMaxSceneObjects (1,000) objects and
+// kMaxSceneComponents (2,000) components, and reads at most kMaxSceneBytes
+// (1 MiB) of text, a part counted each time it is included: parts that
+// include parts many times over multiply, and a scene past these is refused
+// as soon as it passes them, before it costs more.
 // A Sprite's "resource" names art inside the sprites folder: a relative path
 // without "..".
 //
@@ -58,7 +63,9 @@ constexpr double kMinParticleLifetime = 0.05;
 constexpr double kMaxParticleSeconds = 60;
 constexpr double kMaxParticleRadius = 50;
 constexpr int kMaxObjectDepth = 32;
-constexpr int kMaxJsonNesting = 200;
+constexpr int kMaxSceneObjects = 1000;
+constexpr int kMaxSceneComponents = 2000;
+constexpr size_t kMaxSceneBytes = size_t{1} << 20;
 
 // Reads and checks a scene file; returns what builds it, or an empty function
 // after logging every fault found.

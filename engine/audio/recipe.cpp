@@ -4,8 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/bounded_read.hpp"
 #include "engine/platform/asset_files.hpp"
 
 namespace eng::audio {
@@ -61,13 +60,10 @@ double Envelope::soundingTime(double held) const {
 Recipe loadRecipe(const std::filesystem::path& file) {
   std::string text;
   if (std::string error = assetFiles().read(file, text); !error.empty()) throw std::runtime_error(file.string() + ": " + error);
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {  // out_of_range too, for a number no double holds
-    throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
-  }
-  return parseRecipe(json, file.string());
+  ParsedJson parsed = parseJson(text);
+  if (!parsed.error.empty())
+    throw std::runtime_error(file.string() + ": " + parsed.error + (parsed.detail.empty() ? "" : ": " + parsed.detail));
+  return parseRecipe(parsed.doc, file.string());
 }
 
 double durationOf(const Recipe& recipe) {

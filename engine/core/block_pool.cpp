@@ -1,8 +1,12 @@
 #include "engine/core/block_pool.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
+#include <thread>
 #include <vector>
 
 #if defined(__linux__)
@@ -20,13 +24,26 @@ static_assert(kStep * kBlocksPerChunk % kCacheLine == 0);
 // Blocks are laid out from a cache line, so that a block whose size is a
 // whole number of lines starts on one too.
 constexpr std::align_val_t kLineAlignment{kCacheLine};
-// Chunks are cut from regions of one huge page each, where the system has
-// them: a world of ten thousand objects then walks a few pages instead of
-// hundreds, and the processor's page table cache keeps up. Regions come
-// from operator new, in its aligned form, which the allocation counter of
-// the tests and benchmarks counts like any other.
+// Chunks are cut from regions the size of a huge page. Past the first few,
+// a region is one huge page where the system has them: a world of ten
+// thousand objects then walks a few pages instead of hundreds, and the
+// processor's page table cache keeps up. The first few are small pages, on
+// purpose even where the system would make every such region a huge page
+// by itself: a level of a few hundred objects uses a sliver of a region,
+// and a huge page would make the whole of it resident. Regions come from
+// operator new, in its aligned form, which the allocation counter of the
+// tests and benchmarks counts like any other.
 constexpr size_t kRegion = kRegionBytes;
 constexpr std::align_val_t kRegionAlignment{kRegion};
+void adviseOn(void* region, size_t regionsBefore) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr size_t kSmallPagedRegions = 2;
+  ::madvise(region, kRegion, regionsBefore < kSmallPagedRegions ? MADV_NOHUGEPAGE : MADV_HUGEPAGE);
+#else
+  (void)region;
+  (void)regionsBefore;
+#endif
+}
 
 struct FreeBlock {
   FreeBlock* next;
@@ -43,9 +60,7 @@ struct Pool {
 std::byte* carve(Pool& p, size_t bytes) {
   if (p.left < bytes) {
     void* region = ::operator new(kRegion, kRegionAlignment);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    ::madvise(region, kRegion, MADV_HUGEPAGE);
-#endif
+    adviseOn(region, p.regions.size());
     p.regions.push_back(region);
     p.next = static_cast<std::byte*>(region);
     p.left = kRegion;
@@ -63,6 +78,24 @@ Pool& pool() {
 
 size_t classOf(size_t bytes) { return (bytes + kStep - 1) / kStep - 1; }
 
+// The thread the pool belongs to: the first to use it, or to say it owns it.
+#if !defined(NDEBUG)
+std::atomic<std::thread::id>& owner() {
+  static std::atomic<std::thread::id> id{};
+  return id;
+}
+
+void checkThread(const char* call) {
+  std::thread::id here = std::this_thread::get_id(), none{};
+  if (owner().compare_exchange_strong(none, here) || none == here) return;
+  std::fprintf(stderr,
+               "block pool: %s on a thread that does not own the world; the pool has no lock and is the game "
+               "thread's alone\n",
+               call);
+  std::abort();
+}
+#endif
+
 // The sanitizer build gives every block to the heap and back, so that a read
 // of a freed component is still caught there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,7 +112,16 @@ constexpr bool kPooled = true;
 
 }  // namespace
 
+void ownByThisThread() {
+#if !defined(NDEBUG)
+  checkThread("a world made");
+#endif
+}
+
 void* take(size_t bytes) {
+#if !defined(NDEBUG)
+  checkThread("take()");
+#endif
   if (bytes == 0) bytes = 1;
   if (!kPooled) return ::operator new(bytes, kLineAlignment);
   if (bytes > kLargest) return ::operator new(bytes);
@@ -103,6 +145,9 @@ bool pooling() { return kPooled; }
 
 void give(void* block, size_t bytes) {
   if (!block) return;
+#if !defined(NDEBUG)
+  checkThread("give()");
+#endif
   if (bytes == 0) bytes = 1;
   if (!kPooled) return ::operator delete(block, kLineAlignment);
   if (bytes > kLargest) return ::operator delete(block);

@@ -1,8 +1,5 @@
 #include "engine/core/object_access.hpp"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/core/world.hpp"
 #include "engine/core/sprite.hpp"
 
@@ -53,21 +50,6 @@ bool put(Object* o, tween::Property property, const Vec3& v) {
 
 bool ObjectAccess::write(uint32_t target, tween::Property property, const Vec3& v) {
   return put(world_.byId(target), property, v);
-}
-
-void ObjectAccess::writeAll(std::span<tween::Write> writes) {
-  // The objects are found first, a run at a time, so that fetching them
-  // from memory overlaps instead of coming one after another.
-  constexpr size_t kRun = 64;
-  std::array<Object*, kRun> objects;
-  for (size_t first = 0; first < writes.size(); first += kRun) {
-    const size_t count = std::min(kRun, writes.size() - first);
-    for (size_t k = 0; k < count; ++k) objects[k] = world_.byId(writes[first + k].target);
-    for (size_t k = 0; k < count; ++k) {
-      tween::Write& w = writes[first + k];
-      w.written = put(objects[k], w.property, w.value);
-    }
-  }
 }
 
 }  // namespace eng

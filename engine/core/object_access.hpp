@@ -11,7 +11,6 @@ class ObjectAccess : public tween::Access {
   explicit ObjectAccess(World& world) : world_(world) {}
   bool read(uint32_t target, tween::Property property, Vec3& out) override;
   bool write(uint32_t target, tween::Property property, const Vec3& value) override;
-  void writeAll(std::span<tween::Write> writes) override;
 
  private:
   World& world_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/object_access.hpp"
 #include "engine/core/pointer_router.hpp"
 #include "engine/core/box_collider.hpp"
@@ -27,7 +28,7 @@ World::World()
       pointer_(std::make_unique<PointerRouter>(*this)),
       ownPlatform_(std::make_unique<HeadlessPlatform>()),
       platform_(ownPlatform_.get()) {
-  slots_.push_back(nullptr);  // component ids start at 1
+  pool::ownByThisThread();  // the components of this world come from it
 }
 
 World::~World() {
@@ -35,14 +36,11 @@ World::~World() {
   sequences_.clear();
   for (auto& o : owned_) o->markDestroyed();
   if (ownPrefs_) {
-    // The scratch settings go with the world, with the temporary file a save
-    // cut short would leave beside them.
-    std::filesystem::path file = ownPrefs_->file(), temp = file;
-    temp += ".tmp";
+    // The scratch settings go with the world, with what their store kept
+    // beside them.
+    std::filesystem::path file = ownPrefs_->file();
     ownPrefs_.reset();
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    std::filesystem::remove(temp, ignored);
+    prefs::Store::removeFile(file);
   }
 }
 
@@ -71,8 +69,7 @@ Object& World::create(std::string name, Object* parent) {
   owned_.push_back(std::make_unique<Object>(*this, std::move(name), nextObjectId_++));
   Object& o = *owned_.back();
   objects_.push_back(&o);
-  if (byId_.size() <= o.id()) byId_.resize(o.id() + 1, nullptr);
-  byId_[o.id()] = &o;
+  byId_.add(o.id(), &o);
   index(o);
   if (parent) o.setParent(parent, false);
   return o;
@@ -122,7 +119,7 @@ void World::adopt(Component& c) {
   c.id_ = nextComponentId_++;
   c.addedFrame_ = time_.frame;
   components_.push_back(&c);
-  slots_.push_back(&c);
+  slots_.add(c.id_, &c);
   pendingStart_.push_back(&c);
   if (c.type().hooks.update) updaters_.push_back(&c);
   if (auto* collider = dynamic_cast<BoxCollider*>(&c)) colliders_.push_back(collider);
@@ -305,7 +302,7 @@ void World::flushDestroyed() {
   bool anyComponent = std::any_of(components_.begin(), components_.end(), [](Component* c) { return c->destroyed(); });
   if (anyComponent) {
     for (Component* c : components_)
-      if (c->destroyed()) slots_[c->id_] = nullptr;
+      if (c->destroyed()) slots_.remove(c->id_);
     std::erase_if(components_, [](Component* c) { return c->destroyed(); });
     std::erase_if(updaters_, [](Component* c) { return c->destroyed(); });
     std::erase_if(colliders_, [](BoxCollider* c) { return c->destroyed(); });
@@ -322,7 +319,7 @@ void World::flushDestroyed() {
     if (o->parent_ && !o->parent_->destroyed()) std::erase(o->parent_->children_, o);
     keepChildList(o->children_);
     unindex(*o, o->name_);
-    byId_[o->id_] = nullptr;
+    byId_.remove(o->id_);
   }
   std::erase_if(objects_, [](Object* o) { return o->destroyed(); });
   std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyed(); });
@@ -381,14 +378,16 @@ bool World::switchScene(const std::string& name) {
   flushDestroyed();
   // A scene without a rig sees the world from its origin, wherever the last one panned to.
   camera_.position.x = camera_.position.y = 0;
+  pressLooks_.clear();  // its buttons are gone
   sceneName_ = name;
-  // Components by id: ids are never given again, so that table grows with
-  // every component made. Room for as many as the last scene made, from its
-  // build to its end, so that a level played again does not grow it in play.
-  const size_t madeByLastScene = nextComponentId_ - sceneFirstComponentId_;
+  // The tables by id start the new scene's ids, with room for as many as the
+  // last scene made from its build to its end, so that a level played again
+  // does not grow them in play.
+  slots_.startScene(nextComponentId_, nextComponentId_ - sceneFirstComponentId_);
+  byId_.startScene(nextObjectId_, nextObjectId_ - sceneFirstObjectId_);
   sceneFirstComponentId_ = nextComponentId_;
+  sceneFirstObjectId_ = nextObjectId_;
   build(*this);
-  slots_.reserve(slots_.size() + madeByLastScene);
   // Room on every object for the components that play adds to it (a drag
   // handed over, an effect replaced while the old one waits to be freed), so
   // that adding one in play does not grow its list.

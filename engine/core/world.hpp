@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "engine/core/audio_state.hpp"
+#include "engine/core/id_table.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/press_looks.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene_list.hpp"
 #include "engine/core/time.hpp"
@@ -54,7 +56,7 @@ class World {
   // Null once the object is destroyed. Inline: tweens look up their object
   // on every step.
   Object* byId(uint32_t id) const {
-    Object* o = id < byId_.size() ? byId_[id] : nullptr;
+    Object* o = byId_.at(id);
     return o && !o->destroyed() ? o : nullptr;
   }
   // Every live object in scene order.
@@ -125,11 +127,17 @@ class World {
 
   // The object currently held by the pointer, if any.
   Object* heldObject() const;
+  // Which buttons show pressed, for the drawing backends (PressLooks).
+  PressLooks& pressLooks() { return pressLooks_; }
+  const PressLooks& pressLooks() const { return pressLooks_; }
   Object* pick(Vec2 worldPoint) const;  // what a press there would reach
 
   // For the engine's own systems.
   const std::vector<BoxCollider*>& colliders() const { return colliders_; }
-  Component* componentById(uint32_t id) const { return id < slots_.size() ? slots_[id] : nullptr; }
+  Component* componentById(uint32_t id) const { return slots_.at(id); }
+  // What the tables of objects and components by id hold in memory: as much
+  // after the thousandth load of a scene as after the first.
+  size_t idTableBytes() const { return byId_.bytes() + slots_.bytes(); }
   void dispatchTriggerEnter(Component& c, BoxCollider& other) { c.onTriggerEnter(other); }
   void dispatchTriggerStay(Component& c, BoxCollider& other) { c.onTriggerStay(other); }
   void dispatchPointer(Object& o, PointerEvent::Kind kind, bool releasedOver);
@@ -171,6 +179,7 @@ class World {
   Input input_;
   Camera camera_;
   AudioState audio_;
+  PressLooks pressLooks_;
   std::unique_ptr<ObjectAccess> access_;
   std::unique_ptr<tween::Tweener> tweener_;
   std::unique_ptr<Triggers> triggers_;
@@ -186,14 +195,9 @@ class World {
   std::vector<Object*> objects_;
   std::vector<Component*> components_;
   std::vector<Component*> updaters_;  // those whose type has an update(), in the same order
-  std::vector<Component*> slots_;  // by component id; null once freed
+  IdTable<Component> slots_{1};  // by component id; ids start at 1
   std::vector<BoxCollider*> colliders_;
-  // By object id; null once freed. Ids only grow, so that a tween or a
-  // call aimed at a freed object finds nothing rather than its successor;
-  // the table grows by one pointer an object ever made. Objects are made
-  // by scene builds, so it grows while a scene loads, not in play; a whole
-  // game played through (24 scene loads) makes 921 objects, 8 KiB of table.
-  std::vector<Object*> byId_;
+  IdTable<Object> byId_{1};  // by object id
   // Looked up by string_view without making a string.
   struct NameHash {
     using is_transparent = void;
@@ -206,6 +210,7 @@ class World {
   uint32_t nextObjectId_ = 1;
   uint32_t nextComponentId_ = 1;
   uint32_t sceneFirstComponentId_ = 1;
+  uint32_t sceneFirstObjectId_ = 1;
 
   // The children lists of freed objects, emptied, kept for the next objects
   // that get children: a thing put into a box, a sheet onto a bed, in a

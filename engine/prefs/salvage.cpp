@@ -1,6 +1,6 @@
 #include "engine/prefs/salvage.hpp"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/bounded_read.hpp"
 
 namespace eng::prefs {
 
@@ -58,9 +58,9 @@ class Scanner {
   bool readKey(std::string& key) {
     size_t from = at_;
     if (!skipString()) return false;
-    nlohmann::json decoded = nlohmann::json::parse(text_.substr(from, at_ - from), nullptr, false);
-    if (!decoded.is_string()) return false;
-    key = decoded.get<std::string>();
+    ParsedJson decoded = parseJson(text_.substr(from, at_ - from));
+    if (!decoded.error.empty() || !decoded.doc.is_string()) return false;
+    key = decoded.doc.get<std::string>();
     return true;
   }
 

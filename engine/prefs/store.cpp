@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/bounded_read.hpp"
 #include "engine/prefs/background_writer.hpp"
 #include "engine/prefs/file_io.hpp"
 #include "engine/prefs/salvage.hpp"
@@ -36,30 +37,15 @@ std::string jsonQuoted(std::string_view key) {
   return Json(std::string(key)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// The library's messages start with an id such as "[json.exception.parse_error.101] ".
-std::string withoutId(const std::string& what) {
-  std::size_t end = what.find("] ");
-  return end == std::string::npos ? what : what.substr(end + 2);
-}
-
 // Copying and writing a value recurse through it, so a text nested past any
 // settings file is not read at all.
 constexpr int kMaxNesting = 64;
 
 // Reads JSON text into `doc`; returns what is wrong with it, else an empty string.
-std::string parseJson(std::string_view text, Json& doc) {
-  bool tooDeep = false;
-  auto depthCheck = [&](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxNesting) tooDeep = true;
-    return !tooDeep;
-  };
-  try {
-    doc = Json::parse(text, depthCheck);
-  } catch (const Json::exception& e) {
-    // parse_error for broken text, out_of_range for a number no double holds.
-    return "is not valid JSON (" + withoutId(e.what()) + ")";
-  }
-  if (tooDeep) return "nests deeper than " + std::to_string(kMaxNesting) + " levels";
+std::string parseSettingsJson(std::string_view text, Json& doc) {
+  ParsedJson parsed = parseJson(text, kMaxNesting);
+  if (!parsed.error.empty()) return parsed.error + (parsed.detail.empty() ? "" : " (" + parsed.detail + ")");
+  doc = std::move(parsed.doc);
   return {};
 }
 
@@ -81,7 +67,7 @@ void take(const std::string& key, const Json& value, Values& out, Json& kept, st
 // settings file at all, else an empty string.
 std::string decode(const std::string& text, Values& out, Json& kept, std::vector<std::string>& skipped) {
   Json doc;
-  if (std::string problem = parseJson(text, doc); !problem.empty()) return problem;
+  if (std::string problem = parseSettingsJson(text, doc); !problem.empty()) return problem;
   if (!doc.is_object()) return std::string("holds a JSON ") + doc.type_name() + ", not an object";
   for (const auto& [key, value] : doc.items()) take(key, value, out, kept, skipped);
   return {};
@@ -94,7 +80,7 @@ int salvage(const std::string& text, Values& out, Json& kept) {
   int found = 0;
   for (const Member& m : readableMembers(text)) {
     Json value;
-    if (!parseJson(m.value, value).empty()) continue;
+    if (!parseSettingsJson(m.value, value).empty()) continue;
     take(m.key, value, out, kept, skipped);
     ++found;
   }
@@ -142,13 +128,38 @@ bool isEncodable(std::string_view key) {
 Store::Store(fs::path file, Warn warn)
     : file_(std::move(file)), warn_(std::move(warn)), kept_(std::make_unique<Json>(Json::object())) {
   load();
+  if (saveRefused_.empty()) {
+    lockFile();
+    removeTemporaries(file_, Writers::Gone);
+  }
 }
 
-// What is still being written is waited for, and a failure told.
 Store::~Store() {
-  if (!writer_) return;
-  writer_->wait();
-  takeWriterResults();
+  if (writer_) {
+    writer_->wait();
+    takeWriterResults();
+  }
+  if (unsaved_ && saveRefused_.empty()) flush();
+}
+
+// Taken once the file's folder exists, at the latest by the first save.
+void Store::lockFile() {
+  if (lock_) return;
+  auto lock = std::make_unique<FileLock>(file_);
+  if (lock->state() == FileLock::State::Unavailable) return;  // no folder yet
+  if (lock->state() == FileLock::State::HeldElsewhere && !toldNotAlone_) {
+    toldNotAlone_ = true;
+    report("another copy of the game is using the settings file " + file_.string() +
+           "; both save whole files to it, and the last to save wins");
+  }
+  lock_ = std::move(lock);
+}
+
+void Store::removeFile(const fs::path& file) {
+  std::error_code ignored;
+  fs::remove(file, ignored);
+  fs::remove(lockFileOf(file), ignored);
+  removeTemporaries(file, Writers::All);
 }
 
 int Store::getInt(std::string_view key) const {
@@ -186,7 +197,7 @@ fs::path Store::defaultFile() {
 }
 
 void Store::load() {
-  ReadResult read = readFile(file_);
+  ReadResult read = readFile(file_, kMaxFileBytes);
   if (!read.exists) return;
   if (!read.regular) {
     // Never moved nor replaced: it is not ours to touch.
@@ -195,8 +206,9 @@ void Store::load() {
     return;
   }
   std::vector<std::string> skipped;
-  std::string problem = read.error.empty() ? decode(read.contents, values_, *kept_, skipped)
-                                           : "could not be read (" + read.error + ")";
+  std::string problem = !read.error.empty() ? "could not be read (" + read.error + ")"
+                        : read.tooBig ? "is larger than " + std::to_string(kMaxFileBytes) + " bytes, which no settings file is"
+                                      : decode(read.contents, values_, *kept_, skipped);
   if (problem.empty()) {
     for (const std::string& entry : skipped) {
       report("settings file " + file_.string() + ": skipped " + entry + ", which is not a 32-bit integer");
@@ -229,6 +241,7 @@ bool Store::save() {
     report("settings not saved to " + file_.string() + ": " + saveRefused_);
     return false;
   }
+  lockFile();
   if (writer_) {
     takeWriterResults();
     writer_->hand(encode(values_, *kept_));

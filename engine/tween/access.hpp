@@ -2,7 +2,6 @@
 // How tweens reach the objects they animate. The tween library knows objects
 // only by id; the engine supplies an Access that reads and writes them.
 #include <cstdint>
-#include <span>
 
 #include "engine/math/math.hpp"
 
@@ -10,14 +9,6 @@ namespace eng::tween {
 
 // Angles are in degrees and opacity in 0..1; both travel in component x.
 enum class Property : uint8_t { Position, LocalPosition, Scale, Rotation, LocalRotation, Alpha };
-
-// One value for writeAll() to set.
-struct Write {
-  uint32_t target;
-  Property property;
-  bool written;  // set by writeAll(): false when the object is gone
-  Vec3 value;
-};
 
 class Access {
  public:
@@ -29,12 +20,6 @@ class Access {
   // Called on every step of a running tween; false, and nothing written,
   // when the object is gone, as for read().
   virtual bool write(uint32_t target, Property property, const Vec3& value) = 0;
-  // Writes a run of values in order, as write() would one after another;
-  // the Tweener hands over the values of a step's running tweens this way,
-  // a call for many instead of one each.
-  virtual void writeAll(std::span<Write> writes) {
-    for (Write& w : writes) w.written = write(w.target, w.property, w.value);
-  }
 };
 
 }  // namespace eng::tween

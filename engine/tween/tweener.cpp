@@ -19,22 +19,18 @@ void Tweener::step(float dt) {
     if (tween.dead || tween.paused) continue;
     tween.clock += dt;
     // Nearly every step is of a started tween that drives every axis and
-    // goes on playing: it reads nothing, so its value waits in the batch.
-    // Inside the play it was in at the last step, its place is a
-    // subtraction and a multiplication away; playheadAt() is asked only
-    // when a play ends.
+    // goes on playing: it reads nothing, and inside the play it was in at
+    // the last step, its place is a subtraction and a multiplication away.
+    // playheadAt() is asked only when a play ends.
     if (tween.motion.axes == kAxesXYZ) {
       const double playTime = tween.clock - tween.delay;
       if (playTime >= tween.playFrom && playTime < tween.playTo) {
         const double along = (playTime - tween.playFrom) * tween.rate;
         const auto progress = static_cast<float>(tween.backwards ? 1 - along : along);
-        queueWrite(i, tween, motionValue(tween.motion, progress));
+        if (!access_.write(tween.target, tween.motion.property, motionValue(tween.motion, progress))) end(tween);
         continue;
       }
     }
-    // Anything else may read the objects or run a completion: the values
-    // before it are written first, so it sees them as it always did.
-    flushWrites();
     switch (advance(tween)) {
       case Outcome::Finished: finish(i); break;
       case Outcome::Gone: end(tween); break;
@@ -42,23 +38,8 @@ void Tweener::step(float dt) {
       case Outcome::Playing: break;
     }
   }
-  flushWrites();
   stepping_ = false;
   sweep();
-}
-
-void Tweener::queueWrite(size_t index, const Tween& tween, Vec3 value) {
-  batch_[batched_] = {tween.target, tween.motion.property, false, value};
-  batchIndex_[batched_] = index;
-  if (++batched_ == kBatch) flushWrites();
-}
-
-void Tweener::flushWrites() {
-  if (batched_ == 0) return;
-  access_.writeAll(std::span(batch_.data(), batched_));
-  for (size_t k = 0; k < batched_; ++k)
-    if (!batch_[k].written) end(tweens_[batchIndex_[k]]);
-  batched_ = 0;
 }
 
 Tweener::Outcome Tweener::advance(Tween& tween) {
@@ -78,6 +59,7 @@ Tweener::Outcome Tweener::advance(Tween& tween) {
 }
 
 void Tweener::keepPlay(Tween& tween, const Playhead& at) {
+  if (playheads_ == Playheads::AskedEveryStep) return;  // then no step is inside a kept play
   if (tween.duration <= kTimeEpsilon) return;  // all there at once: nothing to keep
   const double duration = tween.duration;
   tween.playFrom = static_cast<double>(at.play) * duration;
@@ -174,6 +156,19 @@ void Tweener::stop(TweenId id) {
   if (Tween* tween = find(id)) end(*tween);
 }
 
+void Tweener::pause(TweenId id) {
+  if (Tween* tween = find(id)) tween->paused = true;
+}
+
+void Tweener::resume(TweenId id) {
+  if (Tween* tween = find(id)) tween->paused = false;
+}
+
 bool Tweener::running(TweenId id) const { return find(id) != nullptr; }
+
+bool Tweener::playing(TweenId id) const {
+  const Tween* tween = find(id);
+  return tween && !tween->paused;
+}
 
 }  // namespace eng::tween

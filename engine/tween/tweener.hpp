@@ -4,7 +4,6 @@
 //
 //   tweener.move(lid, {0, 2, 0}, 0.4f).via(Ease::OutBack).delay(0.1f)
 //       .onComplete([&] { sparkle(lid); });
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,7 +46,16 @@ class Tweener {
     TweenId id_;
   };
 
-  explicit Tweener(Access& access) : access_(access) {}
+  // How a step finds where a playing tween is on its curve. Each tween
+  // normally keeps the play it is in, so that a step inside that play is a
+  // subtraction and a multiplication, and playheadAt() is asked only when a
+  // play ends. A tweener that asks playheadAt() on every step takes the
+  // plain way through advance() for every tween: the reference that tests
+  // and the benchmark hold the quick way to.
+  enum class Playheads { Kept, AskedEveryStep };
+
+  explicit Tweener(Access& access, Playheads playheads = Playheads::Kept)
+      : access_(access), playheads_(playheads) {}
   Tweener(const Tweener&) = delete;  // builders and callbacks point at this one
   Tweener& operator=(const Tweener&) = delete;
 
@@ -79,9 +87,13 @@ class Tweener {
   void stopAll(uint32_t target);
 
   void stop(TweenId id);
+  void pause(TweenId id);
+  void resume(TweenId id);
   // True until the tween completes, is stopped or loses its target; paused
   // and delayed tweens are running.
   bool running(TweenId id) const;
+  // Running and not paused: moving now, or waiting out its delay to move.
+  bool playing(TweenId id) const;
   size_t size() const { return live_; }
 
  private:
@@ -93,8 +105,6 @@ class Tweener {
   // so that the loop over the others is tight.
   [[gnu::noinline]] Outcome advance(Tween& tween);
   void keepPlay(Tween& tween, const Playhead& at);
-  void queueWrite(size_t index, const Tween& tween, Vec3 value);
-  void flushWrites();
   void start(Tween& tween, Vec3 live);
   void finish(size_t index);
   void end(Tween& tween);
@@ -106,6 +116,7 @@ class Tweener {
   void forEachOn(uint32_t target, Action action);
 
   Access& access_;
+  Playheads playheads_;
   // Creation order: ids ascend, so lookups are binary searches, and a newer
   // tween on the same property writes last and wins.
   std::vector<Tween> tweens_;
@@ -118,12 +129,6 @@ class Tweener {
   size_t live_ = 0;
   bool stepping_ = false;
   size_t frameStart_ = SIZE_MAX;  // tweens at or past this index wait
-  // Values of the step's playing tweens, written a batch at a time, with
-  // the index of the tween each came from.
-  static constexpr size_t kBatch = 64;
-  std::array<Write, kBatch> batch_;
-  std::array<size_t, kBatch> batchIndex_;
-  size_t batched_ = 0;
 };
 
 }  // namespace eng::tween

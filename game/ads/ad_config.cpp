@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/bounded_read.hpp"
 #include "engine/platform/asset_files.hpp"
 
 namespace game {
@@ -80,11 +81,13 @@ AdConfig readAdConfig(const std::filesystem::path& file, eng::Log& log) {
     reader.whole(error);
     return {};
   }
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    reader.whole("is not valid JSON");
+  // Without the parser's own words, which may quote the key.
+  const eng::ParsedJson parsed = eng::parseJson(text);
+  if (!parsed.error.empty()) {
+    reader.whole(parsed.error);
     return {};
   }
+  const json& root = parsed.doc;
   if (!root.is_object()) {
     reader.whole("must hold a JSON object");
     return {};

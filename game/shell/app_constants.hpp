@@ -24,6 +24,11 @@ constexpr const char* soundBtn = "soundBtn";
 constexpr const char* volumeBtn = "volumeBtn";
 constexpr const char* showADs = "showADs";
 constexpr const char* coins = "coins";
+// 1 once the level of that selection entry has been finished (its mark).
+constexpr const char* Level1Done = "Level1Done";
+constexpr const char* Level2Done = "Level2Done";
+constexpr const char* Level3Done = "Level3Done";
+constexpr const char* Level4Done = "Level4Done";
 }  // namespace keys
 
 }  // namespace game

@@ -17,6 +17,8 @@ class GameManager {
   std::string SceneToLoad;
   bool exit = false;
   bool SoundOn = false;
+  // The last scene of the game was just finished: the selection screen plays its finale.
+  bool finaleDue = false;
 
   // A new run in the same process (tests, scripted sessions).
   static void resetForNewRun();

@@ -6,6 +6,7 @@
 #   EXPECT_EXIT    the exit code that passes (default 0)
 #   EXPECT_TEXT    texts the output (standard output and error together) must contain, "|" between
 #   REJECT_TEXT    texts it must not contain, likewise
+#   ERROR_TEXT     texts that standard error alone must contain, likewise
 #   EXPECT_FILE    a file the run must write (deleted first); optional
 string(REPLACE "|" ";" args "${ARGS}")
 if(FRESH)
@@ -27,13 +28,18 @@ message("${out}${err}")
 if(NOT "${code}" STREQUAL "${EXPECT_EXIT}")
   message(FATAL_ERROR "spotless exited with ${code}, expected ${EXPECT_EXIT}")
 endif()
-string(REPLACE "|" ";" wanted "${EXPECT_TEXT}")
-foreach(text IN LISTS wanted)
-  string(FIND "${out}${err}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the output does not say: ${text}")
-  endif()
-endforeach()
+# Fails unless every one of TEXTS ("|" between) is in HAYSTACK (named WHERE).
+function(require_each texts haystack where)
+  string(REPLACE "|" ";" texts "${texts}")
+  foreach(text IN LISTS texts)
+    string(FIND "${haystack}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${where} does not say: ${text}")
+    endif()
+  endforeach()
+endfunction()
+require_each("${EXPECT_TEXT}" "${out}${err}" "the output")
+require_each("${ERROR_TEXT}" "${err}" "standard error")
 string(REPLACE "|" ";" unwanted "${REJECT_TEXT}")
 foreach(text IN LISTS unwanted)
   string(FIND "${out}${err}" "${text}" at)

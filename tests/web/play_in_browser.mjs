@@ -6,10 +6,14 @@
 // game stands still while the page is hidden, sound plays once the player
 // has tapped, the phone buzzes as the toy lands, and the settings are kept
 // in local storage, whole even when what was stored before cannot be read or
-// a write is refused. Then the page as a phone's app: installable, playing
-// offline and taking a new build at the next start, and a first visit on a
-// phone's network (phone_network.mjs). Any console error fails the run.
-// Prints the page's size as sent and its first frame's time.
+// a write is refused. Then the phone's screen (phone_screen.mjs): filled,
+// buttons big enough, the turn card held upright, the notches kept clear;
+// and the page as a phone's app: installable, playing offline and taking a
+// new build at the next start, its art fetched again when a fetch fails,
+// and a first visit on a phone's network (phone_network.mjs). Any console
+// error fails the run. Prints the page's size as sent, its first frame's
+// time, the work of its frames while the bedroom plays and while the car
+// wash's foam and drops are up (frame_work.mjs), and Lighthouse's scores.
 //
 //   node play_in_browser.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
 import { existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
@@ -20,8 +24,10 @@ import { installable } from './installable.mjs';
 import { lighthouseScores } from './lighthouse.mjs';
 import { offline } from './offline.mjs';
 import { phoneNetwork } from './phone_network.mjs';
+import { checkPhoneScreen } from './phone_screen.mjs';
 import { Player, viewports } from './player.mjs';
 import { servePage } from './serve.mjs';
+import { carWashWork, describe, recordFrameWork } from './frame_work.mjs';
 
 const [pageFolder, shots = '.'] = process.argv.slice(2);
 if (!pageFolder) {
@@ -78,7 +84,7 @@ async function play(browser, url, setup) {
   if (!(shownAfter > hiddenAfter)) errors.push('the game did not go on when the page was shown again');
   player.step('paused while hidden');
 
-  await player.toyIntoTheBasket();
+  const bedroomWork = await recordFrameWork(page, () => player.toyIntoTheBasket());
   const buzzes = await page.evaluate(() => window.spotlessBuzzes);
   if (!buzzes.length) errors.push('the phone did not buzz as the toy went into the basket');
   player.step(`a toy into the basket, buzzed ${JSON.stringify(buzzes)} ms`);
@@ -103,8 +109,20 @@ async function play(browser, url, setup) {
   if (restored !== kept) errors.push('the settings kept in local storage did not come back with the page');
   player.step(`settings kept: ${kept.replace(/\s+/g, " ")}`);
 
+  const carWash = await carWashWork(page, {
+    pointer: player.pointer,
+    nextFrames: (n) => player.nextFrames(n),
+    where: (name) => player.where(name),
+    inScene: (scene) => player.inScene(scene),
+    sceneTimePassed: (seconds) => player.sceneTimePassed(seconds),
+  });
+  player.step('the car wash rinsed');
+  await page.screenshot({ path: join(shots, `web-${setup.name}-car-wash.png`) });
+  const work = [...describe(`${setup.name}, the bedroom in play`, bedroomWork),
+    ...describe(`${setup.name}, the car wash's foam and drops`, carWash)];
+
   await context.close();
-  return { errors, firstFrame };
+  return { errors, firstFrame, work };
 }
 
 // Settings kept from an earlier visit that the game cannot read whole. A
@@ -227,10 +245,12 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 let failed = false;
 const firstFrames = [];
+const frameWork = [];
 try {
   for (const setup of viewports) {
-    const { errors, firstFrame } = await play(browser, url, setup);
+    const { errors, firstFrame, work } = await play(browser, url, setup);
     firstFrames.push(`${setup.name} ${firstFrame.toFixed(0)} ms`);
+    frameWork.push(...work);
     for (const e of errors) console.error(`${setup.name}: console error: ${e}`);
     failed ||= errors.length > 0;
   }
@@ -244,6 +264,9 @@ try {
   ];
   for (const e of problems) console.error(e);
   failed ||= problems.length > 0;
+  const screen = await checkPhoneScreen(browser, url, shots);
+  for (const e of screen) console.error(`phone screen: ${e}`);
+  failed ||= screen.length > 0;
 } catch (e) {
   console.error(`browser test: ${e.message}`);
   failed = true;
@@ -255,6 +278,7 @@ try {
 const bytes = siteBytes(pageFolder);
 console.log(`budget: the whole page as sent (brotli where it compresses) ${(bytes / 1e6).toFixed(2)} MB, under ${budgetBytes / 1e6} MB: ${bytes < budgetBytes ? 'yes' : 'NO'}`);
 console.log(`budget: first whole frame after the page's start: ${firstFrames.join(', ')} (aim: under ${budgetFirstFrameMs} ms on this machine)`);
+for (const line of frameWork) console.log(line);
 if (bytes >= budgetBytes) failed = true;
 console.log(failed ? 'browser test: FAILED' : 'browser test: passed');
 process.exit(failed ? 1 : 0);

@@ -118,13 +118,34 @@ export class Player {
     return handle.jsonValue();
   }
 
+  // How bright the canvas is about a page point: the mean of its pixels'
+  // channels over a small patch, 0 to 255.
+  brightnessAt(at) {
+    return this.page.evaluate((p) => {
+      const c = SpotlessPage.canvas, r = c.getBoundingClientRect();
+      const x = Math.round(((p.x - r.left) * c.width) / r.width), y = Math.round(((p.y - r.top) * c.height) / r.height);
+      const d = c.getContext('2d').getImageData(x - 12, y - 12, 25, 25).data;
+      let sum = 0;
+      for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
+      return sum / ((d.length / 4) * 3);
+    }, at);
+  }
+
   // A tap reaches the game as one press, whether by the mouse or a finger
   // (which the browser would otherwise report a second time, as a mouse).
-  async tap(name) {
+  // With `looksPressed`, the button must answer the finger at once: drawn a
+  // shade darker while it is down.
+  async tap(name, looksPressed = false) {
     const at = await this.where(name);
     const before = await this.page.evaluate(() => SpotlessPage.presses);
+    const up = looksPressed ? await this.brightnessAt(at) : null;
     await this.pointer.down(at);
     await this.nextFrames(2);
+    if (looksPressed) {
+      const down = await this.brightnessAt(at);
+      if (!(down < up * 0.85))
+        this.errors.push(`${name} showed no pressed look under the finger: brightness ${up.toFixed(0)} before, ${down.toFixed(0)} while held`);
+    }
     await this.pointer.up();
     await this.nextFrames(6);
     const presses = (await this.page.evaluate(() => SpotlessPage.presses)) - before;
@@ -161,7 +182,7 @@ export class Player {
     await this.sceneTimePassed(1.5);
     this.step('selection');
     await atEach('selection');
-    await this.tap('Button1');
+    await this.tap('Button1', true);
     await this.inScene('scene1');
     await this.sceneTimePassed(3);
     this.step('bedroom');

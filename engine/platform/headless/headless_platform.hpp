@@ -18,7 +18,11 @@ class HeadlessPlatform : public Platform {
   void setMultiTouch(bool on) override { multiTouch = on; }
   void setCursorVisible(bool on) override { cursorVisible = on; }
   void quit() override { quitRequested = true; }
-  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void openUrl(const std::string& url) override {
+    openedUrls.push_back(url);
+    opening = urlAnswer;
+  }
+  UrlOpening urlOpening() const override { return opening; }
   std::string applicationId() const override { return appId; }
   void prepareScene(const std::string& name) override { preparedScenes.push_back(name); }
   void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
@@ -30,6 +34,8 @@ class HeadlessPlatform : public Platform {
   bool cursorVisible = true;
   bool quitRequested = false;
   std::vector<std::string> openedUrls;
+  UrlOpening urlAnswer = UrlOpening::Opened;  // what each openUrl comes to: a test may say Failed or Pending
+  UrlOpening opening = UrlOpening::None;
   std::vector<std::string> preparedScenes;
   std::vector<int> vibrations;  // milliseconds, one entry a buzz
   std::string appId = "com.spotless.cleaning";

@@ -49,15 +49,22 @@ bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
   gatherDrawItems(world, items_);
   drew_ = allSettled() || !drawnWhole_;
   if (!drew_) return false;
-  beginFrame(view.viewport());
+  viewport_ = view.viewport();
+  shown_ = view.shown();
+  clip_ = nullptr;
+  beginFrame(shown_);
   bool complete = true;
   for (const DrawItem& d : items_) {
     switch (d.kind) {
       case DrawKind::Sprite:
-        complete &= drawSprite(*static_cast<const Sprite*>(d.component), d.fill, camera, view);
+        complete &= drawSprite(*static_cast<const Sprite*>(d.component), d, camera, view);
         break;
-      case DrawKind::Text: drawText(*static_cast<const Text*>(d.component), camera, view); break;
+      case DrawKind::Text:
+        keepTo(viewport_);
+        drawText(*static_cast<const Text*>(d.component), d.pressed, camera, view);
+        break;
       case DrawKind::Particles:
+        keepTo(viewport_);
         stampParticles(*static_cast<const ParticleEffect*>(d.component), camera, view, particles_, stamps_);
         for (const ParticleStamp& s : stamps_) drawParticle(s);
         break;
@@ -70,14 +77,19 @@ bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
 }
 
 // A size with a zero side takes the art's own size.
-bool CanvasPainter::drawSprite(const Sprite& sprite, float fill, const Camera& camera, const ViewMapping& view) {
-  if (sprite.color.a <= 0 || fill <= 0 || sprite.resource.empty()) return true;
+bool CanvasPainter::drawSprite(const Sprite& sprite, const DrawItem& item, const Camera& camera,
+                               const ViewMapping& view) {
+  if (sprite.color.a <= 0 || item.fill <= 0 || sprite.resource.empty()) return true;
   const Art& a = art(sprite.resource);
   if (a.state == ArtState::Missing) return true;
   Vec2 units = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : a.units;
   Pose pose = poseOf(sprite.object());
-  ArtDraw d{placePicture(pose, units, sprite.pivot, sprite.flipX, fill, camera, view), sprite.color, {}, sprite.textureOffset};
-  if (!mayShow(d.placement, view.viewport())) return true;
+  if (item.pressed) pose.position.y -= PressLooks::kDip;
+  Color color = item.pressed ? pressedShade(sprite.color) : sprite.color;
+  ArtDraw d{placePicture(pose, units, sprite.pivot, sprite.flipX, item.fill, camera, view), color, {}, sprite.textureOffset};
+  const Rect& area = sprite.beyondPlayView ? shown_ : viewport_;
+  if (!mayShow(d.placement, area)) return true;
+  keepTo(area);
   if (sprite.tiled) {
     float k = outputPerUnit(camera, view);
     d.tile = {a.units.x * std::abs(pose.scale.x) * k, a.units.y * std::abs(pose.scale.y) * k};
@@ -85,12 +97,19 @@ bool CanvasPainter::drawSprite(const Sprite& sprite, float fill, const Camera& c
   return drawArt(fileOf(sprite.resource), d);
 }
 
-void CanvasPainter::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {
+void CanvasPainter::keepTo(const Rect& area) {
+  if (clip_ == &area) return;
+  clip_ = &area;
+  clipTo(area);
+}
+
+void CanvasPainter::drawText(const Text& text, bool pressed, const Camera& camera, const ViewMapping& view) {
   if (text.color.a <= 0 || text.size <= 0 || text.text.empty()) return;
   Pose pose = poseOf(text.object());
+  if (pressed) pose.position.y -= PressLooks::kDip;
   float letters = text.size * std::abs(pose.scale.y) * outputPerUnit(camera, view);
   Vec2 at = view.logicalToOutput(camera.worldToScreen(pose.position));
-  web::drawText(text.text, at, letters, -pose.rotation, text.color);
+  web::drawText(text.text, at, letters, -pose.rotation, pressed ? pressedShade(text.color) : text.color);
 }
 
 }  // namespace eng::web

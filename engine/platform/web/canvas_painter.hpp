@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame on the page's canvas: the scene in the draw list's order,
-// sprites placed as on the desktop, then the ad placeholders. The browser
+// sprites placed and kept to the play view or shown beyond it as on the
+// desktop, then the ad placeholders. The browser
 // draws the SVG art itself, sharp at any size, once it has decoded it; until
 // a new scene's pictures are all decoded, the last whole frame stays up.
 #include <filesystem>
@@ -45,8 +46,9 @@ class CanvasPainter {
   std::string fileOf(const std::string& resource) const;
   const Art& art(const std::string& resource);
   bool allSettled();
-  bool drawSprite(const Sprite& sprite, float fill, const Camera& camera, const ViewMapping& view);
-  void drawText(const Text& text, const Camera& camera, const ViewMapping& view);
+  bool drawSprite(const Sprite& sprite, const DrawItem& item, const Camera& camera, const ViewMapping& view);
+  void drawText(const Text& text, bool pressed, const Camera& camera, const ViewMapping& view);
+  void keepTo(const Rect& area);  // clips to it, unless already
 
   std::filesystem::path root_;
   Log& log_;
@@ -54,6 +56,8 @@ class CanvasPainter {
   std::vector<DrawItem> items_;
   bool drawnWhole_ = false;
   bool drew_ = false;
+  Rect viewport_{}, shown_{};
+  const Rect* clip_ = nullptr;
   std::vector<Particle> particles_;
   std::vector<ParticleStamp> stamps_;
   WebFlatCanvas flat_;

@@ -20,7 +20,9 @@ class WebPlatform final : public Platform {
   void setMultiTouch(bool on) override { multiTouch_ = on; }
   void setCursorVisible(bool on) override;
   void quit() override;
+  // A tab the browser opened, or one its pop-up blocker refused.
   void openUrl(const std::string& url) override;
+  UrlOpening urlOpening() const override { return opening_; }
   std::string applicationId() const override { return "com.spotless.cleaning"; }
   void vibrate(int milliseconds) override;
   void prepareScene(const std::string& name) override {
@@ -36,6 +38,7 @@ class WebPlatform final : public Platform {
   SceneArtFetch* art_ = nullptr;
   bool multiTouch_ = true;
   bool quitRequested_ = false;
+  UrlOpening opening_ = UrlOpening::None;
 };
 
 }  // namespace eng::web

@@ -71,7 +71,8 @@ LevelFrameValues scene1::frameValues() const {
           .firstOperation = "ToysBasketIn",
           .firstDelay = 1.0,
           .completionEffect = "FairyDust",
-          .goesOnAfterEscape = true};
+          .goesOnAfterEscape = true,
+          .doneKey = keys::Level1Done};
 }
 
 const RoomValues& scene1::room() const { return kBedroom; }

@@ -1,5 +1,8 @@
 #include "game/levels/frame/contact_rules.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/core/sprite.hpp"
@@ -141,6 +144,55 @@ const ContactPair* ContactRules::match(const eng::Object& other, bool lasting) c
 }
 
 void ContactRules::onTriggerEnter(eng::BoxCollider& otherCollider) {
+  if (rubs(otherCollider.object())) startRub(otherCollider.object());
+  onContact(otherCollider);
+}
+
+void ContactRules::onTriggerStay(eng::BoxCollider& otherCollider) {
+  onTouching(otherCollider);
+  if (otherCollider.isActiveAndEnabled() && rubs(otherCollider.object())) followRub(otherCollider);
+}
+
+bool ContactRules::rubs(const eng::Object& other) const {
+  const ContactPair* pair = match(other, false);
+  return pair && pair->rubbed;
+}
+
+eng::Vec2 ContactRules::seenFrom(const eng::Object& other) const {
+  eng::Vec3 tool = object().position(), layer = other.position();
+  return {tool.x - layer.x, tool.y - layer.y};
+}
+
+ContactRules::Rub& ContactRules::rubWith(const eng::Object& other) {
+  for (Rub& r : rubs_)
+    if (r.other == other.id()) return r;
+  Rub& fresh = rubs_[nextRub_];
+  nextRub_ = (nextRub_ + 1) % rubs_.size();
+  fresh = {.other = other.id(), .last = seenFrom(other)};
+  return fresh;
+}
+
+void ContactRules::startRub(const eng::Object& other) {
+  Rub& r = rubWith(other);
+  r.last = seenFrom(other);
+  r.travelled = 0;
+}
+
+void ContactRules::followRub(eng::BoxCollider& otherCollider) {
+  eng::Object& other = otherCollider.object();
+  eng::physics::Box box = otherCollider.worldBox();
+  float stretch = 2 * std::min(box.halfSize.x, box.halfSize.y);
+  if (!(stretch > 0)) return;
+  Rub& r = rubWith(other);
+  eng::Vec2 now = seenFrom(other);
+  r.travelled += std::hypot(now.x - r.last.x, now.y - r.last.y);
+  r.last = now;
+  if (r.travelled < stretch) return;
+  r.travelled -= stretch;
+  onContact(otherCollider);
+}
+
+void ContactRules::onContact(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
   const ContactPair* pair = match(other, false);
   if (!pair) return;
@@ -164,7 +216,7 @@ void ContactRules::onTriggerEnter(eng::BoxCollider& otherCollider) {
     onCleaned(*pair, other);
 }
 
-void ContactRules::onTriggerStay(eng::BoxCollider& otherCollider) {
+void ContactRules::onTouching(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
   const ContactPair* pair = match(other, true);
   if (!pair) return;

@@ -2,6 +2,8 @@
 // The cleaning contact rule and its forms, written once. A spot's whole
 // cleaning state is its sprite's opacity, a 32-bit float that is never
 // clamped: fading spots are done at 0 or below, build-up layers at 1 or above.
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,12 +84,26 @@ struct ContactPair {
   std::string_view next{};     // Count, BuildUp: the controller's operation that moves on
   BasketRule basket{};
   bool scrubs = false;         // BuildUp: with the scrubbing sound, and the layer's collider off when done
+  bool rubbed = false;         // a layer too large to rub out of: a rub inside it counts (ContactRules)
 };
 
+//
+// A rub inside a layer that covers a whole stove, basin, plate or car never
+// leaves it, so no contact would begin. For the pairs marked `rubbed`, while
+// the tool stays in contact and moves, each stretch of its path as long as
+// the layer's smaller side counts as one more contact, with the same fade,
+// sound and log line. A contact that begins, and holding still, count as
+// they always do.
 class ContactRules : public eng::Component {
  protected:
-  void onTriggerEnter(eng::BoxCollider& other) override;
-  void onTriggerStay(eng::BoxCollider& other) override;
+  void onTriggerEnter(eng::BoxCollider& other) final;
+  void onTriggerStay(eng::BoxCollider& other) final;
+  // A contact begins, or a rub inside a layer counts as one.
+  virtual void onContact(eng::BoxCollider& other);
+  // Every physics step while a contact lasts: the pairs that fade by the second.
+  virtual void onTouching(eng::BoxCollider& other);
+  // Whether rubbing inside `other` counts: by default, where its pair says so.
+  virtual bool rubs(const eng::Object& other) const;
 
   virtual std::span<const ContactPair> pairs() const = 0;
   virtual LevelController* level() = 0;
@@ -101,6 +117,19 @@ class ContactRules : public eng::Component {
  private:
   const ContactPair* match(const eng::Object& other, bool lasting) const;
   void countDone(const ContactPair& pair, eng::Object& spot);
+
+  // The path of a rub inside one layer since its last counted stretch.
+  struct Rub {
+    uint32_t other = 0;  // the layer's object id; 0 for a free entry
+    eng::Vec2 last{};    // where the tool stood, seen from the layer, at the last physics step
+    float travelled = 0;
+  };
+  Rub& rubWith(const eng::Object& other);
+  void startRub(const eng::Object& other);
+  void followRub(eng::BoxCollider& other);
+  eng::Vec2 seenFrom(const eng::Object& other) const;
+  std::array<Rub, 4> rubs_{};  // a tool touches one or two layers at a time
+  size_t nextRub_ = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
+#include "game/levels/frame/spotless_moment.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/audio_settings.hpp"
 #include "game/shell/game_manager.hpp"
@@ -53,6 +54,7 @@ void LevelController::NextCome() {
     world().log().error(type().name + ".NextCome: the Next button (field NextBtn) is not set");
     return;
   }
+  if (finishedAtNextCome()) celebrate();
   eng::Ref<eng::Object> button(next);
   tweens().scale(next->id(), {1, 1, 1}, 1).delay(0.5f).onComplete([this, button] {
     eng::Object* b = button.get();
@@ -60,8 +62,21 @@ void LevelController::NextCome() {
     playSound(*this, "EndSound", "NextCome");
     playEffect(*this, frameValues().completionEffect, "NextCome");
     switchButton(*b, true);
-    if (auto* c = b->get<ButtonEffect>()) c->setEnabled(true);
+    if (auto* wobble = b->get<ButtonEffect>()) {
+      wobble->setEnabled(true);
+      wobble->hold(false);  // held still if it came before (the garage's second Next)
+    }
   });
+}
+
+void LevelController::celebrate() {
+  if (eng::Object* glint = need("Spotless", "NextCome")) {
+    if (auto* moment = glint->get<SpotlessMoment>())
+      moment->Play();
+    else
+      world().log().error(type().name + ".NextCome: \"Spotless\" has no SpotlessMoment");
+  }
+  if (const char* key = frameValues().doneKey) world().prefs().setInt(key, 1);
 }
 
 void LevelController::NextButton() {

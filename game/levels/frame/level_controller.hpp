@@ -19,6 +19,7 @@ struct LevelFrameValues {
   double firstDelay = 0;
   const char* completionEffect = "FairyDust";
   bool goesOnAfterEscape = false;    // the frame's polling still runs in that frame
+  const char* doneKey = nullptr;     // stored as 1 once the level is finished: its mark on the selection screen
 };
 
 class LevelController : public eng::Component {
@@ -52,9 +53,14 @@ class LevelController : public eng::Component {
   virtual void resetSteps() {}
   virtual void pollSteps() {}  // every frame, after the back key
   virtual void onNext() = 0;   // what this level's Next button does
+  // Whether the Next button that comes now ends the level (the garage's
+  // first one only hands over to its car wash).
+  virtual bool finishedAtNextCome() const { return true; }
 
   // Sets SceneToLoad and opens the loading screen.
   void goThroughLoading(const std::string& scene);
+  // The level is finished: the room glints, a chime rings, and its mark is stored.
+  void celebrate();
   // The tool arrow "Arrow21" shows, pointing down at the middle of `tool`'s top.
   void pointToolArrowAt(eng::Object& tool);
   // The button at `index` of a panel the scene lists, or null after logging.
@@ -83,7 +89,7 @@ void describeLevel(eng::TypeBuilder<T>& t) {
       .op("BackBtnClick", &T::BackBtnClick)
       .needsSharedFamily("Hit", 1, 5)
       .needsSharedFamily("TaskSound", 1, 13)
-      .needsShared({"EndSound", "EndP1", "SoundBtn"})
+      .needsShared({"EndSound", "EndP1", "SoundBtn", "Spotless"})
       .needsSharedField("NextBtn");
 }
 

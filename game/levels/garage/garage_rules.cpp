@@ -107,7 +107,6 @@ void CarWashRules::finishTool(eng::Object& other) {
   switchCollider(*tool, false);
   switchCollider(object(), false);
   if (Scene3* g = garage("tool done")) g->SoundParticles2();
-  stopWobble(*tool);  // no wobble on the way out
   tweens().moveX(tool->id(), Scene3::kCarToolGoneX, 1).via(Ease::InCirc).onComplete([this] {
     if (Scene3* g = garage("tool gone")) afterTool(*g);
   });
@@ -122,7 +121,7 @@ void GarageLiquidCollider::describe(eng::TypeBuilder<GarageLiquidCollider>& t) {
   t.needs({"LiquidSpot", "Arrow"});
 }
 
-void GarageLiquidCollider::onTriggerEnter(eng::BoxCollider& otherCollider) {
+void GarageLiquidCollider::onContact(eng::BoxCollider& otherCollider) {
   eng::Object& spot = otherCollider.object();
   if (object().name() != "GarageLiquidCollider" || spot.name() != "LiquidSpot") return;
   world().log().write(" Garage Liquid Collider and Liquid Spot Colliding ");
@@ -157,7 +156,8 @@ std::span<const ContactPair> GarageSpongCollider::pairs() const {
        .form = Form::BuildUp,
        .step = kFoamStep,
        .log = " Garage Sponge Collider and Bubbles Colliding ",
-       .scrubs = true},
+       .scrubs = true,
+       .rubbed = true},
   };
   return table;
 }
@@ -172,7 +172,8 @@ std::span<const ContactPair> GarageShowerCollider::pairs() const {
        .otherName = "Bubbles",
        .form = Form::Fade,
        .step = kFoamStep,
-       .log = " Garage Shower Collider and Bubbles Colliding "},
+       .log = " Garage Shower Collider and Bubbles Colliding ",
+       .rubbed = true},
   };
   return table;
 }
@@ -220,7 +221,8 @@ constexpr ContactPair paintOn(std::string_view layer) {
           .form = Form::BuildUp,
           .step = kPaintStep,
           .log = " Garage Spray Collider and Car Colliding ",
-          .scrubs = true};
+          .scrubs = true,
+          .rubbed = true};
 }
 
 }  // namespace
@@ -236,10 +238,10 @@ void GarageSprayCollider::describe(eng::TypeBuilder<GarageSprayCollider>& t) {
 }
 
 // Only the layer of the chosen colour takes paint.
-void GarageSprayCollider::onTriggerEnter(eng::BoxCollider& other) {
+void GarageSprayCollider::onContact(eng::BoxCollider& other) {
   Scene3* g = garage("spray");
   if (!g || other.object().name() != numbered("Car", g->ColorNumber)) return;
-  ContactRules::onTriggerEnter(other);
+  ContactRules::onContact(other);
 }
 
 void GarageSprayCollider::onLayerDone(const ContactPair&, eng::Object& layer) {

@@ -66,7 +66,7 @@ class GarageLiquidCollider : public CarWashRules {
 
  protected:
   std::span<const ContactPair> pairs() const override { return {}; }
-  void onTriggerEnter(eng::BoxCollider& other) override;
+  void onContact(eng::BoxCollider& other) override;
 };
 
 class GarageSpongCollider : public CarWashRules {
@@ -105,7 +105,7 @@ class GarageSprayCollider : public CarWashRules {
 
  protected:
   std::span<const ContactPair> pairs() const override;
-  void onTriggerEnter(eng::BoxCollider& other) override;
+  void onContact(eng::BoxCollider& other) override;
   void onLayerDone(const ContactPair&, eng::Object& layer) override;
   void afterTool(Scene3& level) override;
 };

@@ -36,6 +36,7 @@ class Scene3 : public LevelController {
   // Every drop that is there, at most the wash's eighteen, by `delta` in opacity.
   void changeDrops(float delta);
   bool washWorkingDone() const { return WashWorkingDone; }
+  bool finishedAtNextCome() const override { return WashWorkingDone; }
 
   static constexpr int kTrash = 11, kSpots = 2, kSideButtons = 5, kColours = 6, kDrops = 18;
   static constexpr eng::Vec3 kToolAt{-3, -1.25f, 0};     // where a garage tool is handed over
@@ -54,6 +55,8 @@ class Scene3 : public LevelController {
  private:
   // A garage tool comes in and is handed to the player.
   void toolIn(eng::Ref<eng::Object>& tool, std::string_view field);
+  // A tool that came in is the player's: it drags, with the tool arrow over it.
+  void toolArrived(eng::Object& tool);
   // A garage tool that is done with leaves downwards; then `then`.
   template <class Then>
   void toolDown(eng::Ref<eng::Object>& tool, std::string_view field, Then then);

@@ -88,7 +88,8 @@ LevelFrameValues scene2::frameValues() const {
           .firstOperation = "ToysBasketIn",
           .firstDelay = 1.0,
           .completionEffect = "EndP1",
-          .goesOnAfterEscape = true};
+          .goesOnAfterEscape = true,
+          .doneKey = keys::Level2Done};
 }
 
 const RoomValues& scene2::room() const { return kKitchen; }

@@ -75,18 +75,21 @@ std::span<const ContactPair> Scene2Collider::pairs() const {
        .form = Form::BuildUp,
        .step = kLayerStep,
        .log = " Stove Brush Cleaner and Stove Dust  Colliding ",
-       .scrubs = true},
+       .scrubs = true,
+       .rubbed = true},
       {.own = "StoveShower",
        .otherName = "StoveJhaag",
        .form = Form::Fade,
        .step = kLayerStep,
-       .log = " Stove Shower Cleaner and Stove Jhaag  Colliding "},
+       .log = " Stove Shower Cleaner and Stove Jhaag  Colliding ",
+       .rubbed = true},
       {.own = "StoveDustCleaner",
        .otherName = "StoveShine",
        .form = Form::BuildUp,
        .step = kLayerStep,
        .log = " Stove Dust Cleaner and Stove Jhaag  Colliding ",
-       .scrubs = true},
+       .scrubs = true,
+       .rubbed = true},
   };
   return table;
 }
@@ -122,7 +125,7 @@ void Scene2Collider::StoveBasketOut() {
   if (scene2* k = kitchen("Scene2Collider.StoveBasketOut")) k->StoveTrashBasketOut();
 }
 
-void Scene2Collider::onTriggerEnter(eng::BoxCollider& otherCollider) {
+void Scene2Collider::onContact(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
   const std::string& own = object().name();
   if (own == "StoveLiquid") {
@@ -134,7 +137,13 @@ void Scene2Collider::onTriggerEnter(eng::BoxCollider& otherCollider) {
     intoSink(other);
     return;
   }
-  ContactRules::onTriggerEnter(otherCollider);
+  ContactRules::onContact(otherCollider);
+}
+
+// The sponge is rubbed on the plate inside the sink's box: that counts too.
+bool Scene2Collider::rubs(const eng::Object& other) const {
+  if (object().name() == "SinkCollider") return other.name() == "SinkSpong";
+  return ContactRules::rubs(other);
 }
 
 // --- the stove ---

@@ -19,7 +19,8 @@ class Scene2Collider : public ContactRules {
   static void describe(eng::TypeBuilder<Scene2Collider>& t);
 
  protected:
-  void onTriggerEnter(eng::BoxCollider& other) override;
+  void onContact(eng::BoxCollider& other) override;
+  bool rubs(const eng::Object& other) const override;
   std::span<const ContactPair> pairs() const override;
   LevelController* level() override;
   void onSpotDone(const ContactPair& pair, eng::Object& spot) override;

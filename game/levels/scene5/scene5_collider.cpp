@@ -23,10 +23,10 @@ constexpr float kClothGoneX = 15;
 std::span<const ContactPair> Scene5Collider::pairs() const {
   static const ContactPair table[] = {
       {.own = "BrushCollider", .otherName = "Dust", .form = Form::Fade, .step = kStep, .perSecond = kPerSecond,
-       .log = " Dust  and Brush Colliding "},
+       .log = " Dust  and Brush Colliding ", .rubbed = true},
       {.own = "ClothCollider", .otherName = "DropsLayer", .form = Form::Fade, .step = kStep},
       {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = kStep,
-       .perSecond = kPerSecond, .log = " Shiner and Shiner layer Colliding "},
+       .perSecond = kPerSecond, .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
   };
   return table;
 }
@@ -44,19 +44,19 @@ Scene5* Scene5Collider::running(std::string_view caller) {
 
 LevelController* Scene5Collider::level() { return running("contact"); }
 
-void Scene5Collider::onTriggerEnter(eng::BoxCollider& otherCollider) {
+void Scene5Collider::onContact(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
   if (object().name() == "LiquidCollider") {
     if (other.name() == "LiquidLayer")
       if (Scene5* l = running("pour")) pour(*l);
     return;
   }
-  ContactRules::onTriggerEnter(otherCollider);
+  ContactRules::onContact(otherCollider);
 }
 
-void Scene5Collider::onTriggerStay(eng::BoxCollider& otherCollider) {
+void Scene5Collider::onTouching(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
-  if (object().name() != "ClothCollider" || other.name() != "DropsLayer") return ContactRules::onTriggerStay(otherCollider);
+  if (object().name() != "ClothCollider" || other.name() != "DropsLayer") return ContactRules::onTouching(otherCollider);
   // Held still, the cloth wipes a flat 0.1 a physics step; the drops fade by the second.
   Scene5* l = running("cloth");
   if (!l) return;

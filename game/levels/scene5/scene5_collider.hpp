@@ -20,8 +20,8 @@ class Scene5Collider : public ContactRules {
   static void describe(eng::TypeBuilder<Scene5Collider>& t);
 
  protected:
-  void onTriggerEnter(eng::BoxCollider& other) override;
-  void onTriggerStay(eng::BoxCollider& other) override;
+  void onContact(eng::BoxCollider& other) override;
+  void onTouching(eng::BoxCollider& other) override;
   std::span<const ContactPair> pairs() const override;
   LevelController* level() override;
   void onSpotDone(const ContactPair& pair, eng::Object& spot) override;

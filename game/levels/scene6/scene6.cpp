@@ -5,6 +5,8 @@
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/levels/scene6/s6_drag1.hpp"
+#include "game/shell/app_constants.hpp"
+#include "game/shell/game_manager.hpp"
 
 namespace game {
 
@@ -39,12 +41,16 @@ void Scene6::describe(eng::TypeBuilder<Scene6>& t) {
 }
 
 LevelFrameValues Scene6::frameValues() const {
-  return {.escapeBuildIndex = 1, .firstOperation = "SideButtonsTrue", .firstDelay = 0.5};
+  return {.escapeBuildIndex = 1, .firstOperation = "SideButtonsTrue", .firstDelay = 0.5, .doneKey = keys::Level4Done};
 }
 
 void Scene6::rememberInstance() { instance = this; }
 
-void Scene6::onNext() { goThroughLoading("selection"); }
+// The last scene of the fourth entry: the selection screen greets the end of the game.
+void Scene6::onNext() {
+  GameManager::Instance().finaleDue = true;
+  goThroughLoading("selection");
+}
 
 void Scene6::SideButtonsTrue() {
   offerButton(SideButtonArray, SideBtnCounter, "SideButtonsTrue");
@@ -70,7 +76,8 @@ void Scene6::SideButtons(int num) {
   auto arrived = [this, toolRef, shower] {
     eng::Object* t = toolRef.get();
     if (!t) return;
-    handOver<s6_Drag1>(*t);
+    handTool<s6_Drag1>(*t);
+    pointToolArrowAt(*t);
     if (shower)
       if (eng::Object* bubbles = need("Bubbles", "SideButtons")) switchCollider(*bubbles, true);
   };

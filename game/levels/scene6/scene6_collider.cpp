@@ -22,13 +22,13 @@ constexpr eng::Vec3 kShinerGone{8, 0, 0};
 std::span<const ContactPair> Scene6Collider::pairs() const {
   static const ContactPair table[] = {
       {.own = "GarageSpongeCollider", .otherName = "Bubbles", .form = Form::BuildUp, .step = kStep,
-       .log = " Garage Sponge Collider and Bubbles Colliding ", .scrubs = true},
+       .log = " Garage Sponge Collider and Bubbles Colliding ", .scrubs = true, .rubbed = true},
       {.own = "GarageShowerCollider", .otherName = "Bubbles", .form = Form::Fade, .step = kStep,
-       .log = " Garage Shower Collider and Bubbles Colliding "},
+       .log = " Garage Shower Collider and Bubbles Colliding ", .rubbed = true},
       {.own = "GarageTowelCollider", .otherTag = "GarageDrops", .form = Form::Fade, .step = kStep,
        .log = " Garage Towel Collider and Drops Colliding "},
       {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = kStep,
-       .log = " Shiner and Shiner layer Colliding "},
+       .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
   };
   return table;
 }
@@ -45,13 +45,13 @@ Scene6* Scene6Collider::running(std::string_view caller) {
 
 LevelController* Scene6Collider::level() { return running("contact"); }
 
-void Scene6Collider::onTriggerEnter(eng::BoxCollider& otherCollider) {
+void Scene6Collider::onContact(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
   if (object().name() == "GarageLiquidCollider") {
     if (other.name() == "LiquidSpot") pour(other);
     return;
   }
-  ContactRules::onTriggerEnter(otherCollider);
+  ContactRules::onContact(otherCollider);
 }
 
 void Scene6Collider::onCleaned(const ContactPair& pair, eng::Object&) {
@@ -107,7 +107,6 @@ void Scene6Collider::toolDone(eng::Object& target, bool towel) {
   tool->remove<s6_Drag1>();
   switchCollider(*tool, false);
   switchCollider(object(), false);
-  stopWobble(*tool);
   showSprite(*this, "Arrow", 0, "tool done");
   if (Scene6* l = running("tool done")) l->SoundParticles2();
   tweens().moveX(tool->id(), Scene6::kToolGoneX, 1).via(Ease::InCirc).onComplete([this, towel] {
@@ -135,7 +134,6 @@ void Scene6Collider::shineDone(eng::Object& layer) {
   switchCollider(object(), false);
   switchCollider(*shiner, false);
   shiner->remove<s6_Drag1>();
-  stopWobble(*shiner);
   tweens().jump(shiner->id(), kShinerGone, kJumpHeight, 1, kJumpSeconds).delay(0.5f).onComplete([this] {
     GameManager::Instance().Counter = 0;
     if (Scene6* l = running("shine gone")) l->NextCome();

@@ -18,7 +18,7 @@ class Scene6Collider : public ContactRules {
   static void describe(eng::TypeBuilder<Scene6Collider>& t);
 
  protected:
-  void onTriggerEnter(eng::BoxCollider& other) override;
+  void onContact(eng::BoxCollider& other) override;
   std::span<const ContactPair> pairs() const override;
   LevelController* level() override;
   void onSpotDone(const ContactPair& pair, eng::Object& spot) override;

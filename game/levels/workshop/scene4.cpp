@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kBasketInY = -2.8f, kBasketOutY = -12.8f;
 constexpr int kSpotArrows = 13;
+constexpr float kBenchGoneY = -11, kBenchGoesSeconds = 0.9f, kBenchGoesAfter = 0.45f;  // down and off, before it is put away
 
 }  // namespace
 
@@ -168,7 +169,12 @@ void Scene4::WelderAddDrag() {
     if (eng::Object* p = need(piece, "WelderAddDrag")) handOver<scene4_DF>(*p);
 }
 
-void Scene4::MiniGame_False() { invoke(&Scene4::MiniGame_False2, 1.5); }
+// The mended panel is carried away, down off the screen, before the bench goes.
+void Scene4::MiniGame_False() {
+  invoke(&Scene4::MiniGame_False2, 1.5);
+  if (eng::Object* bench = fieldObject(MiniGameBg, "MiniGameBg", "MiniGame_False"))
+    tweens().moveY(bench->id(), kBenchGoneY, kBenchGoesSeconds, true).delay(kBenchGoesAfter).via(Ease::InBack);
+}
 
 void Scene4::MiniGame_False2() {
   if (eng::Object* bench = fieldObject(MiniGameBg, "MiniGameBg", "MiniGame_False2")) bench->setActive(false);

@@ -83,13 +83,13 @@ void Scene4Collider::BasketOut() {
 
 void Scene4Collider::onSpotDone(const ContactPair&, eng::Object& spot) { spot.setTag("Untagged"); }
 
-void Scene4Collider::onTriggerEnter(eng::BoxCollider& otherCollider) {
+void Scene4Collider::onContact(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
   if (object().name() == "WelderCollider") {
     if (other.tag() == "MiniFault") weld(other);
     return;
   }
-  ContactRules::onTriggerEnter(otherCollider);
+  ContactRules::onContact(otherCollider);
 }
 
 void Scene4Collider::weld(eng::Object& fault) {

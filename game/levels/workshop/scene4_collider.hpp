@@ -18,7 +18,7 @@ class Scene4Collider : public ContactRules {
   static void describe(eng::TypeBuilder<Scene4Collider>& t);
 
  protected:
-  void onTriggerEnter(eng::BoxCollider& other) override;
+  void onContact(eng::BoxCollider& other) override;
   std::span<const ContactPair> pairs() const override;
   LevelController* level() override;
   void onSpotDone(const ContactPair& pair, eng::Object& spot) override;

@@ -147,14 +147,25 @@ TEST_F(RecipeFileErrors, ADirectoryOrANumberNoDoubleHoldsIsNamedNotThrownRaw) {
   EXPECT_EQ(errorLoading(folder), folder.string() + ": is a directory, not a file");
   std::filesystem::path huge = write("Huge.json", R"({"voices": [], "duration": 1e400})");
   std::string error = errorLoading(huge);
-  EXPECT_NE(error.find(huge.string() + ": not valid JSON"), std::string::npos) << error;
+  EXPECT_NE(error.find(huge.string() + ": is not valid JSON"), std::string::npos) << error;
   EXPECT_NE(error.find("1e400"), std::string::npos) << error;
+}
+
+// Instruments are copied as they are checked, and a copy recurses through
+// every level: a recipe nested this deep overflowed the stack at start-up.
+TEST_F(RecipeFileErrors, ARecipeNestedPastTheBoundIsRefusedByFile) {
+  constexpr int kDepth = 200000;
+  std::string deep = std::string(kDepth, '[') + std::string(kDepth, ']');
+  std::string text = R"({"instruments": {"pad": {"wave": "sine", "about": )" + deep +
+                     R"(}}, "voices": [{"use": "pad", "freq": 440, "length": 1}]})";
+  std::filesystem::path file = write("Pad.json", text.c_str());
+  EXPECT_EQ(errorLoading(file), file.string() + ": nests deeper than 200 levels");
 }
 
 TEST_F(RecipeFileErrors, BrokenJsonIsNamedByFile) {
   std::filesystem::path file = write("Chime.json", R"({"voices": [)");
   std::string message = errorLoading(file);
-  EXPECT_EQ(message.rfind(file.string() + ": not valid JSON", 0), 0u) << message;
+  EXPECT_EQ(message.rfind(file.string() + ": is not valid JSON", 0), 0u) << message;
 }
 
 TEST_F(RecipeFileErrors, BadFieldIsNamedWithItsFile) {

@@ -93,6 +93,44 @@ TEST_P(Pick, APressGoesToTheTopmostColliderUnderThePointer) {
 INSTANTIATE_TEST_SUITE_P(Core, Pick, ::testing::ValuesIn(kPickCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
+// A wider screen shows the backdrops past the play view's sides, and what
+// is pinned to its corners; a tool waiting there, out of the play view, is
+// not drawn, and a press there must not find it. The play view follows the
+// camera as it pans.
+struct BeyondCase {
+  const char* name;
+  float cameraX;
+  bool waitingTool, shownThere;  // objects at (9, 0): a plain sprite (order 5), one drawn beyond (order 1)
+  const char* expected;
+};
+void PrintTo(const BeyondCase& c, std::ostream* os) { *os << c.name; }
+
+const BeyondCase kBeyondCases[] = {
+    {"past the side, a tool waiting there takes no press", 0, true, false, "nothing"},
+    {"past the side, what is drawn there takes it", 0, false, true, "Shown"},
+    {"past the side, what is drawn there takes it from a tool above it", 0, true, true, "Shown"},
+    {"panned over, the tool is in the play view", 5, true, true, "Tool"},
+};
+
+class PressBeyond : public Pointer, public ::testing::WithParamInterface<BeyondCase> {};
+
+TEST_P(PressBeyond, PastThePlayViewOnlyWhatIsDrawnThereTakesAPress) {
+  const BeyondCase& c = GetParam();
+  world.camera().position.x = c.cameraX;
+  if (c.shownThere) target("Shown", {9, 0, 0}, 1).get<eng::Sprite>()->beyondPlayView = true;
+  if (c.waitingTool) target("Tool", {9, 0, 0}, 5);
+  eng::Object* picked = world.pick({9, 0});
+  EXPECT_EQ(picked ? picked->name() : "nothing", c.expected);
+  frames(1);
+  take();
+  press({9, 0});
+  Lines expected = std::string_view(c.expected) == "nothing" ? Lines{} : Lines{std::string(c.expected) + ".down"};
+  EXPECT_EQ(gestures(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, PressBeyond, ::testing::ValuesIn(kBeyondCases),
+                         [](const auto& info) { return caseName(info.param.name); });
+
 TEST_F(Pointer, MovesAndTheReleaseGoToThePressedObjectEvenOffIt) {
   target("A", {0, 0, 0});
   target("B", {3, 0, 0});
@@ -215,6 +253,75 @@ TEST_F(Pointer, PressingOffAndReleasingOverAButtonDoesNotFire) {
   move({0, 0});
   release({0, 0});
   for (auto& line : take()) EXPECT_NE(line, "Receiver.Ping");
+}
+
+// A button answers the finger at once: it looks pressed (its children too)
+// while held and a moment after, and keeps the look while its own tap has
+// switched it off, until it is switched on again. A button that is off, or
+// a press beside it, shows nothing. Its transform never changes.
+class PressLook : public Pointer {
+ protected:
+  PressLook() {
+    eng::Object& b = world.create("Button");
+    b.add<eng::BoxCollider>();
+    button = b.add<eng::Button>();
+    icon = &world.create("Icon", &b);
+    frames(1);
+  }
+  bool looks(const eng::Object& o) { return world.pressLooks().shows(o, world.time().realTime); }
+  void tap() {
+    press({0, 0});
+    release({0, 0});
+  }
+  eng::Button* button = nullptr;
+  eng::Object* icon = nullptr;
+};
+
+TEST_F(PressLook, WhileHeldAndAMomentAfter) {
+  press({0, 0});
+  EXPECT_TRUE(looks(button->object()));
+  EXPECT_TRUE(looks(*icon)) << "its pictures are its children's too";
+  frames(30);
+  EXPECT_TRUE(looks(button->object())) << "for as long as the finger stays";
+  release({0, 0});
+  EXPECT_TRUE(looks(button->object())) << "a quick tap is seen";
+  frames(int(eng::PressLooks::kLingerSeconds * 60) + 1);
+  EXPECT_FALSE(looks(button->object()));
+  EXPECT_FALSE(world.pressLooks().any(world.time().realTime));
+  EXPECT_EQ(button->object().position(), (eng::Vec3{0, 0, 0}));
+  EXPECT_EQ(button->object().localScale(), (eng::Vec3{1, 1, 1}));
+}
+
+TEST_F(PressLook, ATapThatSwitchesTheButtonOffShowsTakenUntilItIsOnAgain) {
+  tap();
+  button->setEnabled(false);  // as a level takes the button it was tapped on
+  frames(120);
+  EXPECT_TRUE(looks(button->object()));
+  button->setEnabled(true);
+  EXPECT_FALSE(looks(button->object()));
+}
+
+TEST_F(PressLook, NothingShowsForAButtonThatIsOffOrAPressBesideIt) {
+  struct {
+    const char* name;
+    std::function<void()> before;
+    eng::Vec2 at;
+  } cases[] = {
+      {"the button is off", [this] { button->setEnabled(false); }, {0, 0}},
+      {"its collider is off", [this] { button->object().get<eng::BoxCollider>()->setEnabled(false); }, {0, 0}},
+      {"a press beside it", [] {}, {3, 0}},
+  };
+  for (const auto& c : cases) {
+    c.before();
+    press(c.at);
+    EXPECT_FALSE(looks(button->object())) << c.name;
+    release(c.at);
+    button->setEnabled(true);
+    button->object().get<eng::BoxCollider>()->setEnabled(true);
+  }
+  frames(20);
+  button->setEnabled(false);  // long after a tap: switched off by something else
+  EXPECT_FALSE(looks(button->object()));
 }
 
 TEST_F(Pointer, AButtonWithAMissingTargetLogsAnErrorInsteadOfFiring) {

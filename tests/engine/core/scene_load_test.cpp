@@ -128,6 +128,50 @@ TEST_F(Scenes, ObjectsKeptOnLoadSurviveWithTheirChildrenAndStayEnabled) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Old.onDestroy"), 1);
 }
 
+// A process loads the same level again and again; the world's tables by id
+// must stay the size of one scene, or each load copies a longer table than
+// the last. Ids are still never given twice: an id of a freed object or
+// component finds nothing, and what is kept across loads is still found.
+TEST_F(Scenes, AThousandLoadsKeepTheTablesByIdTheSizeOfOneScene) {
+  world.scenes().set({"room"});
+  world.setSceneSource([](eng::World&, const std::string&) -> eng::World::SceneBuild {
+    return [](eng::World& w) {
+      for (int i = 0; i < 40; ++i) {
+        eng::Object& o = w.create("Spot" + std::to_string(i));
+        o.add<eng::Sprite>();
+        o.add<eng::BoxCollider>();
+      }
+    };
+  });
+  eng::Object& music = world.create("Music");
+  music.keepOnLoad();
+  eng::Sprite* kept = music.add<eng::Sprite>();
+  ASSERT_TRUE(world.loadSceneNow("room"));
+  const uint32_t firstSpot = world.find("Spot0")->id();
+  const uint32_t firstCollider = world.find("Spot0")->get<eng::BoxCollider>()->id();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(world.loadSceneNow("room"));
+  // A component added in play to what is kept, after the table moved on.
+  eng::Sprite* addedInPlay = music.add<eng::Sprite>();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(world.loadSceneNow("room"));
+  const size_t afterTwenty = world.idTableBytes();
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(world.loadSceneNow("room"));
+
+  EXPECT_EQ(world.idTableBytes(), afterTwenty) << "the tables grow with every load";
+  EXPECT_EQ(world.byId(firstSpot), nullptr);
+  EXPECT_EQ(world.componentById(firstCollider), nullptr);
+  EXPECT_EQ(world.byId(music.id()), &music);
+  EXPECT_EQ(world.componentById(kept->id()), kept);
+  EXPECT_EQ(world.componentById(addedInPlay->id()), addedInPlay);
+  eng::Object* spot = world.find("Spot7");
+  ASSERT_NE(spot, nullptr);
+  EXPECT_EQ(world.byId(spot->id()), spot);
+  EXPECT_GT(spot->id(), firstSpot + 1000 * 40) << "ids are never given again";
+  const uint32_t addedId = addedInPlay->id();
+  addedInPlay->destroy();
+  frames(1);
+  EXPECT_EQ(world.componentById(addedId), nullptr);
+}
+
 TEST_F(Scenes, AButtonArgumentMayBeANumberATruthOrAText) {
   write("second", R"({"objects": [
     {"name": "A", "components": [{"type": "Button", "operation": "Go", "arg": 3}]},
@@ -204,6 +248,41 @@ std::vector<std::pair<std::string, std::string>> partsNestedDeep(int n) {
   return parts;
 }
 
+// Parts "parts/f0" ... "parts/f<depth>": each holds `fanOut` objects of its
+// own, and each of those includes the next part, so that every path is
+// unique; the last holds `fanOut` plain objects, or none when `emptyLeaves`.
+// A scene including f0 expands to about fanOut^(depth + 1) objects.
+std::vector<std::pair<std::string, std::string>> partsFanningOut(int fanOut, int depth, bool emptyLeaves = false) {
+  std::vector<std::pair<std::string, std::string>> parts;
+  for (int d = 0; d <= depth; ++d) {
+    std::string objects;
+    for (int i = 0; i < fanOut; ++i) {
+      if (d == depth && emptyLeaves) break;
+      std::string name = "N" + std::to_string(i);
+      if (!objects.empty()) objects += ", ";
+      objects += d == depth ? R"({"name": ")" + name + R"("})"
+                            : emptyLeaves ? R"({"include": "parts/f)" + std::to_string(d + 1) + R"("})"
+                                          : R"({"name": ")" + name + R"(", "children": [{"include": "parts/f)" +
+                                                std::to_string(d + 1) + R"("}]})";
+    }
+    parts.push_back({"parts/f" + std::to_string(d), R"({"objects": [)" + objects + "]}"});
+  }
+  return parts;
+}
+
+// A scene of `count` objects "O0" ..., each with `sprites` sprites.
+std::string manyObjects(int count, int sprites) {
+  std::string components;
+  for (int i = 0; i < sprites; ++i) components += std::string(i ? ", " : "") + R"({"type": "Sprite"})";
+  std::string objects;
+  for (int i = 0; i < count; ++i)
+    objects += std::string(i ? ", " : "") + R"({"name": "O)" + std::to_string(i) + R"(", "components": [)" +
+               components + "]}";
+  return R"({"objects": [)" + objects + "]}";
+}
+const std::string kObjectsPastTheBound = manyObjects(eng::assets::kMaxSceneObjects + 1, 0);
+const std::string kComponentsPastTheBound = manyObjects(eng::assets::kMaxSceneComponents / 4 + 1, 4);
+
 const std::pair<std::string, std::string> kFramePart{
     "parts/frame",
     R"({"objects": [ {"name": "Hit1", "position": [1, 0], "components": [{"type": "Sprite", "order": 3}]} ]})"};
@@ -224,6 +303,8 @@ std::string childrenNestedDeep(int n) {
   if (n > 1) text += repeated(R"(, "children": [ {"name": "Deep")", n - 2) + R"(, "children": [ {"name": "Bottom")";
   return text + repeated("} ]", n - 1) + "} ]}";
 }
+// Deep past the nesting bound, and still within the bound on a scene's text.
+const std::string kChildren20000Deep = childrenNestedDeep(20000);
 const std::string kChildren100000Deep = childrenNestedDeep(100000);
 const std::string kChildren33Deep = childrenNestedDeep(33);
 const std::string kOverride100000Deep = R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overrides": {"Hit1": {"position": )" +
@@ -280,7 +361,9 @@ const BrokenCase kBrokenCases[] = {
     {"a particle that lives no time",
      R"({"objects": [ {"name": "Bed", "components": [{"type": "ParticleEffect", "lifetime": 1e-30}]} ]})",
      {"Bed", "lifetime", "from 0.05 to 60"}},
-    {"children nested 100,000 deep", kChildren100000Deep.c_str(), {"nests deeper than 200 levels"}},
+    {"children nested 20,000 deep", kChildren20000Deep.c_str(), {"nests deeper than 200 levels"}},
+    {"children nested 100,000 deep, in more text than a scene may have", kChildren100000Deep.c_str(),
+     {"more than 1048576 bytes"}},
     {"an override value nested 100,000 deep",
      kOverride100000Deep.c_str(),
      {"nests deeper than 200 levels"},
@@ -321,6 +404,16 @@ const BrokenCase kBrokenCases[] = {
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/d0"} ]})",
      {"deeper than 8", "parts/d7 -> parts/d8"},
      partsNestedDeep(9)},
+    {"parts that include parts four times over, six deep",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/f0"} ]})",
+     {"in parts/f5.json", "more than 1000 objects"},
+     partsFanningOut(4, 6)},
+    {"parts that include parts sixteen times over, to nothing but text",
+     R"({"objects": [ {"name": "Bed"}, {"include": "parts/f0"} ]})",
+     {"in parts/f2.json: objects[3]: part \"parts/f3\"", "more than 1048576 bytes"},
+     partsFanningOut(16, 4, true)},
+    {"more objects than a scene may have", kObjectsPastTheBound.c_str(), {"object \"O1000\"", "more than 1000 objects"}},
+    {"more components than a scene may have", kComponentsPastTheBound.c_str(), {"object \"O500\"", "more than 2000 components"}},
     {"a fault inside a part names the part, the object and the field",
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame"} ]})",
      {"in parts/frame.json: object \"Hit1\"", "order", "integer"},
@@ -424,11 +517,32 @@ TEST_F(Scenes, ObjectsNestedToTheDepthLimitAndNumbersAtTheRangeLimitsLoad) {
   EXPECT_EQ(levels, eng::assets::kMaxObjectDepth);
 }
 
+TEST_F(Scenes, AsManyObjectsAndComponentsAsAllowedLoad) {
+  write("full", manyObjects(eng::assets::kMaxSceneObjects, eng::assets::kMaxSceneComponents / eng::assets::kMaxSceneObjects));
+  ASSERT_TRUE(world.loadSceneNow("full")) << (errors.empty() ? "" : errors.front());
+  EXPECT_EQ(world.objects().size(), size_t(eng::assets::kMaxSceneObjects));
+  EXPECT_EQ(world.components().size(), size_t(eng::assets::kMaxSceneComponents));
+}
+
 TEST_F(Scenes, ASceneListThatIsADirectoryIsNamed) {
   fs::create_directory(folder_ / "list.json");
   EXPECT_TRUE(eng::assets::readSceneList(folder_ / "list.json", world.log()).empty());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("list.json: the scene list is a directory, not a file"), std::string::npos) << errors[0];
+}
+
+TEST_F(Scenes, ASceneListThatIsNotJsonOrNestsTooDeepIsNamed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(["splash", )", "the scene list is not valid JSON"},
+      {std::string(200000, '[') + std::string(200000, ']'), "the scene list nests deeper than 200 levels"},
+  };
+  for (const auto& [text, said] : cases) {
+    errors.clear();
+    std::ofstream(folder_ / "list.json") << text;
+    EXPECT_TRUE(eng::assets::readSceneList(folder_ / "list.json", world.log()).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("list.json: " + said), std::string::npos) << errors[0];
+  }
 }
 
 TEST_F(Scenes, EveryFaultOfAFileIsReported) {

@@ -19,6 +19,7 @@ class FakeWorld : public Access {
     values[slot(Property::Alpha)] = {1, 0, 0};
   }
   void remove(uint32_t id) { objects_.erase(id); }
+  bool has(uint32_t id) const { return objects_.contains(id); }
 
   void set(uint32_t id, Property property, Vec3 value) {
     objects_.at(id).values[slot(property)] = value;

@@ -1,7 +1,7 @@
 // The step's quick way for tweens that are simply playing on: their place
-// kept from step to step, their values written in batches. Whatever the
-// steps, the positions must be those the loop's playhead gives, and a read
-// or a completion later in a step must see what was written before it.
+// kept from step to step. Whatever the steps, the positions must be those
+// the loop's playhead gives, and a read or a completion later in a step must
+// see what was written before it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -87,7 +87,7 @@ TEST(SteadyStepTest, ReadsAndCompletionsLaterInAStepSeeWhatWasWrittenBeforeThem)
 TEST(SteadyStepTest, ManyTweensAllMoveAndAGoneTargetEndsOnlyItsOwn) {
   FakeWorld world;
   Tweener tweener(world);
-  constexpr uint32_t kFirst = 100, kCount = 300, kGone = 170;  // several batches' worth
+  constexpr uint32_t kFirst = 100, kCount = 300, kGone = 170;
   std::vector<TweenId> ids;
   for (uint32_t id = kFirst; id < kFirst + kCount; ++id) {
     world.add(id);

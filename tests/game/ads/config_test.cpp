@@ -88,6 +88,7 @@ TEST_F(ConfigTest, AnUnreadableFileLeavesEveryFieldOut) {
   const std::pair<const char*, std::string> cases[] = {
       {"not JSON", "{\"sdkKey\": "},
       {"not an object", "[1, 2]"},
+      {"nested 200,000 deep", "{\"sdkKey\": " + std::string(200000, '[') + std::string(200000, ']') + "}"},
   };
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);

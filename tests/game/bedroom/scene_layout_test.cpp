@@ -58,7 +58,11 @@ TEST_F(BedroomLayout, EverySpotIsTouchedWhereItsDirtIsSeen) {
       Rect seen = spriteBox(spot), touched = colliderBox(spot);
       EXPECT_TRUE(kScreen.contains(seen));
       EXPECT_TRUE(seen.contains(touched));
-      EXPECT_GT(touched.area(), 0.4f * seen.area());
+      // The heart of the dirt: around the picture's middle, big enough to
+      // hit, small enough that a rub across it leaves it (a web's picture is
+      // mostly thin threads around its heart).
+      EXPECT_TRUE(touched.contains(eng::Vec2{(seen.minX + seen.maxX) / 2, (seen.minY + seen.maxY) / 2}));
+      EXPECT_GT(touched.area(), std::min(0.4f * seen.area(), 0.6f));
       EXPECT_EQ(alpha(spot.name()), 1.0f);
     }
 }

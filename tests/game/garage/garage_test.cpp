@@ -12,6 +12,7 @@
 #include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
 #include "game/game_types.hpp"
+#include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/garage/s3_drag1.hpp"
 #include "game/levels/garage/scene3.hpp"
@@ -105,6 +106,41 @@ TEST_F(Garage, TheBasketLeavesOneAndAHalfSecondsAfterExactlyTheEleventhPiece) {
   EXPECT_LT(at("Basket").y, -2.56f) << "it sets off";
   seconds(3);
   EXPECT_EQ(at("DustRemover"), Scene3::kToolAt) << "and the duster comes in";
+}
+
+// A tool that comes in does not wobble: the tool arrow points at it, goes
+// while it is held and comes back when it is let go. Every tool of both halves.
+TEST_F(Garage, ToolsComeInStillWithTheToolArrowOverThem) {
+  auto expectStillUnderTheArrow = [this](std::string_view tool) {
+    SCOPED_TRACE(std::string(tool));
+    float turned = object(tool).rotation();
+    seconds(0.5);
+    EXPECT_EQ(object(tool).rotation(), turned) << "it keeps still";
+    EXPECT_EQ(object(tool).get<ButtonEffect>(), nullptr);
+    EXPECT_EQ(alpha("Arrow21"), 1.0f);
+    EXPECT_NEAR(at("Arrow21").x, at(tool).x, 0.01f) << "over it";
+    EXPECT_GT(at("Arrow21").y, at(tool).y);
+    press(at(tool));
+    frames(1);
+    EXPECT_EQ(alpha("Arrow21"), 0.0f) << "in hand, the arrow waits";
+    release();
+    frames(1);
+    EXPECT_EQ(alpha("Arrow21"), 1.0f);
+  };
+  level().BasketOut();
+  untilHoldable("DustRemover");
+  expectStillUnderTheArrow("DustRemover");
+  level().DustRemoverOut();
+  untilHoldable("WaterRemover");
+  expectStillUnderTheArrow("WaterRemover");
+  toTheCarWash();
+  const char* carTools[] = {"Liquid", "Sponge", "Shower", "Towel"};
+  for (int n = 1; n <= 4; ++n) {
+    level().SideBtnCounter = n - 1;
+    level().SideButtonsTrue();
+    bringCarTool(n, carTools[n - 1]);
+    expectStillUnderTheArrow(carTools[n - 1]);
+  }
 }
 
 // Ten touches fade a heap to just below 0 and put its arrow out; the
@@ -228,7 +264,9 @@ TEST_F(Garage, TheColourIsChosenOnceAndOnlyItsLayerTakesPaint) {
   takeTo("Spray", "GarageSprayCollider", car);
   scrub(car, at("Spray") - at("GarageSprayCollider"), {0, -1.6f, 0}, 3);
   release();
-  EXPECT_FLOAT_EQ(alpha("Car5"), 0.2f);
+  // Seven contacts of 0.05: the arrival and each scrub's return begin one,
+  // and each scrub's rub inside the layer, in and out past its 1.2 side, one more.
+  EXPECT_FLOAT_EQ(alpha("Car5"), 0.35f);
   EXPECT_EQ(alpha("Car3"), 0.0f);
 }
 

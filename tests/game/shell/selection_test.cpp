@@ -3,7 +3,12 @@
 // More Games, and where the buttons sit.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -84,13 +89,32 @@ TEST_F(Selection, UnlockedLevelsTakePresses) {
   EXPECT_EQ(world.sceneName(), "loading");
 }
 
-TEST_F(Selection, ALockedLevelIgnoresAPress) {
+// A locked level opens nothing, yet answers the finger: its card shakes
+// and comes back to where it stood, and the lock rattles, at every tap.
+TEST_F(Selection, ALockedLevelOpensNothingButShakesAndRattles) {
   load("selection");
   frames(1);
+  const eng::Vec3 home = object("Button2").localPosition();
   tap("Button2");
   frames(2);
   EXPECT_EQ(world.sceneName(), "selection");
   EXPECT_EQ(component<eng::AudioSource>("TaskSound1").playCount(), 0u);
+  EXPECT_EQ(component<eng::AudioSource>("LockSound").playCount(), 1u);
+  EXPECT_NE(object("Button2").localPosition(), home) << "it shakes";
+  tap("Button2");  // again, mid-shake
+  EXPECT_EQ(component<eng::AudioSource>("LockSound").playCount(), 2u);
+  seconds(selection::kShakes * selection::kShakeSeconds + 0.1);
+  EXPECT_EQ(object("Button2").localPosition(), home) << "and stands where it stood";
+  EXPECT_EQ(object("Button3").localPosition().y, home.y) << "the other cards never moved";
+}
+
+TEST_F(Selection, AnUnlockedLevelDoesNotShake) {
+  world.prefs().setInt("Level2Lock", 1);
+  load("selection");
+  frames(1);
+  world.input().press(world.camera().worldToScreen(object("Button2").position()));
+  frames(1);
+  EXPECT_EQ(component<eng::AudioSource>("LockSound").playCount(), 0u);
 }
 
 struct DueCase {
@@ -189,11 +213,11 @@ TEST_F(Selection, TheLevelStyleToggleSwapsThePictureAndLeavesTheCrossAlone) {
   EXPECT_EQ(world.audio().volume, 1.0f);
 }
 
-TEST_F(Selection, MoreGamesOnlyLogs) {
+TEST_F(Selection, MoreGamesOpensTheGamesPageAndStaysOnTheScreen) {
   load("selection");
   frames(1);
   tap("MoreGames");
-  EXPECT_EQ(world.log().lastLine(), " More Games Link Here ");
+  EXPECT_EQ(world.log().lastLine(), "opened " + screen().moreGamesUrl);
   frames(2);
   EXPECT_EQ(world.sceneName(), "selection");
 }
@@ -216,6 +240,97 @@ TEST_F(Selection, EveryButtonLiesWholeOnTheScreenClearOfTheOthers) {
     for (size_t j = i + 1; j < buttons.size(); ++j)
       EXPECT_FALSE(eng::physics::overlaps(box, buttons[j].second)) << name << " and " << buttons[j].first;
   }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Each finished level's card wears a mark; at the end of the game they pop in
+// one after another and a finale rings out over them.
+class SelectionMarks : public Selection {
+ protected:
+  float markAlpha(int level) { return component<eng::Sprite>("done" + std::to_string(level)).color.a; }
+};
+
+TEST_F(SelectionMarks, EachStoredMarkShowsOnItsCardAndNoOther) {
+  struct {
+    std::vector<const char*> keys;
+    std::vector<int> marked;
+  } cases[] = {
+      {{}, {}},
+      {{"Level1Done"}, {1}},
+      {{"Level1Done", "Level3Done"}, {1, 3}},
+      {{"Level1Done", "Level2Done", "Level3Done", "Level4Done"}, {1, 2, 3, 4}},
+      // A file from before the marks: finishing a level is what unlocked the next.
+      {{"Level2Lock", "Level3Lock"}, {1, 2}},
+      {{"Level2Lock", "Level3Lock", "Level4Lock"}, {1, 2, 3}},
+  };
+  for (auto& c : cases) {
+    for (const char* key : {"Level1Done", "Level2Done", "Level3Done", "Level4Done", "Level2Lock", "Level3Lock",
+                            "Level4Lock"})
+      world.prefs().setInt(key, 0);
+    for (const char* key : c.keys) world.prefs().setInt(key, 1);
+    load("selection");
+    frames(1);
+    for (int level = 1; level <= 4; ++level) {
+      bool marked = std::find(c.marked.begin(), c.marked.end(), level) != c.marked.end();
+      EXPECT_EQ(markAlpha(level), marked ? 1.0f : 0.0f) << "level " << level << " with " << c.keys.size() << " keys";
+    }
+    EXPECT_EQ(component<eng::AudioSource>("FinaleSound").playCount(), 0u);
+  }
+}
+
+TEST_F(SelectionMarks, AnOldSettingsFileStillReadsWithItsLocksAndSwitches) {
+  auto file = std::filesystem::temp_directory_path() / ("spotless-old-settings-" + std::to_string(getpid()) + ".json");
+  {
+    std::ofstream out(file);
+    out << "{\n  \"Level2Lock\": 1,\n  \"Level3Lock\": 1,\n  \"soundBtn\": 5,\n  \"volumeBtn\": 0,\n  \"showADs\": 1\n}\n";
+  }
+  eng::prefs::Store old(file);
+  world.setPrefs(&old);
+  load("selection");
+  frames(1);
+  EXPECT_TRUE(levelOpen(2));
+  EXPECT_TRUE(levelOpen(3));
+  EXPECT_FALSE(levelOpen(4));
+  EXPECT_EQ(markAlpha(1), 1.0f);
+  EXPECT_EQ(markAlpha(2), 1.0f);
+  EXPECT_EQ(markAlpha(3), 0.0f);
+  EXPECT_EQ(old.getInt("soundBtn"), 5);
+  EXPECT_FALSE(old.hasKey("Level1Done")) << "reading writes nothing";
+  world.setPrefs(&store_);
+  std::filesystem::remove(file);
+}
+
+TEST_F(SelectionMarks, AfterTheLastSceneTheMarksPopInOneByOneAndTheFinalePlaysOnce) {
+  for (const char* key : {"Level2Lock", "Level3Lock", "Level4Lock", "Level1Done", "Level2Done", "Level3Done",
+                          "Level4Done"})
+    world.prefs().setInt(key, 1);
+  GameManager::Instance().finaleDue = true;
+  load("selection");
+  frames(1);
+  EXPECT_FALSE(GameManager::Instance().finaleDue) << "played once";
+  auto& pop = component<eng::AudioSource>("MarkSound");
+  auto& finale = component<eng::AudioSource>("FinaleSound");
+  for (int level = 1; level <= 4; ++level) EXPECT_LT(object("done" + std::to_string(level)).localScale().x, 0.5f);
+  seconds(0.4);
+  EXPECT_GT(object("done1").localScale().x, 0.9f) << "the first is in";
+  EXPECT_LT(object("done4").localScale().x, 0.5f) << "the last still to come";
+  EXPECT_EQ(finale.playCount(), 0u);
+  seconds(1.6);
+  for (int level = 1; level <= 4; ++level) EXPECT_EQ(object("done" + std::to_string(level)).localScale().x, 1.0f);
+  EXPECT_EQ(pop.playCount(), 4u);
+  EXPECT_EQ(finale.playCount(), 1u);
+  EXPECT_TRUE(component<eng::ParticleEffect>("FinaleSparkle").isPlaying());
+  EXPECT_EQ(world.log().lastLine(), " Every room is spotless ");
+
+  load("selection");
+  seconds(2);
+  EXPECT_EQ(component<eng::AudioSource>("FinaleSound").playCount(), 0u) << "a later arrival is quiet";
+  EXPECT_EQ(object("done4").localScale().x, 1.0f);
 }
 
 }  // namespace

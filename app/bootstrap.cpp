@@ -71,10 +71,10 @@ SceneFolders sceneFoldersOf(const AppOptions& options) {
 }
 
 Bootstrap::Bootstrap(const AppOptions& options)
-    : options_(options), settings_(options.settings), ads_(adNetworkOf(options)) {
+    : options_(options), ads_(adNetworkOf(options)) {
   eng::Log& log = world_.log();
   log.addErrorSink(printReport);
-  world_.setPrefs(&settings_);
+  if (!options.settings.empty()) world_.setPrefs(&settings_.emplace(options.settings));
   world_.scenes().set(buildList(options_, log));
   world_.setSceneSource(sceneFoldersOf(options_).source());
   world_.random().reseed(seedOf(options_));

@@ -2,6 +2,7 @@
 // Start-up, the same for every mode: the component types, the build list,
 // the scene folders, the stored settings, the seed and the clip lengths.
 #include <memory>
+#include <optional>
 
 #include "app/options.hpp"
 #include "app/scene_folders.hpp"
@@ -34,7 +35,9 @@ class Bootstrap {
 
  private:
   AppOptions options_;
-  eng::prefs::Store settings_;  // declared before the world, which points at it
+  // Declared before the world, which points at it; none for scratch
+  // settings, which the world keeps in a file of its own and removes.
+  std::optional<eng::prefs::Store> settings_;
   eng::ads::SimulatedNetwork ads_;  // likewise
   bool adCovering_ = false;
   eng::World world_;

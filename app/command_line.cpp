@@ -67,7 +67,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
     // A recording names its seed, so that its replay draws the same numbers.
     if (!options.seed) options.seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  if (!options.script.empty()) options.headless = true;  // a script drives the frames itself
+  if (!options.script.empty()) {
+    options.headless = true;  // a script drives the frames itself
+    // A script (a recording's replay above all) writes the settings it
+    // starts from: never into the player's own file unless asked to.
+    if (cli.count("--settings") == 0) options.settings.clear();
+  }
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include "app/about.hpp"
@@ -42,6 +43,26 @@ std::string notAFillRate(const std::string& text) {
   return "";
 }
 
+std::string notAWait(const std::string& text) {
+  char* end = nullptr;
+  double seconds = std::strtod(text.c_str(), &end);
+  // NaN fails both comparisons; infinity and the huge numbers are past the
+  // longest wait, after which the window would never be shot.
+  if (text.empty() || *end != '\0' || !(seconds >= 0 && seconds <= kLongestScreenshotWait))
+    return "the wait \"" + text + "\" must be a number of seconds from 0 to " +
+           std::to_string(int(kLongestScreenshotWait));
+  return "";
+}
+
+// A path with no file name (empty, or a folder's) would have the store
+// write its temporary file and rename it in the folder itself.
+std::string notASettingsFile(const std::string& text) {
+  std::filesystem::path file(text);
+  if (text.empty() || !file.has_filename() || file.filename() == "." || file.filename() == "..")
+    return "the settings file \"" + text + "\" must be the path of a file";
+  return "";
+}
+
 // The lines of a table as the help shows them, the names in a column.
 std::string listed(std::string_view heading, const auto& table) {
   size_t width = 0;
@@ -62,8 +83,10 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
   cli.set_version_flag("--version", std::string(kProgram) + " " + std::string(kVersion), "print the version and quit");
 
   cli.add_option("--scene", options.scene, "start in this scene instead of build index 0")->option_text("NAME");
-  cli.add_option("--settings", typed.settings, "the stored settings file (default: " + settingsDefault + ")")
-      ->option_text("PATH");
+  cli.add_option("--settings", typed.settings,
+                 "the stored settings file (default: " + settingsDefault + "; a script without it plays on scratch settings)")
+      ->option_text("PATH")
+      ->check(CLI::Validator(notASettingsFile, "PATH"));
   cli.add_option("--seed", typed.seed, "seed of the random generator (default: 1 headless, else the clock)")
       ->option_text("N")
       ->check(CLI::Validator(notASeed, "N"));
@@ -75,7 +98,9 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
                  "through its chain, back to the selection screen")
       ->option_text("N|all")
       ->check(CLI::Validator(notALevelCount, "N|all"));
-  cli.add_option("--script", typed.script, "run this session script headless, then quit")
+  cli.add_option("--script", typed.script,
+                 "run this session script headless, then quit (at most " +
+                     std::to_string(kMaxScriptBytes >> 20) + " MiB)")
       ->check(CLI::ExistingFile)
       ->option_text("FILE");
   cli.add_option("--lint", options.lintScene, "check every scene file, or the one named, and quit")
@@ -91,9 +116,12 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
       ->option_text("DIR");
   auto* shot = cli.add_option("--screenshot", typed.screenshot, "window: save the screen to this file, then quit")
                    ->option_text("FILE");
-  cli.add_option("--after", options.screenshotAfter, "window: seconds the window runs before the screenshot, an ad on screen included")
+  cli.add_option("--after", options.screenshotAfter,
+                 "window: seconds the window runs before the screenshot, an ad on screen included (0 to " +
+                     std::to_string(int(kLongestScreenshotWait)) + ")")
       ->needs(shot)
-      ->option_text("SECONDS");
+      ->option_text("SECONDS")
+      ->check(CLI::Validator(notAWait, "SECONDS"));
   cli.add_flag("--fullscreen", options.fullscreen, "window: fill the screen");
   cli.add_option("--renderer", typed.renderer,
                  "window: auto (OpenGL on a graphics card; software where the OpenGL driver draws on the processor, "

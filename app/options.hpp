@@ -1,5 +1,6 @@
 #pragma once
 // What the command line asked for, in one plain struct that every mode reads.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,9 +10,15 @@
 
 namespace app {
 
+// The longest --after, in seconds: a day.
+inline constexpr double kLongestScreenshotWait = 86400;
+// The largest script --script reads, in bytes: a recording of an hour's play
+// is a few hundred KiB.
+inline constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+
 struct AppOptions {
   std::string scene;                    // the start scene; empty: build index 0
-  std::filesystem::path settings;       // the stored settings file
+  std::filesystem::path settings;       // the stored settings file; empty: scratch settings of the run's own
   std::optional<uint64_t> seed;         // none: 1 headless, the clock otherwise
   bool headless = false;
   std::filesystem::path script;         // a session script to run headless

@@ -44,10 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   fuzz::writeInput(file, data, size);
 
-  // The store reads no file nested deeper than 64 levels.
+  // The store reads no file with arrays and objects nested more than 64 deep.
   bool tooDeep = false;
-  auto depthCheck = [&](int depth, json::parse_event_t, json&) {
-    if (depth > 64) tooDeep = true;
+  auto depthCheck = [&](int depth, json::parse_event_t event, json&) {
+    bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (opens && depth >= 64) tooDeep = true;
     return !tooDeep;
   };
   json doc = json::parse(input, depthCheck, false);

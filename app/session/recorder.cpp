@@ -4,6 +4,7 @@
 
 #include "app/session/queries.hpp"
 #include "app/session/what.hpp"
+#include "engine/ads/simulated_network.hpp"
 
 namespace app::session {
 
@@ -19,6 +20,10 @@ std::vector<Query> endState() {
   return queries;
 }
 
+const eng::ads::SimulatedNetwork* networkOf(eng::World& world) {
+  return dynamic_cast<const eng::ads::SimulatedNetwork*>(world.ads());
+}
+
 std::string number(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", double(v));
@@ -31,6 +36,7 @@ Recorder::Recorder(std::ostream& out, eng::World& world, uint64_t seed, const st
     : out_(out), world_(world), cameraBefore_(world.camera()) {
   out_ << "# A play recorded in the window. Replay it with:\n#   " << replay << "\n";
   out_ << "seed " << seed << "\n";
+  if (const auto* ads = networkOf(world_); ads && !ads->autoCloseAfter()) out_ << "ad stays\n";
   // The settings the play started from, so that the replay starts there too.
   for (const Query& q : endState())
     if (q.what == What::Pref) out_ << "pref " << q.subject << " " << format(ask(world_, q).value) << "\n";
@@ -41,7 +47,21 @@ std::string Recorder::at(eng::Vec2 screen) const {
   return number(w.x) + " " + number(w.y);
 }
 
+// A close comes from a press between two frames (on the window's ad card,
+// or one fed to the game that the card takes after the frame), and the next
+// frame hears it: each close since the last frame is written before the
+// line of the frame that heard it, where a replay closes the ad too.
+void Recorder::noteAdCloses() {
+  const auto* ads = networkOf(world_);
+  if (!ads) return;
+  for (; adsClosed_ < ads->closedByPlayer(); ++adsClosed_) {
+    flushIdle();
+    out_ << "ad close\n";
+  }
+}
+
 void Recorder::frameDone() {
+  noteAdCloses();
   const eng::Input& input = world_.input();
   bool any = false;
   for (const eng::PointerEvent& e : input.events()) {

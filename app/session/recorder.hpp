@@ -4,7 +4,11 @@
 // every pointer event in world units and the back key, each in its frame,
 // with the idle frames between, and at the end the state the play reached
 // as `print` and `expect` lines. The window feeds one input event a frame
-// while recording and steps exactly 1/60 s, as a script does.
+// while recording and steps exactly 1/60 s, as a script does. Ads are played
+// back as they were: where the window leaves an ad on screen until the
+// player closes it, the recording says so (`ad stays`, since a replay's ads
+// otherwise close by themselves) and notes each close (`ad close`) before
+// the frame that heard it.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@ class Recorder {
 
  private:
   void flushIdle();
+  void noteAdCloses();
   std::string at(eng::Vec2 screen) const;
 
   std::ostream& out_;
@@ -34,6 +39,7 @@ class Recorder {
   eng::Camera cameraBefore_;  // as the frame's input pass saw it
   int idle_ = 0;
   bool held_ = false;
+  int adsClosed_ = 0;  // by the player, so far
 };
 
 }  // namespace app::session

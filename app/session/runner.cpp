@@ -2,8 +2,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
 
+#include "app/options.hpp"
 #include "app/session/queries.hpp"
+#include "engine/ads/simulated_network.hpp"
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/prefs/store.hpp"
 
@@ -55,8 +59,11 @@ int Runner::run(const Script& script) {
 }
 
 Runner::Step Runner::execute(const Command& command) {
+  // What a recording sets up before the start scene wakes: the seed, the
+  // settings, and how its ads are closed.
+  auto* ad = std::get_if<AdCommand>(&command);
   bool needsGame = !std::holds_alternative<SeedCommand>(command) && !std::holds_alternative<LoadCommand>(command) &&
-                   !std::holds_alternative<PrefCommand>(command);
+                   !std::holds_alternative<PrefCommand>(command) && !(ad && ad->act == AdCommand::Act::Stays);
   if (needsGame)
     if (Step stop = start()) return stop;
   return std::visit([this](const auto& c) { return exec(c); }, command);
@@ -175,6 +182,17 @@ Runner::Step Runner::exec(const PrefCommand& c) {
   return {};
 }
 
+Runner::Step Runner::exec(const AdCommand& c) {
+  auto* network = dynamic_cast<eng::ads::SimulatedNetwork*>(world_.ads());
+  if (!network) return Stop{kBadScript, "ad: this game runs without the simulated ad network"};
+  if (c.act == AdCommand::Act::Stays) {
+    network->setAutoCloseAfter(std::nullopt);
+    return {};
+  }
+  if (!network->closeShowingAd()) return Stop{kBadScript, "ad close: no ad is on screen"};
+  return {};
+}
+
 Runner::Step Runner::exec(const PrintCommand& c) {
   Answer answer = ask(world_, c.query);
   if (answer.status == Answer::Status::NoSource) return Stop{kBadScript, "print: " + answer.problem};
@@ -194,12 +212,29 @@ Runner::Step Runner::exec(const ExpectCommand& c) {
 }
 
 int runScriptFile(eng::World& world, const std::filesystem::path& file, std::function<bool()> startGame) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::cerr << file.string() << ": cannot open the script\n";
     return kBadScript;
   }
-  Script script = parseScript(in);
+  // Read in pieces, and no further than one past the most a script may be,
+  // so that a device or a pipe that never ends (/dev/zero) is refused rather
+  // than read forever.
+  std::string text;
+  char piece[1 << 16];
+  while (text.size() <= kMaxScriptBytes && in.read(piece, sizeof piece)) text.append(piece, sizeof piece);
+  if (text.size() <= kMaxScriptBytes) text.append(piece, size_t(in.gcount()));
+  if (in.bad()) {
+    std::cerr << file.string() << ": cannot read the script\n";
+    return kBadScript;
+  }
+  if (text.size() > kMaxScriptBytes) {
+    std::cerr << file.string() << ": the script is larger than " << (kMaxScriptBytes >> 20)
+              << " MiB, the most a script may be\n";
+    return kBadScript;
+  }
+  std::istringstream lines(std::move(text));
+  Script script = parseScript(lines);
   return Runner(world, file.string(), std::cout, std::cerr, std::move(startGame)).run(script);
 }
 

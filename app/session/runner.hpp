@@ -1,7 +1,9 @@
 #pragma once
 // Runs a session script against a world, headless, at exactly 1/60 s a
 // frame. Every input command runs the frames it needs: press, release, and
-// escape one frame each, drag one frame per step, tap two. Log lines print
+// escape one frame each, drag one frame per step, tap two; `ad close` closes
+// the ad on screen for the next frame to hear, as a click on its close
+// control between two frames of the window does. Log lines print
 // as they occur, "log: TEXT"; print writes "WHAT [NAME] = VALUE".
 //
 // Exit codes: 0 the script ran through, 1 an expect failed, 2 a malformed
@@ -58,6 +60,7 @@ class Runner {
   Step exec(const EscapeCommand& c);
   Step exec(const CallCommand& c);
   Step exec(const PrefCommand& c);
+  Step exec(const AdCommand& c);
   Step exec(const PrintCommand& c);
   Step exec(const ExpectCommand& c);
 

@@ -194,6 +194,12 @@ ParsedLine parsePref(const Args& a) {
   return ok(PrefCommand{a[0].text, *v});
 }
 
+ParsedLine parseAd(const Args& a) {
+  if (a[0].text == "close") return ok(AdCommand{AdCommand::Act::Close});
+  if (a[0].text == "stays") return ok(AdCommand{AdCommand::Act::Stays});
+  return fail("ad: " + inQuotes(a[0].text) + " is not close or stays");
+}
+
 // WHAT and its subject, from the tokens that name them.
 std::variant<Query, std::string> parseQuery(const char* command, const Args& head) {
   if (head.empty()) return std::string(command) + ": what? (scene, position NAME, pref KEY, ...)";
@@ -243,6 +249,7 @@ const Usage kUsages[] = {
     {"escape", "escape", 0, 0},
     {"call", "call NAME OPERATION [ARG]", 2, 3},
     {"pref", "pref KEY VALUE", 2, 2},
+    {"ad", "ad close|stays", 1, 1},
     {"print", "print WHAT [NAME|KEY]", 0, SIZE_MAX},
     {"expect", "expect WHAT [NAME|KEY] = VALUE", 0, SIZE_MAX},
 };
@@ -272,6 +279,7 @@ ParsedLine parseLine(std::string_view line) {
   if (name == "escape") return ok(EscapeCommand{});
   if (name == "call") return parseCall(args);
   if (name == "pref") return parsePref(args);
+  if (name == "ad") return parseAd(args);
   if (name == "print") return parsePrint(args);
   return parseExpect(args, line, tokens.contentEnd);
 }

@@ -64,6 +64,15 @@ struct PrefCommand {
   int value;
   friend bool operator==(const PrefCommand&, const PrefCommand&) = default;
 };
+// What a player does about an ad the simulated network shows.
+struct AdCommand {
+  enum class Act {
+    Close,  // close the ad on screen, as its close control does
+    Stays,  // ads shown from now on stay until closed, as in the window
+  };
+  Act act;
+  friend bool operator==(const AdCommand&, const AdCommand&) = default;
+};
 struct Query {
   What what;
   std::string subject;  // the object's name or the setting's key; empty when the WHAT takes none
@@ -81,8 +90,8 @@ struct ExpectCommand {
 };
 
 using Command = std::variant<SeedCommand, LoadCommand, FrameCommand, WaitCommand, PressCommand, DragCommand,
-                             ReleaseCommand, TapCommand, EscapeCommand, CallCommand, PrefCommand, PrintCommand,
-                             ExpectCommand>;
+                             ReleaseCommand, TapCommand, EscapeCommand, CallCommand, PrefCommand, AdCommand,
+                             PrintCommand, ExpectCommand>;
 
 // One line: a command, nothing at all (blank or only a comment), or what is
 // wrong with it.

@@ -130,6 +130,7 @@ void SimulatedNetwork::show(AdFormat format, const std::string& adUnitId,
 
 bool SimulatedNetwork::closeShowingAd() {
   if (!presentation_ || !presentation_->onScreen) return false;
+  ++closedByPlayer_;
   queue_.after(0, [this, ad = takeShowingAd()] { finishShowing(ad); });
   return true;
 }

@@ -97,6 +97,13 @@ class SimulatedNetwork final : public Sdk {
   // ad is on screen; their events arrive at the next pump.
   bool closeShowingAd();
   bool clickShowingAd();
+  // How many ads the player has closed: a recording of a play notes each.
+  int closedByPlayer() const { return closedByPlayer_; }
+
+  // For ads shown from now on: closed by themselves after this many seconds,
+  // or, with none, left on screen until the player closes them.
+  void setAutoCloseAfter(std::optional<double> seconds) { config_.autoCloseAfter = seconds; }
+  std::optional<double> autoCloseAfter() const { return config_.autoCloseAfter; }
 
   // The ad on screen, once its displayed event has been delivered.
   std::optional<ShowingAd> showingAd() const;
@@ -155,6 +162,7 @@ class SimulatedNetwork final : public Sdk {
   AdUnitState stateOf(const FullscreenUnit& unit) const;
 
   Config config_;
+  int closedByPlayer_ = 0;
   Random random_;
   EventQueue queue_;
   std::vector<std::string> calls_;

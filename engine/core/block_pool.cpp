@@ -1,8 +1,12 @@
 #include "engine/core/block_pool.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
+#include <thread>
 #include <vector>
 
 #if defined(__linux__)
@@ -63,6 +67,24 @@ Pool& pool() {
 
 size_t classOf(size_t bytes) { return (bytes + kStep - 1) / kStep - 1; }
 
+// The thread the pool belongs to: the first to use it, or to say it owns it.
+#if !defined(NDEBUG)
+std::atomic<std::thread::id>& owner() {
+  static std::atomic<std::thread::id> id{};
+  return id;
+}
+
+void checkThread(const char* call) {
+  std::thread::id here = std::this_thread::get_id(), none{};
+  if (owner().compare_exchange_strong(none, here) || none == here) return;
+  std::fprintf(stderr,
+               "block pool: %s on a thread that does not own the world; the pool has no lock and is the game "
+               "thread's alone\n",
+               call);
+  std::abort();
+}
+#endif
+
 // The sanitizer build gives every block to the heap and back, so that a read
 // of a freed component is still caught there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,7 +101,16 @@ constexpr bool kPooled = true;
 
 }  // namespace
 
+void ownByThisThread() {
+#if !defined(NDEBUG)
+  checkThread("a world made");
+#endif
+}
+
 void* take(size_t bytes) {
+#if !defined(NDEBUG)
+  checkThread("take()");
+#endif
   if (bytes == 0) bytes = 1;
   if (!kPooled) return ::operator new(bytes, kLineAlignment);
   if (bytes > kLargest) return ::operator new(bytes);
@@ -103,6 +134,9 @@ bool pooling() { return kPooled; }
 
 void give(void* block, size_t bytes) {
   if (!block) return;
+#if !defined(NDEBUG)
+  checkThread("give()");
+#endif
   if (bytes == 0) bytes = 1;
   if (!kPooled) return ::operator delete(block, kLineAlignment);
   if (bytes > kLargest) return ::operator delete(block);

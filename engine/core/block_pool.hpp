@@ -8,7 +8,10 @@
 // block whose size is a multiple of kCacheLine, up to kLargest, starts on a
 // cache line: a type laid out by lines (alignas(kCacheLine)) keeps its hot
 // fields on the lines it chose. The pool keeps what it grew until the
-// program ends. For the game's thread, like the world that uses it.
+// program ends. It has no lock: it is the game thread's, like the world
+// that uses it, and in a debug build a call from any other thread (a worker
+// dropping the last handle to a component, say) stops the program with a
+// message saying so.
 #include <cstddef>
 #include <memory>
 
@@ -21,6 +24,9 @@ inline constexpr size_t kRegionBytes = size_t{2} << 20;
 
 void* take(size_t bytes);
 void give(void* block, size_t bytes);  // `bytes` as it was taken
+// Makes the calling thread the pool's, as a world does when it is made; the
+// first thread to use the pool is its own otherwise. Checked in debug builds.
+void ownByThisThread();
 // False in the sanitizer build, where every block goes to the heap and back
 // so that a read of a freed one is caught.
 bool pooling();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/object_access.hpp"
 #include "engine/core/pointer_router.hpp"
 #include "engine/core/box_collider.hpp"
@@ -26,21 +27,20 @@ World::World()
       triggers_(std::make_unique<Triggers>(*this)),
       pointer_(std::make_unique<PointerRouter>(*this)),
       ownPlatform_(std::make_unique<HeadlessPlatform>()),
-      platform_(ownPlatform_.get()) {}
+      platform_(ownPlatform_.get()) {
+  pool::ownByThisThread();  // the components of this world come from it
+}
 
 World::~World() {
   // Free everything without running game hooks: the world is going away.
   sequences_.clear();
   for (auto& o : owned_) o->markDestroyed();
   if (ownPrefs_) {
-    // The scratch settings go with the world, with the temporary file a save
-    // cut short would leave beside them.
-    std::filesystem::path file = ownPrefs_->file(), temp = file;
-    temp += ".tmp";
+    // The scratch settings go with the world, with what their store kept
+    // beside them.
+    std::filesystem::path file = ownPrefs_->file();
     ownPrefs_.reset();
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    std::filesystem::remove(temp, ignored);
+    prefs::Store::removeFile(file);
   }
 }
 

@@ -1,10 +1,15 @@
 #include "engine/prefs/file_io.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,10 +39,11 @@ bool writeAll(int fd, std::string_view data) {
   return true;
 }
 
-bool readAll(int fd, std::string& out) {
+// Reads to the end, or until `most` bytes are in.
+bool readAll(int fd, std::string& out, size_t most) {
   char buffer[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (out.size() < most) {
+    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, most - out.size()));
     if (n == 0) return true;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -45,10 +51,28 @@ bool readAll(int fd, std::string& out) {
     }
     out.append(buffer, static_cast<size_t>(n));
   }
+  return true;
 }
 
-int createForWriting(const fs::path& file) {
-  return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+// "<file>.tmp-<pid>-<n>": the process's id tells a temporary file whose
+// writer is gone from one being written.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+fs::path temporaryName(const fs::path& file, long pid, unsigned n) {
+  fs::path temp = file;
+  temp += std::string(kTemporaryMark) + std::to_string(pid) + "-" + std::to_string(n);
+  return temp;
+}
+
+// A new file of this process's own beside `file`, never one that is there.
+int createTemporary(const fs::path& file, fs::path& temp) {
+  static std::atomic<unsigned> saves{0};
+  for (;;) {
+    temp = temporaryName(file, long(::getpid()), saves++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Left by an earlier process of the same id: take the next name.
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
 }
 
 // Makes a rename in `dir` survive a power loss.
@@ -66,7 +90,7 @@ std::string syncDirectory(const fs::path& dir) {
 
 }  // namespace
 
-ReadResult readFile(const fs::path& file) {
+ReadResult readFile(const fs::path& file, size_t mostBytes) {
   ReadResult result;
   struct stat info;
   if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
@@ -83,22 +107,27 @@ ReadResult readFile(const fs::path& file) {
     return result;
   }
   result.exists = true;
-  if (!readAll(fd, result.contents)) result.error = osError("reading", file, errno);
+  // Asked of the file opened, and again as it is read, since it may grow.
+  if (::fstat(fd, &info) == 0 && uint64_t(info.st_size) > mostBytes) {
+    result.tooBig = true;
+  } else if (!readAll(fd, result.contents, mostBytes + 1)) {
+    result.error = osError("reading", file, errno);
+  } else if (result.contents.size() > mostBytes) {
+    result.tooBig = true;
+    result.contents.clear();
+  }
   ::close(fd);
   return result;
 }
 
 std::string replaceFile(const fs::path& file, std::string_view contents) {
-  // One fixed name: a crash leaves at most one stale temporary file, which the
-  // next save truncates.
-  fs::path temp = file;
-  temp += ".tmp";
-  int fd = createForWriting(temp);
+  fs::path temp;
+  int fd = createTemporary(file, temp);
   if (fd < 0 && errno == ENOENT) {
     std::error_code ec;
     fs::create_directories(directoryOf(file), ec);
     if (ec) return "creating directory " + directoryOf(file).string() + ": " + ec.message();
-    fd = createForWriting(temp);
+    fd = createTemporary(file, temp);
   }
   if (fd < 0) return osError("creating", temp, errno);
 
@@ -117,6 +146,47 @@ std::string replaceFile(const fs::path& file, std::string_view contents) {
     return error;
   }
   return syncDirectory(directoryOf(file));
+}
+
+void removeTemporaries(const fs::path& file, Writers whose) {
+  const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(directoryOf(file), ec)) {
+    std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    // Only a writer that is gone; a live one (this process, or another copy
+    // of the game) may be about to rename it.
+    bool gone = pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (gone || whose == Writers::All) ::unlink(entry.path().c_str());
+  }
+}
+
+fs::path lockFileOf(const fs::path& file) {
+  fs::path lock = file;
+  lock += ".lock";
+  return lock;
+}
+
+// A lock of the process, not of the open file: another store of the same
+// file in this process is no other copy of the game, and takes it too.
+FileLock::FileLock(const fs::path& file) {
+  fd_ = ::open(lockFileOf(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd_ < 0) return;
+  struct flock whole = {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  int rc;
+  do rc = ::fcntl(fd_, F_SETLK, &whole);
+  while (rc != 0 && errno == EINTR);
+  if (rc == 0)
+    state_ = State::Held;
+  else if (errno == EACCES || errno == EAGAIN)
+    state_ = State::HeldElsewhere;
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // lets the lock go; the file stays, for the next copy to lock
 }
 
 std::string moveAside(const fs::path& file, fs::path& movedTo) {

@@ -81,13 +81,38 @@ bool isEncodable(std::string_view key) {
 Store::Store(fs::path file, Warn warn)
     : file_(std::move(file)), warn_(std::move(warn)), kept_(std::make_unique<Json>(Json::object())) {
   load();
+  if (saveRefused_.empty()) {
+    lockFile();
+    removeTemporaries(file_, Writers::Gone);
+  }
 }
 
-// What is still being written is waited for, and a failure told.
 Store::~Store() {
-  if (!writer_) return;
-  writer_->wait();
-  takeWriterResults();
+  if (writer_) {
+    writer_->wait();
+    takeWriterResults();
+  }
+  if (unsaved_ && saveRefused_.empty()) flush();
+}
+
+// Taken once the file's folder exists, at the latest by the first save.
+void Store::lockFile() {
+  if (lock_) return;
+  auto lock = std::make_unique<FileLock>(file_);
+  if (lock->state() == FileLock::State::Unavailable) return;  // no folder yet
+  if (lock->state() == FileLock::State::HeldElsewhere && !toldNotAlone_) {
+    toldNotAlone_ = true;
+    report("another copy of the game is using the settings file " + file_.string() +
+           "; both save whole files to it, and the last to save wins");
+  }
+  lock_ = std::move(lock);
+}
+
+void Store::removeFile(const fs::path& file) {
+  std::error_code ignored;
+  fs::remove(file, ignored);
+  fs::remove(lockFileOf(file), ignored);
+  removeTemporaries(file, Writers::All);
 }
 
 int Store::getInt(std::string_view key) const {
@@ -125,7 +150,7 @@ fs::path Store::defaultFile() {
 }
 
 void Store::load() {
-  ReadResult read = readFile(file_);
+  ReadResult read = readFile(file_, kMaxFileBytes);
   if (!read.exists) return;
   if (!read.regular) {
     // Never moved nor replaced: it is not ours to touch.
@@ -134,8 +159,9 @@ void Store::load() {
     return;
   }
   std::vector<std::string> skipped;
-  std::string problem = read.error.empty() ? decode(read.contents, values_, *kept_, skipped)
-                                           : "could not be read (" + read.error + ")";
+  std::string problem = !read.error.empty() ? "could not be read (" + read.error + ")"
+                        : read.tooBig ? "is larger than " + std::to_string(kMaxFileBytes) + " bytes, which no settings file is"
+                                      : decode(read.contents, values_, *kept_, skipped);
   if (problem.empty()) {
     for (const std::string& entry : skipped) {
       report("settings file " + file_.string() + ": skipped " + entry + ", which is not a 32-bit integer");
@@ -158,6 +184,7 @@ bool Store::save() {
     report("settings not saved to " + file_.string() + ": " + saveRefused_);
     return false;
   }
+  lockFile();
   if (writer_) {
     takeWriterResults();
     writer_->hand(encode(values_, *kept_));

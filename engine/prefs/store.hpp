@@ -13,18 +13,27 @@
 namespace eng::prefs {
 
 class BackgroundWriter;
+class FileLock;
 
 class Store {
  public:
   using Warn = std::function<void(const std::string&)>;
 
+  // Settings files are a few hundred bytes; one past this is not read.
+  static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
   // Loads `file` now if it exists. A key whose value is not a 32-bit integer
   // is skipped with a warning naming it, and written back unchanged by every
-  // save. A regular file that cannot be read as settings at all is renamed to
-  // `<file>.corrupt-N` and the store starts empty. Anything else at that path
-  // (a directory, a device) is left alone and the store never saves. Problems
-  // go to `warn` (standard error when it is empty).
+  // save. A regular file that cannot be read as settings at all, or is larger
+  // than kMaxFileBytes, is renamed to `<file>.corrupt-N` and the store starts
+  // empty. Anything else at that path (a directory, a device) is left alone
+  // and the store never saves. A store holds `<file>.lock` while it lives: a
+  // second store of the same file, in another copy of the game, is told once
+  // that it is not alone, and both go on saving whole files. Problems go to
+  // `warn` (standard error when it is empty).
   explicit Store(std::filesystem::path file, Warn warn = {});
+  // Waits for what is still being written, and tries once more a save that
+  // failed (a disk that was full may have room again), telling a failure.
   ~Store();
 
   int getInt(std::string_view key) const;  // 0 when absent
@@ -61,9 +70,14 @@ class Store {
   // $HOME/.local/share/spotless/settings.json, else ./spotless-settings.json.
   static std::filesystem::path defaultFile();
 
+  // Removes a settings file that no store uses any more, with the files
+  // stores keep beside it (its lock, temporary files of saves cut short).
+  static void removeFile(const std::filesystem::path& file);
+
  private:
   void load();
   bool save();
+  void lockFile();
   void takeWriterResults();
   void report(const std::string& message) const;
 
@@ -77,6 +91,8 @@ class Store {
   bool unsaved_ = false;  // the last save failed, so memory is ahead of the file
   int saves_ = 0;
   std::unique_ptr<BackgroundWriter> writer_;  // when saving in the background
+  std::unique_ptr<FileLock> lock_;  // once its folder exists
+  bool toldNotAlone_ = false;
 };
 
 }  // namespace eng::prefs

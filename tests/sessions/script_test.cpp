@@ -41,6 +41,8 @@ const GoodLine kGoodLines[] = {
     {"call AdCalls ShowRewarded \"cash\"", CallCommand{"AdCalls", "ShowRewarded", std::string("cash")}},
     {"pref Level2 1", PrefCommand{"Level2", 1}},
     {"pref Score -5", PrefCommand{"Score", -5}},
+    {"ad close", AdCommand{AdCommand::Act::Close}},
+    {"ad stays", AdCommand{AdCommand::Act::Stays}},
     {"print scene", PrintCommand{query(What::Scene)}},
     {"print position Bed", PrintCommand{query(What::Position, "Bed")}},
     {"print pref Level2", PrintCommand{query(What::Pref, "Level2")}},
@@ -93,6 +95,8 @@ void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
 
 const BadLine kBadLines[] = {
     {"jump 3", "unknown command \"jump\""},
+    {"ad open", "ad: \"open\" is not close or stays"},
+    {"ad", "wrong number of arguments; usage: ad close|stays"},
     {"Frame 3", "unknown command \"Frame\""},
     {"\"frame\" 3", "unknown command"},
     {"seed", "usage: seed N"},

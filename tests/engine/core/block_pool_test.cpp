@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/engine_types.hpp"
@@ -96,6 +97,21 @@ TEST(BlockPool, AHandleToAFreedComponentStaysEmptyWhenANewOneTakesItsPlace) {
   EXPECT_EQ(handle.get(), nullptr);
   EXPECT_EQ(Ref<Sprite>(second).get(), second);
   EXPECT_EQ(o.get<Sprite>(), second);
+}
+
+// The pool has no lock. A worker thread that frees a component, or drops
+// the last handle to one, would corrupt it: a debug build stops at once.
+TEST(BlockPoolDeathTest, ACallFromAThreadThatDoesNotOwnTheWorldStopsADebugBuild) {
+#if defined(NDEBUG)
+  GTEST_SKIP() << "checked in debug builds only";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  World world;  // this thread's
+  pool::give(pool::take(48), 48);
+  EXPECT_DEATH(std::thread([] { pool::give(pool::take(48), 48); }).join(),
+               "block pool: take\\(\\) on a thread that does not own the world");
+  EXPECT_DEATH(std::thread([] { World elsewhere; }).join(), "block pool: a world made on a thread that does not own");
+#endif
 }
 
 }  // namespace

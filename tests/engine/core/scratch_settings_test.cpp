@@ -20,9 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// As a save of this process names its temporary file.
 fs::path tempOf(const fs::path& file) {
   fs::path temp = file;
-  temp += ".tmp";
+  temp += ".tmp-" + std::to_string(::getpid()) + "-99";
   return temp;
 }
 
@@ -48,6 +49,7 @@ TEST(ScratchSettingsTest, EachWorldHasItsOwnFileAndTakesItAlong) {
   second.reset();
   EXPECT_FALSE(fs::exists(secondFile));
   EXPECT_FALSE(fs::exists(tempOf(secondFile)));
+  EXPECT_FALSE(fs::exists(secondFile.string() + ".lock"));
 
   // A world made where a freed one was gets a file of its own, empty.
   auto third = std::make_unique<eng::World>();

@@ -122,7 +122,7 @@ TEST_F(BackgroundSaveTest, TheFileHoldsTheNewestValuesOnceTheStoreIsGone) {
     for (int level = 1; level <= 50; ++level) store.setInt("Level4Lock", level);
   }
   EXPECT_TRUE(mentions(readText(file), "\"Level4Lock\": 50")) << readText(file);
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  EXPECT_EQ(filesIn(dir), std::vector<std::filesystem::path>{"settings.json"}) << "a temporary file was left";
   Store again(file, collect());
   EXPECT_EQ(again.getInt("Level4Lock"), 50);
   EXPECT_TRUE(warnings.empty());

@@ -1,40 +1,9 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "tests/engine/prefs/prefs_fixture.hpp"
 
 namespace eng::prefs::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Makes writes past `bytes` fail with EFBIG. Unlike permissions, this holds
-// for root too, which the tests run as.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
-
-std::vector<fs::path> filesIn(const fs::path& dir) {
-  std::vector<fs::path> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  return names;
-}
 
 using FailedWriteTest = PrefsTest;
 

@@ -92,6 +92,20 @@ std::string tapButton(const char* size, const char* scale = "[1, 1, 1]", const c
          R"(}, {"type": "Button", "target": "Bar", "component": "Transform", "operation": "none"}]}]})";
 }
 
+// A button with a collider of 1.2 x 1.2 and a sprite at `order`, as an entry
+// of an "objects" or "children" array.
+std::string pressable(const char* name, const char* at, const char* order, const char* scale = "[1, 1, 1]") {
+  return std::string(R"({"name": ")") + name + R"(", "position": )" + at + R"(, "scale": )" + scale +
+         R"(, "components": [{"type": "Sprite", "order": )" + order +
+         R"(}, {"type": "BoxCollider", "size": [1.2, 1.2]}, )"
+         R"({"type": "Button", "target": "Under", "component": "Transform", "operation": "none"}]})";
+}
+// Two buttons in one bar: "Under", and "Over" at `second`, growing in from nothing.
+std::string twoButtons(const char* second, const char* secondOrder = "1") {
+  return std::string(R"({"name": "Bar", "children": [)") + pressable("Under", "[0, 0, 0]", "0") + ", " +
+         pressable("Over", second, secondOrder, "[0, 0, 0]") + "]}";
+}
+
 struct LintCase {
   const char* name;
   std::string objects;                // the "objects" array's contents
@@ -223,6 +237,23 @@ const LintCase kLintCases[] = {
      {}},
     {"a parent's scale shrinks a button", tapButton("[1.2, 1.2]", "[1, 1, 1]", "[0.5, 2, 1]"), {"0.6 x 2.4 (24 dp)"}, {}},
     {"a button that grows in from nothing is measured grown", tapButton("[1.2, 1.2]", "[0, 0, 1]"), {}, {}},
+    {"a button that grows in over the middle of another",
+     twoButtons("[0.3, 0.2, 0]"),
+     {"\"Over\" covers the middle of \"Under\", and both answer a press: a press meant for \"Under\" would reach "
+      "\"Over\""},
+     {}},
+    {"the one drawn under covers nothing", twoButtons("[0.3, 0.2, 0]", "-1"), {"\"Under\" covers the middle of \"Over\""}, {}},
+    {"two buttons that overlap at their edges only", twoButtons("[1.0, 0, 0]"), {}, {}},
+    {"buttons apart in a panel that grows in from nothing",
+     std::string(R"({"name": "Pop", "scale": [0, 0, 1], "children": [)") + pressable("Under", "[0, 0, 0]", "0") +
+         ", " + pressable("Over", "[0, 1.4, 0]", "1") + "]}",
+     {},
+     {}},
+    {"buttons that do not move together are not compared",
+     pressable("Under", "[0, 0, 0]", "0") + ", " + std::string(R"({"name": "Panel", "children": [)") +
+         pressable("Over", "[0.3, 0.2, 0]", "1") + "]}",
+     {},
+     {}},
     {"a declaration of a field the type does not have",
      R"({"name": "Odd", "components": [{"type": "Misdeclared"}]})",
      {"Misdeclared on \"Odd\" needs its list field \"Plats\", and the type has no such field",

@@ -1,7 +1,8 @@
 #pragma once
 // The autoplay bot against one real level, on a seed: a fresh headless
 // world with that level's scene file and empty screens around it, every
-// engine error a test failure, and what the bot says kept.
+// engine error a test failure, every fault its audit finds one too, and
+// what the bot says kept.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -51,8 +52,12 @@ class LevelAutoplay : public ::testing::TestWithParam<uint64_t> {
   }
   ~LevelAutoplay() override { std::filesystem::remove(file_); }
 
+  // Every play also fails on what a player must never meet (PlayAudit).
   Outcome play(int levels = 1) {
-    return playHeadless(world, Goal{.levels = levels}, [this](std::string_view line) { said.emplace_back(line); });
+    Outcome out =
+        playHeadless(world, Goal{.levels = levels}, [this](std::string_view line) { said.emplace_back(line); });
+    for (const std::string& fault : out.faults) ADD_FAILURE() << "a player would meet this: " << fault;
+    return out;
   }
 
   // Where the level stands, for a failure message: the counter, what has a

@@ -242,10 +242,11 @@ TEST(KitchenFaults, APlatePastTheListIsReportedNotReached) {
   kitchen->PlateArray.resize(5);
   world.findAny("SinkPop")->setActive(true);
   GameManager::Instance().Counter = 5;
+  const int order = world.findAny("Plate6")->get<eng::Sprite>()->order;
   kitchen->PickPlate();  // plate 6, which the list does not hold
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors.front().find("no plate 6 in PlateArray (5 set)"), std::string::npos) << errors.front();
-  EXPECT_EQ(world.findAny("Plate6")->get<eng::Sprite>()->order, 56) << "nothing was raised";
+  EXPECT_EQ(world.findAny("Plate6")->get<eng::Sprite>()->order, order) << "nothing was raised";
   for (int i = 0; i < 10; ++i) world.frame(1.0 / 60);
 }
 

@@ -274,7 +274,7 @@ class SceneLinter {
   // finger must find. One that grows in from nothing (scale 0) is measured
   // at the size it grows to.
   void checkTouchTargets() {
-    const Phone phone;
+    const PhoneScreen phone;
     float least = std::ceil(minTouchSize(world_.camera(), phone) * 100) / 100;
     for (Component* c : world_.components()) {
       auto* button = dynamic_cast<Button*>(c);
@@ -284,10 +284,10 @@ class SceneLinter {
       float side = std::min(size.x, size.y);
       if (side >= least) continue;
       fault("Button on " + inQuotes(button->object().name()),
-            "a collider of " + number(least) + " x " + number(least) + " or more, to be " + number(kMinTouchDp) +
-                " dp under a finger on a " + number(phone.diagonalInches) + "-inch 19.5:9 phone: it is " +
+            "a collider of " + number(least) + " x " + number(least) + " or more, to be " + number(kMinTouchPoints) +
+                " points under a finger on a phone " + number(phone.heightPoints) + " points high: it is " +
                 number(size.x) + " x " + number(size.y) + " (" +
-                number(std::round(dpOnPhone(side, world_.camera(), phone))) + " dp)");
+                number(std::round(pointsOnScreen(side, world_.camera(), phone))) + " points)");
     }
   }
 

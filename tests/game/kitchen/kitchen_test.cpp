@@ -139,6 +139,7 @@ TEST_F(Kitchen, TheSpongeWobblesOnceAtTheLastPlate) {
 TEST_F(Kitchen, TheSaladVegetablesGoIntoTheBowlBesideTheSink) {
   object("SinkPop").setActive(true);
   object("VrelCamera").setPosition({4.8f, 0, object("VrelCamera").position().z});
+  frames(1);  // the camera follows its rig, so that a press lands where the sink is drawn
   GameManager::Instance().Counter = 0;
   level().PickPlate();
   untilColliderOn("Plate1");
@@ -166,6 +167,7 @@ TEST_F(Kitchen, TheSaladVegetablesGoIntoTheBowlBesideTheSink) {
 TEST_F(Kitchen, AVegetableDroppedBesideTheBowlStaysToBePickedUp) {
   object("SinkPop").setActive(true);
   object("VrelCamera").setPosition({4.8f, 0, object("VrelCamera").position().z});
+  frames(1);  // the camera follows its rig, so that a press lands where the sink is drawn
   frames(1);
   eng::Vec3 spot = object("SaladBowl").position() + eng::Vec3{-2.5f, 0.5f, 0};
   press(grip("SaladTomato"));

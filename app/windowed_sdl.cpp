@@ -1,4 +1,5 @@
-// The desktop window through the SDL backend.
+// The desktop window through the SDL backend: the window module's own code
+// (app/window_module.hpp).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 #include "app/bootstrap.hpp"
 #include "app/options.hpp"
 #include "app/session/recorder.hpp"
-#include "app/windowed.hpp"
+#include "app/window_module.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "engine/platform/sdl/gl_driver_probe.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
@@ -19,10 +20,6 @@
 namespace app {
 
 namespace {
-
-// Taken while the program starts, so that the start-up time counts the
-// whole bootstrap and not only the window.
-const auto processStart = std::chrono::steady_clock::now();
 
 // SPOTLESS_DRAW_STATS=1 prints the start-up time, the draw times, the peak
 // memory, the frame intervals and the scene entries when the window closes.
@@ -46,13 +43,14 @@ std::string replayCommand(const AppOptions& options) {
   return command + " --script " + options.record.string();
 }
 
-}  // namespace
-
+// Starts, while the game loads, what the window will ask for first: the
+// name of the OpenGL driver, for the automatic renderer.
 void prepareWindow(const AppOptions& options) {
   if (options.renderer == eng::RendererChoice::Auto) driverProbe.emplace();
 }
 
-int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds) {
+int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds,
+                std::chrono::steady_clock::time_point processStart) {
   // A setting changed in play (a toggle, a level unlocked) must not hold up
   // the frame while the disk makes it durable.
   world.prefs().saveInBackground();
@@ -90,4 +88,8 @@ int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<co
   return code;
 }
 
+}  // namespace
+
 }  // namespace app
+
+extern "C" const app::WindowModule spotless_window_module{&app::prepareWindow, &app::runWindowed};

@@ -116,13 +116,32 @@ async function play(browser, url, setup) {
     const handle = await page.waitForFunction((n) => SpotlessPage.where(n), name);
     return handle.jsonValue();
   };
+  // How bright the canvas is about a page point: the mean of its pixels'
+  // channels over a small patch, 0 to 255.
+  const brightnessAt = (at) =>
+    page.evaluate((p) => {
+      const c = SpotlessPage.canvas, r = c.getBoundingClientRect();
+      const x = Math.round(((p.x - r.left) * c.width) / r.width), y = Math.round(((p.y - r.top) * c.height) / r.height);
+      const d = c.getContext('2d').getImageData(x - 12, y - 12, 25, 25).data;
+      let sum = 0;
+      for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
+      return sum / ((d.length / 4) * 3);
+    }, at);
   // A tap reaches the game as one press, whether by the mouse or a finger
   // (which the browser would otherwise report a second time, as a mouse).
-  const tap = async (name) => {
+  // With `looksPressed`, the button must answer the finger at once: drawn a
+  // shade darker while it is down.
+  const tap = async (name, looksPressed = false) => {
     const at = await where(name);
     const before = await page.evaluate(() => SpotlessPage.presses);
+    const up = looksPressed ? await brightnessAt(at) : null;
     await pointer.down(at);
     await nextFrames(2);
+    if (looksPressed) {
+      const down = await brightnessAt(at);
+      if (!(down < up * 0.85))
+        errors.push(`${name} showed no pressed look under the finger: brightness ${up.toFixed(0)} before, ${down.toFixed(0)} while held`);
+    }
     await pointer.up();
     await nextFrames(6);
     const presses = (await page.evaluate(() => SpotlessPage.presses)) - before;
@@ -160,7 +179,7 @@ async function play(browser, url, setup) {
   await sceneTimePassed(1.5);
   step('selection');
   await page.screenshot({ path: join(shots, `web-${setup.name}-selection.png`) });
-  await tap('Button1');
+  await tap('Button1', true);
   await inScene('scene1');
   await sceneTimePassed(3);
   step('bedroom');

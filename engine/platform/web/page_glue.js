@@ -495,7 +495,14 @@ var SpotlessPage = {
     if (this.canvas.style.cursor !== cursor) this.canvas.style.cursor = cursor;
   },
 
-  openUrl: function (url) { window.open(url, '_blank', 'noopener'); },
+  // 1 when a tab opened; a blocked pop-up gives none. The new tab is cut off
+  // from this page (no opener), as 'noopener' would, which would hide the tab.
+  openUrl: function (url) {
+    var tab = window.open(url, '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+  },
 
   quit: function () {
     var note = document.createElement('div');

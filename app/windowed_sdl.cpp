@@ -45,12 +45,13 @@ std::string replayCommand(const AppOptions& options) {
 
 // Starts, while the game loads, what the window will ask for first: the
 // name of the OpenGL driver, for the automatic renderer.
-void prepareWindow(const AppOptions& options) {
+void prepare(const AppOptions& options) {
   if (options.renderer == eng::RendererChoice::Auto) driverProbe.emplace();
 }
 
-int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds,
-                std::chrono::steady_clock::time_point processStart) {
+// runWindowed of app/windowed.hpp, on the module's side.
+int play(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds,
+         std::chrono::steady_clock::time_point processStart) {
   // A setting changed in play (a toggle, a level unlocked) must not hold up
   // the frame while the disk makes it durable.
   world.prefs().saveInBackground();
@@ -92,4 +93,4 @@ int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<co
 
 }  // namespace app
 
-extern "C" const app::WindowModule spotless_window_module{&app::prepareWindow, &app::runWindowed};
+extern "C" const app::WindowModule spotless_window_module{&app::prepare, &app::play};

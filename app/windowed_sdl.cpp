@@ -13,7 +13,6 @@
 #include "app/options.hpp"
 #include "app/session/recorder.hpp"
 #include "app/window_module.hpp"
-#include "engine/assets/scene_file.hpp"
 #include "engine/platform/sdl/gl_driver_probe.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 
@@ -67,8 +66,7 @@ int play(eng::World& world, const AppOptions& options, std::shared_ptr<const eng
   }
   run.drawStats = drawStatsWanted();
   run.sceneSprites = [folders = sceneFoldersOf(options), &world](const std::string& scene) {
-    auto file = folders.find(scene);
-    return file ? eng::assets::readSceneSprites(*file, world.log()) : std::vector<eng::assets::SceneSprite>{};
+    return folders.sprites(scene, world.log());
   };
   run.startedAt = processStart;
   if (options.record.empty()) return eng::sdl::runSdl(world, run);

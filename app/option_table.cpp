@@ -94,7 +94,7 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
   cli.add_flag("--autoplay", options.autoplay,
                "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 when stuck "
                "or when it met on the way what a player never should (a press reaching the wrong thing, a carried "
-               "thing drawn under another, a wobble where none belongs)");
+               "thing drawn under another, a wobble where none belongs, a picture cut by a side of the play view)");
   cli.add_option("--levels", typed.levels,
                  "autoplay: the levels to complete (default: 1), or all: every selection entry in turn, the fourth "
                  "through its chain, back to the selection screen")
@@ -113,7 +113,7 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
                  "else the source tree's for a binary in its build tree)")
       ->option_text("DIR");
   cli.add_flag("--verbose", options.verbose,
-               "say which assets folder the game uses, and in a window print the game's log lines on standard error "
+               "say which assets folder and window module the game uses, and in a window print the game's log lines on standard error "
                "(warnings and errors are printed there always)");
   cli.add_option("--scene-dir", typed.sceneDir, "another folder of scene files, searched first; its scenes join the build list")
       ->check(CLI::ExistingDirectory)

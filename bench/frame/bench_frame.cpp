@@ -85,6 +85,7 @@ struct CallSites {
       byStack[std::vector<void*>(s.frames.begin() + std::min(3, s.depth), s.frames.begin() + s.depth)]++;
     }
     std::vector<std::pair<int, std::vector<void*>>> sorted;
+    sorted.reserve(byStack.size());
     for (auto& [stack, times] : byStack) sorted.push_back({times, stack});
     std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
     std::printf("%d allocations of the %s in frames of play, by call stack:\n", int(count), whose);
@@ -208,7 +209,7 @@ double residentMiB() {
 
 // Loads of `scene`, timed after `before` loads in the same process: a load
 // must cost the same, in time and in memory, however many came before it.
-void BM_SceneLoad(benchmark::State& state, std::string scene, int before) {
+void BM_SceneLoad(benchmark::State& state, const std::string& scene, int before) {
   Session s(scene);
   if (!s.loaded) {
     state.SkipWithError(("cannot load " + scene).c_str());
@@ -311,7 +312,7 @@ void playLevel(Session& s, Pumps& pumps, const std::string& scene, PlayFigures& 
 }
 
 // One played level an iteration, from its first frame to its Next button.
-void BM_Autoplay(benchmark::State& state, std::string scene) {
+void BM_Autoplay(benchmark::State& state, const std::string& scene) {
   PlayFigures figures;
   for (auto _ : state) {
     Session s(scene);
@@ -333,7 +334,7 @@ void BM_Autoplay(benchmark::State& state, std::string scene) {
 // the level is loaded again and played again from the same seed by a new
 // bot, which plays it as the first did. Only the second play is counted:
 // what the game allocates there is what an event costs once grown.
-void BM_AutoplayAgain(benchmark::State& state, std::string scene) {
+void BM_AutoplayAgain(benchmark::State& state, const std::string& scene) {
   PlayFigures figures;
   long firstFrames = 0;
   for (auto _ : state) {

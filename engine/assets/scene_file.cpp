@@ -466,7 +466,9 @@ std::vector<SceneSprite> readSceneSprites(const std::filesystem::path& file, Log
 }
 
 World::SceneSource sceneFolder(std::filesystem::path folder) {
-  return [folder](World& world, const std::string& name) { return readScene(folder / (name + ".json"), world.log()); };
+  return [folder = std::move(folder)](World& world, const std::string& name) {
+    return readScene(folder / (name + ".json"), world.log());
+  };
 }
 
 std::vector<std::string> readSceneList(const std::filesystem::path& file, Log& log) {

@@ -27,7 +27,7 @@ double RecipeBook::lengthOf(std::string_view clip) const {
   return it == clips_.end() ? 0.0 : it->second.length;
 }
 
-std::shared_ptr<const RecipeBook> givenOrRead(std::shared_ptr<const RecipeBook> given,
+std::shared_ptr<const RecipeBook> givenOrRead(const std::shared_ptr<const RecipeBook>& given,
                                               const std::filesystem::path& folder, Log& log) {
   return given ? given : std::make_shared<const RecipeBook>(folder, log);
 }

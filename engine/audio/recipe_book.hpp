@@ -40,7 +40,7 @@ class RecipeBook {
 };
 
 // `given` when there is one, else the book of `folder`, read now.
-std::shared_ptr<const RecipeBook> givenOrRead(std::shared_ptr<const RecipeBook> given,
+std::shared_ptr<const RecipeBook> givenOrRead(const std::shared_ptr<const RecipeBook>& given,
                                               const std::filesystem::path& folder, Log& log);
 
 // The world's clip lengths (AudioState::clipLength), read from `book`, which

@@ -38,7 +38,7 @@ void Component::destroy() {
 }
 
 void Component::invoke(std::string_view operation, double delay, Arg arg) {
-  world().invoke(*this, operation, delay, arg);
+  world().invoke(*this, operation, delay, std::move(arg));
 }
 
 void Component::schedule(double delay, tween::Completion call) { world().schedule(*this, delay, std::move(call)); }

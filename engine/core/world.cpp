@@ -199,7 +199,7 @@ bool World::invoke(Component& target, std::string_view operation, double delay, 
                "\" has no operation \"" + std::string(operation) + "\"");
     return false;
   }
-  delayed_.push_back({time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&target), op, arg, {}});
+  delayed_.push_back({time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&target), op, std::move(arg), {}});
   return true;
 }
 
@@ -208,7 +208,7 @@ void World::schedule(Component& owner, double delay, tween::Completion call) {
       {time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&owner), nullptr, {}, std::move(call)});
 }
 
-bool World::call(Component& target, std::string_view operation, Arg arg) {
+bool World::call(Component& target, std::string_view operation, const Arg& arg) {
   const Operation* op = target.type().operation(operation);
   if (!op) {
     log_.error("call: component " + target.type().name + " on \"" + target.object().name() +

@@ -85,7 +85,7 @@ class World {
   // --- calls by name ---
   bool invoke(Component& target, std::string_view operation, double delay, Arg arg = {});
   // Calls at once; logs an error and returns false when the operation is unknown.
-  bool call(Component& target, std::string_view operation, Arg arg = {});
+  bool call(Component& target, std::string_view operation, const Arg& arg = {});
   // A delayed call of code rather than of a named operation; dropped, like
   // one by name, if its owner is destroyed first.
   void schedule(Component& owner, double delay, tween::Completion call);

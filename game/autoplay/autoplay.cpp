@@ -18,7 +18,7 @@ std::string format(const char* pattern, const std::string& scene, double seconds
 
 }  // namespace
 
-Player& startPlaying(eng::World& world, Say say) {
+Player& startPlaying(eng::World& world, const Say& say) {
   auto player = std::make_shared<Player>(world);
   player->onLevelCompleted = [say](const std::string& scene, double seconds) {
     if (say) say(format("autoplay: completed %s in %.1f s of game time", scene, seconds));
@@ -75,7 +75,7 @@ class Referee {
   double start_;
 };
 
-Outcome playHeadless(eng::World& world, const Goal& goal, Say say) {
+Outcome playHeadless(eng::World& world, const Goal& goal, const Say& say) {
   Referee referee(startPlaying(world, say), goal, say, world.time().time);
   constexpr double kFrame = 1.0 / 60;
   while (true) {
@@ -84,7 +84,7 @@ Outcome playHeadless(eng::World& world, const Goal& goal, Say say) {
   }
 }
 
-void playInWindow(eng::World& world, const Goal& goal, Say say, std::function<void(const Outcome&)> ended) {
+void playInWindow(eng::World& world, const Goal& goal, const Say& say, std::function<void(const Outcome&)> ended) {
   auto referee = std::make_shared<Referee>(startPlaying(world, say), goal, say, world.time().time);
   auto over = std::make_shared<bool>(false);
   world.addFramePump([referee, over, ended = std::move(ended)](eng::World& w) {

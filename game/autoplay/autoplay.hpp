@@ -32,14 +32,14 @@ struct Outcome {
 using Say = std::function<void(std::string_view line)>;
 
 // Lets a Player look at `world` every frame from now on; it lives as long as the world.
-Player& startPlaying(eng::World& world, Say say);
+Player& startPlaying(eng::World& world, const Say& say);
 
 // Runs frames of 1/60 s until the goal, being stuck, or giving up.
-Outcome playHeadless(eng::World& world, const Goal& goal, Say say);
+Outcome playHeadless(eng::World& world, const Goal& goal, const Say& say);
 
 // Plays alongside the window's own frames, judged as headless play is: once
 // the goal is reached, or the bot is stuck or gives up, `ended` hears the
 // outcome (once) and the platform is asked to quit.
-void playInWindow(eng::World& world, const Goal& goal, Say say, std::function<void(const Outcome&)> ended);
+void playInWindow(eng::World& world, const Goal& goal, const Say& say, std::function<void(const Outcome&)> ended);
 
 }  // namespace game::autoplay

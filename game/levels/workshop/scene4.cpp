@@ -102,9 +102,9 @@ void Scene4::swapTools(eng::Ref<eng::Object>& used, const char* usedField, eng::
   forEachPresent(*this, "Arrow", 1, kSpotArrows, [](eng::Object& arrow, int) { showSprite(arrow, 0); });
   eng::Object* out = fieldObject(used, usedField, caller);
   if (!out) return;
-  eng::Ref<eng::Object> nextRef = next;
-  tweens().move(out->id(), kToolGone, 1, true).via(Ease::InElastic).onComplete([this, nextRef, nextField, at, caller] {
-    if (eng::Object* in = fieldObject(nextRef, nextField, caller)) toolUp(*in, at);
+  // The completion holds its own copy of the Ref that `next` refers to.
+  tweens().move(out->id(), kToolGone, 1, true).via(Ease::InElastic).onComplete([this, next, nextField, at, caller] {
+    if (eng::Object* in = fieldObject(next, nextField, caller)) toolUp(*in, at);
   });
 }
 

@@ -12,7 +12,7 @@ struct Recorded {
   EventQueue queue;
   std::vector<std::string> order;
 
-  void add(double delay, std::string name) {
+  void add(double delay, const std::string& name) {
     queue.after(delay, [this, name] { order.push_back(name); });
   }
 };

@@ -12,7 +12,7 @@ using eng::ads::BannerPosition;
 
 const std::string kGoodKey(86, 'k');
 
-std::string configText(std::string key, std::string position) {
+std::string configText(const std::string& key, const std::string& position) {
   return R"({"sdkKey": ")" + key + R"(", "RewardadUnitId": "r-unit", "InterstitialadUnitId": "i-unit",
              "bannerAdUnitId": "b-unit", "BannerPosition1": )" + position + "}";
 }

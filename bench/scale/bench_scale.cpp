@@ -103,7 +103,8 @@ struct Generated {
     float areaSide = turningAreaSide(n);
     for (int i = 0; i < n; ++i) {
       eng::Object& o = world.create(std::string("o").append(std::to_string(i)));
-      float x = float(i % side), y = float(i / side);
+      int row = i / side;
+      float x = float(i % side), y = float(row);
       o.add<eng::Sprite>()->order = i % 7;
       if (shape == Shape::Sprites) {
         o.setPosition({x, y, 0});

@@ -27,7 +27,10 @@ constexpr float kTick = 1.f / 1024;
 constexpr float kDuration = kTicks * kTick;
 constexpr int kCheckTicks = 2000;
 
-Vec3 startOf(int i) { return {static_cast<float>(i % 100), static_cast<float>(i / 100), 0}; }
+Vec3 startOf(int i) {
+  int row = i / 100;
+  return {static_cast<float>(i % 100), static_cast<float>(row), 0};
+}
 Vec3 endOf(int i) { return startOf(i) + Vec3{5, -3, static_cast<float>(i % 7)}; }
 
 // The scene as a plain array indexed by object id.

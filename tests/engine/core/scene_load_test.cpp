@@ -108,7 +108,7 @@ TEST_F(Scenes, ALoadOfASceneOutsideTheListIsRefusedWithAnError) {
   EXPECT_EQ(world.sceneName(), "first");
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("nowhere"), std::string::npos) << errors[0];
-  EXPECT_NE(errors[1].find("7"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[1].find('7'), std::string::npos) << errors[1];
 }
 
 TEST_F(Scenes, ObjectsKeptOnLoadSurviveWithTheirChildrenAndStayEnabled) {

@@ -390,7 +390,8 @@ class BusyBedroom : public RealArt {
   void crowd() {
     const char* toys[] = {"Scene1/Toy6", "Scene1/Toy7", "Scene1/Toy8", "Scene1/Toy9", "Scene1/Trash2", "Scene1/Trash3"};
     for (int i = 0; i < 120; ++i) {
-      Vec3 home{-7 + 14.0f * float(i % 12) / 11, -4.5f + 7.0f * float(i / 12) / 9, 0};
+      int row = i / 12;
+      Vec3 home{-7 + 14.0f * float(i % 12) / 11, -4.5f + 7.0f * float(row) / 9, 0};
       movers.push_back({&place(toys[i % 6], home, {0.8f, 0.8f}, 10 + i % 5), home});
     }
     const char* styles[] = {"burst", "sparkle", "spray", "sparks", "smoke"};

@@ -30,8 +30,9 @@ class StretchCacheTest : public ::testing::Test {
     std::vector<uint32_t> pixels(size_t(w * h));
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        pixels[size_t(y * w + x)] = (uint32_t(64 + (x * 191) / w) << 24) | (uint32_t(x * 255 / w) << 16) |
-                                    (uint32_t(y * 255 / h) << 8) | ((seed + uint32_t(x + y)) & 255);
+        pixels[size_t(y) * size_t(w) + size_t(x)] = (uint32_t(64 + (x * 191) / w) << 24) |
+                                                    (uint32_t(x * 255 / w) << 16) | (uint32_t(y * 255 / h) << 8) |
+                                                    ((seed + uint32_t(x + y)) & 255);
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -4,6 +4,7 @@
 // in a scratch file, and the shipped ad config.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ class AdsFixture : public ::testing::Test {
   AdCalls& startService();
 
   void frames(int n = 1);
-  void seconds(double s) { frames(int(s * 60 + 0.5)); }
+  void seconds(double s) { frames(int(std::lround(s * 60))); }
   // Runs frames until `done` holds, at most `limit` seconds; false on time-out.
   template <class Done>
   bool runUntil(Done done, double limit = 10) {

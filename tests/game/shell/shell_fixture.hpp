@@ -5,6 +5,7 @@
 // the game's levels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ class ShellFixture : public ::testing::Test {
 
   void frames(int n);
   // Frames of 1/60 s until `s` seconds have passed.
-  void seconds(double s) { frames(int(s * 60 + 0.5)); }
+  void seconds(double s) { frames(int(std::lround(s * 60))); }
   // Frames until `done` holds, at most `limit`; returns how many ran.
   template <class Done>
   int framesUntil(Done done, int limit = 1200) {

@@ -4,6 +4,7 @@
 // it: frames at 1/60 s, press, drag and release at world points.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ class PlayedWorld : public ::testing::Test {
   ~PlayedWorld() override;
 
   void frames(int n);
-  void seconds(double s) { frames(int(s * 60 + 0.5)); }
+  void seconds(double s) { frames(int(std::lround(s * 60))); }
   void press(eng::Vec3 at);
   void dragTo(eng::Vec3 at, int steps = 1);  // in equal steps, one a frame
   void release();

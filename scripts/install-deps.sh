@@ -16,6 +16,7 @@ packages=(
   xvfb xauth
   dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps names the libraries the package needs
   clang libclang-rt-14-dev  # the fuzzers: clang's libFuzzer and sanitizers (scripts/fuzz.sh)
+  clang-format clang-tidy  # the sources' format and checks (scripts/format.sh, scripts/tidy.sh)
   emscripten nodejs chromium  # the browser build and its test in Chromium (scripts/web.sh)
   brotli  # the brotli copies of the page's files (app/web/assemble_page.mjs)
   lintian appstream desktop-file-utils  # a packager's judges of the package (install.debian_package)

@@ -122,7 +122,9 @@ const json* readObjects(const std::filesystem::path& file, json& doc, std::strin
 }
 
 // A scene's objects, flat in creation order, and the files they were read from.
-struct Layout {
+// (The exception check reports the implicit noexcept members of any struct
+// that holds a nlohmann::json, through the library's own code.)
+struct Layout {  // NOLINT(bugprone-exception-escape)
   json scene;
   std::vector<std::unique_ptr<json>> parts;
   std::vector<Flat> flat;

@@ -38,8 +38,11 @@ struct Allocator {
   Allocator() = default;
   template <class U>
   Allocator(const Allocator<U>&) {}
+  // T may be a pointer (a list of components), and its size is a pointer's.
+  // NOLINTBEGIN(bugprone-sizeof-expression)
   T* allocate(size_t n) { return static_cast<T*>(take(n * sizeof(T))); }
   void deallocate(T* p, size_t n) { give(p, n * sizeof(T)); }
+  // NOLINTEND(bugprone-sizeof-expression)
   template <class U>
   bool operator==(const Allocator<U>&) const { return true; }
 };

@@ -134,6 +134,9 @@ class TypeBuilder {
   TypeBuilder& needsTag(std::string tag) { return need({SceneNeed::Kind::Tag, std::move(tag)}); }
 
   // The contract of the type's code with its scenes (checked by the linter).
+  // The value check misreads a name moved into a designated initializer in a
+  // template as one only read.
+  // NOLINTBEGIN(performance-unnecessary-value-param)
   TypeBuilder& needsExactly(int count, std::string tag) {
     return need({.kind = SceneNeed::Kind::TagCount, .text = std::move(tag), .count = count});
   }
@@ -161,6 +164,7 @@ class TypeBuilder {
   TypeBuilder& needsSharedField(std::string field) {
     return need({.kind = SceneNeed::Kind::Field, .text = std::move(field), .shared = true});
   }
+  // NOLINTEND(performance-unnecessary-value-param)
   // Any need, as built by a table of the type's (a level's steps).
   TypeBuilder& need(SceneNeed n) {
     info_.needs.push_back(std::move(n));

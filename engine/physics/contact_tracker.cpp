@@ -104,7 +104,8 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
   for (uint32_t i = 0; i < boxes.size(); ++i) {
     const Box& box = boxes[i];
     Box& last = lastBoxes_[i];
-    if (std::memcmp(&box, &last, sizeof(Box)) == 0) continue;
+    // A -0 that was +0 counts as moved, which costs one box worked out again.
+    if (std::memcmp(&box, &last, sizeof(Box)) == 0) continue;  // NOLINT(bugprone-suspicious-memory-comparison)
     // Worked out in registers and stored whole.
     OrientedBox oriented = box.angleDegrees == last.angleDegrees
                                ? OrientedBox{box.center, oriented_[i].axisX, oriented_[i].axisY, box.halfSize}

@@ -50,7 +50,8 @@ uintptr_t StretchCache::tagOf(SDL_Texture* texture) {
   auto tag = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
   if (tag == 0) {
     tag = ++lastTag_;
-    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(tag));
+    // The tag is a number kept in the texture's user pointer, never followed.
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(tag));  // NOLINT(performance-no-int-to-ptr)
   }
   return tag;
 }

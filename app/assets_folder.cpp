@@ -1,9 +1,9 @@
 #include "app/assets_folder.hpp"
 
-#include <algorithm>
-#include <system_error>
+#include <string>
 
 #include "app/scene_folders.hpp"
+#include "app/source_tree_assets.hpp"
 #include "engine/platform/asset_files.hpp"
 
 namespace app {
@@ -14,13 +14,6 @@ namespace {
 
 bool holdsScenes(const fs::path& folder) { return eng::assetFiles().has(folder / "scenes" / SceneFolders::kListFile); }
 
-bool isInside(const fs::path& file, const fs::path& folder) {
-  std::error_code ec;
-  fs::path dir = fs::weakly_canonical(folder, ec);
-  if (ec) return false;
-  auto [end, _] = std::mismatch(dir.begin(), dir.end(), file.begin(), file.end());
-  return end == dir.end();
-}
 
 }  // namespace
 
@@ -43,8 +36,8 @@ AssetsFound findAssets(const AssetsSearch& search) {
   }
   const fs::path bin = search.executable.parent_path();
   if (consider((bin / SPOTLESS_INSTALLED_ASSETS).lexically_normal(), "installed beside the executable")) return found;
-  if (isInside(search.executable, SPOTLESS_BUILD_TREE))
-    consider(SPOTLESS_SOURCE_ASSETS, "the source tree's, for a binary in its build tree");
+  if (std::optional<fs::path> source = sourceTreeAssets(bin))
+    consider(*source, "the source tree's, for a binary in its build tree");
   return found;
 }
 

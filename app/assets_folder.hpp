@@ -4,7 +4,8 @@
 //   2 $SPOTLESS_ASSETS;
 //   3 the installed share/spotless, found from the executable's own place,
 //     so that an installed copy works wherever its prefix is moved;
-//   4 the source tree's assets, for a binary that runs from its build tree.
+//   4 the source tree's assets, for a binary that runs from its build tree:
+//     the build names them in a file beside it (app/source_tree_assets.hpp).
 // A folder counts when it holds the scene list. A folder that was asked for
 // (1 or 2) is the only one tried, so a wrong one is reported, not replaced.
 #include <filesystem>

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!boot.loadStartScene()) return 2;
-  std::optional<bool> botReachedGoal;  // set when the bot's play is over
+  std::optional<bool> botPlayedClean;  // set when the bot's play is over: its goal reached, no fault found
   if (options.autoplay) {
     game::autoplay::Goal goal{.levels = options.autoplayLevels};
     if (goal.levels == app::AppOptions::kAllLevels) {
@@ -42,14 +42,14 @@ int main(int argc, char** argv) {
         if (name.starts_with("scene")) ++goal.levels;
       goal.thenIn = "selection";
     }
-    if (options.headless) return game::autoplay::playHeadless(boot.world(), goal, say).reachedGoal ? 0 : 1;
-    game::autoplay::playInWindow(boot.world(), goal, say, [&botReachedGoal](const game::autoplay::Outcome& out) {
-      botReachedGoal = out.reachedGoal;
+    if (options.headless) return game::autoplay::playHeadless(boot.world(), goal, say).clean() ? 0 : 1;
+    game::autoplay::playInWindow(boot.world(), goal, say, [&botPlayedClean](const game::autoplay::Outcome& out) {
+      botPlayedClean = out.clean();
     });
   }
   boot.world().log().addSink([](std::string_view line) { std::printf("log: %.*s\n", int(line.size()), line.data()); });
   int code = app::runWindowed(boot.world(), options, boot.sounds());
   // A window closed before the bot's play was over is the viewer's choice, not a failure.
-  if (code == 0 && botReachedGoal == false) return 1;
+  if (code == 0 && botPlayedClean == false) return 1;
   return code;
 }

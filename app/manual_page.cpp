@@ -66,8 +66,13 @@ std::string optionTag(const CLI::Option& option) {
 
 }  // namespace
 
-std::string manualPage(const CLI::App& cli, std::string_view version, std::string_view date) {
-  std::string page = ".TH SPOTLESS 6 \"" + roff(date) + "\" \"" + std::string(kProgram) + " " + roff(version) + "\" \"Games\"\n";
+std::string manualPage(std::string_view date) {
+  CLI::App cli;
+  AppOptions options;
+  TypedValues typed;
+  // The settings file's default as a reader's machine has it, not this one's.
+  describeCommandLine(cli, options, typed, std::string(kFiles[0].name));
+  std::string page = ".TH SPOTLESS 6 \"" + roff(date) + "\" \"" + std::string(kProgram) + " " + roff(kVersion) + "\" \"Games\"\n";
   page += ".SH NAME\n" + std::string(kProgram) + " \\- " + roff(kSummary) + "\n";
   page += ".SH SYNOPSIS\n";
   for (const Described& mode : kModes) page += command(mode.name) + "\n.br\n";

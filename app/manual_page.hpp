@@ -5,14 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace CLI {
-class App;
-}
-
 namespace app {
 
-// `cli` described by describeCommandLine; `date` is the release's date, as
-// the page's header shows it.
-std::string manualPage(const CLI::App& cli, std::string_view version, std::string_view date);
+// The page for this version; `date` is the release's date, as the page's
+// header shows it.
+std::string manualPage(std::string_view date);
 
 }  // namespace app

@@ -1,23 +1,16 @@
 // spotless_manual DATE FILE: writes the manual page, spotless(6), made from
 // the command line's table, to FILE; the build runs it (app/CMakeLists.txt).
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 
 #include "app/manual_page.hpp"
-#include "app/option_table.hpp"
-#include "app/about.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: spotless_manual DATE FILE\n");
     return 2;
   }
-  CLI::App cli;
-  app::AppOptions options;
-  app::TypedValues typed;
-  describeCommandLine(cli, options, typed, std::string(app::kFiles[0].name));
-  std::string page = app::manualPage(cli, app::kVersion, argv[1]);
+  std::string page = app::manualPage(argv[1]);
   std::ofstream out(argv[2], std::ios::binary);
   out << page;
   out.close();

@@ -78,7 +78,7 @@ std::string listed(std::string_view heading, const auto& table) {
 
 void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed, const std::string& settingsDefault) {
   cli.name(std::string(kProgram));
-  cli.description("Spotless, " + std::string(kSummary) + ".");
+  cli.description(std::string(kProgram) + " " + std::string(kVersion) + ": " + std::string(kSummary));
   cli.set_help_flag("-h,--help", "print this help and quit");
   cli.set_version_flag("--version", std::string(kProgram) + " " + std::string(kVersion), "print the version and quit");
 
@@ -92,7 +92,9 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
       ->check(CLI::Validator(notASeed, "N"));
   cli.add_flag("--headless", options.headless, "run without a window");
   cli.add_flag("--autoplay", options.autoplay,
-               "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 when stuck");
+               "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 when stuck "
+               "or when it met on the way what a player never should (a press reaching the wrong thing, a carried "
+               "thing drawn under another, a wobble where none belongs)");
   cli.add_option("--levels", typed.levels,
                  "autoplay: the levels to complete (default: 1), or all: every selection entry in turn, the fourth "
                  "through its chain, back to the selection screen")

@@ -17,18 +17,26 @@ packages=(
   dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps names the libraries the package needs
   clang libclang-rt-14-dev  # the fuzzers: clang's libFuzzer and sanitizers (scripts/fuzz.sh)
   emscripten nodejs chromium  # the browser build and its test in Chromium (scripts/web.sh)
+  lintian appstream desktop-file-utils  # a packager's judges of the package (install.debian_package)
 )
+# Installed without what they recommend: devscripts, for hardening-check,
+# recommends the Debian keyring and dozens of tools more.
+lean=()
+[ "${1:-}" = play ] || lean+=(devscripts)
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
 # npm comes with some builds of nodejs and is a package of its own in others.
-[ "${1:-}" = play ] || command -v npm >/dev/null || dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed" || missing+=(npm)
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ "${1:-}" = play ] || command -v npm >/dev/null || installed npm || missing+=(npm)
+missing_lean=()
+for p in "${lean[@]}"; do installed "$p" || missing_lean+=("$p"); done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_lean[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missing_lean[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+[ ${#missing_lean[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing_lean[@]}"

@@ -6,6 +6,7 @@
 #include "engine/render/particle_effect.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/corner_pin.hpp"
 
 namespace eng {
 
@@ -19,6 +20,7 @@ void registerEngineTypes() {
   r.add<ParticleEffect>("ParticleEffect");
   r.add<Animator>("Animator");
   r.add<Button>("Button");
+  r.add<CornerPin>("CornerPin");
   r.add<CameraRig>("Camera");
 }
 

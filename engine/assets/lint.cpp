@@ -66,6 +66,7 @@ class SceneLinter {
     }
     checkSharedUses();
     checkTouchTargets();
+    checkPressOverlaps();
     return std::move(findings_);
   }
 
@@ -273,7 +274,7 @@ class SceneLinter {
   // finger must find. One that grows in from nothing (scale 0) is measured
   // at the size it grows to.
   void checkTouchTargets() {
-    const Phone phone;
+    const PhoneScreen phone;
     float least = std::ceil(minTouchSize(world_.camera(), phone) * 100) / 100;
     for (Component* c : world_.components()) {
       auto* button = dynamic_cast<Button*>(c);
@@ -283,11 +284,69 @@ class SceneLinter {
       float side = std::min(size.x, size.y);
       if (side >= least) continue;
       fault("Button on " + inQuotes(button->object().name()),
-            "a collider of " + number(least) + " x " + number(least) + " or more, to be " + number(kMinTouchDp) +
-                " dp under a finger on a " + number(phone.diagonalInches) + "-inch 19.5:9 phone: it is " +
+            "a collider of " + number(least) + " x " + number(least) + " or more, to be " + number(kMinTouchPoints) +
+                " points under a finger on a phone " + number(phone.heightPoints) + " points high: it is " +
                 number(size.x) + " x " + number(size.y) + " (" +
-                number(std::round(dpOnPhone(side, world_.camera(), phone))) + " dp)");
+                number(std::round(pointsOnScreen(side, world_.camera(), phone))) + " points)");
     }
+  }
+
+  // Two things that answer a press and move together (children of one
+  // parent: a panel, a bar, the level's frame) must not lie one over the
+  // middle of the other, where a finger aims: a press meant for the one
+  // beneath would reach the one on top. Measured at the sizes they grow to,
+  // on or off as the scene starts, since either may be switched on later.
+  void checkPressOverlaps() {
+    struct Target {
+      const Object* object;
+      Vec2 centre, half;
+      int order;
+      float z;
+    };
+    std::vector<Target> targets;
+    for (const BoxCollider* box : world_.colliders()) {
+      const Object& o = box->object();
+      if (!answersPress(o)) continue;
+      const auto* sprite = o.get<Sprite>();
+      Vec2 size = grownSize(*box);
+      targets.push_back({&o, grownCentre(*box), {size.x / 2, size.y / 2}, sprite ? sprite->order : 0,
+                         o.position().z});
+    }
+    // Which of two a press goes to: the higher order, then the nearer, then the later.
+    auto above = [](const Target& a, const Target& b) {
+      return a.order != b.order ? a.order > b.order : a.z < b.z;
+    };
+    for (size_t i = 0; i < targets.size(); ++i)
+      for (size_t j = 0; j < targets.size(); ++j) {
+        const Target &under = targets[i], &over = targets[j];
+        if (i == j || under.object->parent() != over.object->parent()) continue;
+        bool onTop = above(over, under) || (!above(under, over) && j > i);
+        bool coversMiddle = std::abs(under.centre.x - over.centre.x) < over.half.x &&
+                            std::abs(under.centre.y - over.centre.y) < over.half.y;
+        if (!onTop || !coversMiddle) continue;
+        findings_.push_back({LintFinding::Severity::Fault,
+                             file_ + ": " + inQuotes(over.object->name()) + " covers the middle of " +
+                                 inQuotes(under.object->name()) + ", and both answer a press: a press meant for " +
+                                 inQuotes(under.object->name()) + " would reach " + inQuotes(over.object->name())});
+      }
+  }
+
+  static bool answersPress(const Object& o) {
+    for (const auto& c : o.components())
+      if (c->type().hooks.pointer) return true;
+    return false;
+  }
+
+  // Where the collider's middle is once everything above it has grown in.
+  static Vec2 grownCentre(const BoxCollider& box) {
+    Vec2 p{box.offset.x, box.offset.y};
+    for (const Object* o = &box.object(); o; o = o->parent()) {
+      Vec3 s = o->localScale();
+      p = rotate({p.x * (s.x == 0 ? 1 : s.x), p.y * (s.y == 0 ? 1 : s.y)}, o->localRotation());
+      Vec3 at = o->localPosition();
+      p = {p.x + at.x, p.y + at.y};
+    }
+    return p;
   }
 
   static Vec2 grownSize(const BoxCollider& box) {

@@ -1,19 +1,18 @@
 #include "engine/assets/touch_target.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace eng::assets {
 
-float Phone::heightInches() const { return diagonalInches / std::sqrt(1 + aspect * aspect); }
-
 // A view wider than the screen is fitted to its width and leaves bars above
 // and below; otherwise it fills the screen's height.
-float dpOnPhone(float worldSize, const Camera& camera, const Phone& phone) {
-  float heightShown = std::min(1.0f, phone.aspect / camera.aspect);  // of the screen's height
-  return worldSize / camera.viewHeight() * heightShown * phone.heightInches() * kDpPerInch;
+float pointsOnScreen(float worldSize, const Camera& camera, const PhoneScreen& screen) {
+  float heightShown = std::min(1.0f, screen.aspect / camera.aspect);  // of the screen's height
+  return worldSize / camera.viewHeight() * heightShown * screen.heightPoints;
 }
 
-float minTouchSize(const Camera& camera, const Phone& phone) { return kMinTouchDp / dpOnPhone(1, camera, phone); }
+float minTouchSize(const Camera& camera, const PhoneScreen& screen) {
+  return kMinTouchPoints / pointsOnScreen(1, camera, screen);
+}
 
 }  // namespace eng::assets

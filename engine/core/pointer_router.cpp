@@ -8,7 +8,11 @@
 
 namespace eng {
 
+// Past the play view's sides a wider screen shows only backdrops and what
+// is pinned to its corners; only these take a press there, never something
+// the player cannot see (a tool waiting off the play view).
 Object* PointerRouter::pick(Vec2 p) const {
+  bool beyond = !world_.camera().inPlayView(p);
   Object* best = nullptr;
   int bestOrder = INT_MIN;
   float bestZ = 0;
@@ -16,6 +20,7 @@ Object* PointerRouter::pick(Vec2 p) const {
     if (!c->isActiveAndEnabled() || !c->contains(p)) continue;
     Object& o = c->object();
     auto* sprite = o.get<Sprite>();
+    if (beyond && !(sprite && sprite->beyondPlayView)) continue;
     int order = sprite ? sprite->order : 0;
     float z = o.position().z;
     bool better = !best || order > bestOrder || (order == bestOrder && z <= bestZ);

@@ -2,7 +2,8 @@
 // Sends the frame's pointer events to scene objects. A press goes to the
 // topmost enabled collider under the pointer (highest sprite order, then the
 // nearest z, then the latest in scene order); that object gets the moves and
-// the release even when the pointer has left it.
+// the release even when the pointer has left it. Past the play view only
+// what is drawn there (a sprite that is `beyondPlayView`) takes a press.
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 

@@ -65,11 +65,13 @@ struct SceneNeed {
   bool shared = false;
 };
 
-// Which of a component's per-frame and per-contact hooks its type overrides:
-// the world calls none that no type overrides. Unknown types call them all.
+// Which of a component's per-frame, per-contact and pointer hooks its type
+// overrides: the world calls none that no type overrides. Unknown types call
+// them all. A type with pointer hooks answers a press (a button, a drag).
 struct Hooks {
   bool update = true;
   bool contacts = true;
+  bool pointer = true;
 };
 
 struct TypeInfo {

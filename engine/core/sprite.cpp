@@ -11,7 +11,8 @@ static void describeSprite(TypeBuilder<T>& t) {
       .field("pivot", &T::pivot)
       .field("tiled", &T::tiled)
       .field("flipX", &T::flipX)
-      .field("textureOffset", &T::textureOffset);
+      .field("textureOffset", &T::textureOffset)
+      .field("beyondPlayView", &T::beyondPlayView);
 }
 
 void Sprite::describe(TypeBuilder<Sprite>& t) { describeSprite(t); }

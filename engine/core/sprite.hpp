@@ -5,6 +5,9 @@
 // 0.5) the centre, (0.5, 1) the top edge. Higher `order` draws on top.
 // `textureOffset` slides the art inside its own rectangle, in shares of its
 // width and height, wrapping round: a band of clouds scrolls by moving it.
+// Only a sprite that is `beyondPlayView` shows past the play view's sides
+// on a wider screen (a backdrop, or a button pinned to a screen's corner),
+// and only its object takes a press there.
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -21,6 +24,7 @@ class Sprite : public Component {
   bool tiled = false;
   bool flipX = false;
   Vec2 textureOffset{};
+  bool beyondPlayView = false;
 
   float alpha() const { return color.a; }
   void setAlpha(float a) { color.a = a; }

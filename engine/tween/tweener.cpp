@@ -156,6 +156,19 @@ void Tweener::stop(TweenId id) {
   if (Tween* tween = find(id)) end(*tween);
 }
 
+void Tweener::pause(TweenId id) {
+  if (Tween* tween = find(id)) tween->paused = true;
+}
+
+void Tweener::resume(TweenId id) {
+  if (Tween* tween = find(id)) tween->paused = false;
+}
+
 bool Tweener::running(TweenId id) const { return find(id) != nullptr; }
+
+bool Tweener::playing(TweenId id) const {
+  const Tween* tween = find(id);
+  return tween && !tween->paused;
+}
 
 }  // namespace eng::tween

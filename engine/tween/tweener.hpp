@@ -87,9 +87,13 @@ class Tweener {
   void stopAll(uint32_t target);
 
   void stop(TweenId id);
+  void pause(TweenId id);
+  void resume(TweenId id);
   // True until the tween completes, is stopped or loses its target; paused
   // and delayed tweens are running.
   bool running(TweenId id) const;
+  // Running and not paused: moving now, or waiting out its delay to move.
+  bool playing(TweenId id) const;
   size_t size() const { return live_; }
 
  private:

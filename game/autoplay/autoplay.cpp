@@ -23,6 +23,9 @@ Player& startPlaying(eng::World& world, Say say) {
   player->onLevelCompleted = [say](const std::string& scene, double seconds) {
     if (say) say(format("autoplay: completed %s in %.1f s of game time", scene, seconds));
   };
+  player->onFault = [say](std::string_view fault) {
+    if (say) say("autoplay: fault " + std::string(fault));
+  };
   world.addFramePump([player](eng::World&) { player->look(); });
   return *player;
 }
@@ -35,26 +38,37 @@ class Referee {
 
   // The outcome once play is over; nothing while it goes on.
   std::optional<Outcome> judge(const eng::World& world) const {
-    Outcome out{.levels = player_.levelsCompleted(), .seconds = world.time().time - start_};
+    Outcome out;
+    out.levels = player_.levelsCompleted();
+    out.seconds = world.time().time - start_;
     if (out.levels >= goal_.levels && (goal_.thenIn.empty() || world.sceneName() == goal_.thenIn)) {
       out.reachedGoal = true;
       if (say_ && !goal_.thenIn.empty()) say_("autoplay: every level done, back on " + std::string(goal_.thenIn));
-      return out;
+      return over(out);
     }
     if (player_.secondsWithoutProgress() >= goal_.stuckAfter) {
       if (say_)
         say_(format("autoplay: stuck in %s: nothing changed for %.0f s of game time", world.sceneName(),
                     player_.secondsWithoutProgress()));
-      return out;
+      return over(out);
     }
     if (out.seconds >= goal_.giveUpAfter) {
       if (say_) say_(format("autoplay: gave up in %s after %.0f s of game time", world.sceneName(), out.seconds));
-      return out;
+      return over(out);
     }
     return std::nullopt;
   }
 
  private:
+  // Play is over: what it found on the way, and a last word on it.
+  Outcome over(Outcome out) const {
+    out.faults = player_.faults();
+    if (say_ && !out.faults.empty())
+      say_("autoplay: " + std::to_string(out.faults.size()) + " fault" + (out.faults.size() == 1 ? "" : "s") +
+           " found on the way");
+    return out;
+  }
+
   const Player& player_;
   Goal goal_;
   Say say_;

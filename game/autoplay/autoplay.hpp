@@ -4,7 +4,9 @@
 // completes and whether it reached its goal or got stuck.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/world.hpp"
 #include "game/autoplay/player.hpp"
@@ -22,6 +24,9 @@ struct Outcome {
   bool reachedGoal = false;
   int levels = 0;
   double seconds = 0;  // of game time
+  std::vector<std::string> faults;  // what a player must never meet (PlayAudit), found on the way
+  // The goal reached with nothing found on the way.
+  bool clean() const { return reachedGoal && faults.empty(); }
 };
 
 using Say = std::function<void(std::string_view line)>;

@@ -2,6 +2,7 @@
 // The bot's one finger: a queue of gestures played one event a frame, in
 // world points, as a player's finger would on the screen.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/core/world.hpp"
@@ -29,6 +30,11 @@ class Finger {
   size_t queued() const { return queue_.size() - next_; }
   bool down() const { return plannedDown_; }
   eng::Vec2 where() const { return planned_; }  // after the queued gestures
+  // Where this frame's event presses, if it is a press.
+  std::optional<eng::Vec2> pressingNow() const {
+    if (!busy() || queue_[next_].kind != Kind::Press) return std::nullopt;
+    return queue_[next_].at;
+  }
   // Sends this frame's event, if any, to the world's input.
   void step(eng::World& world);
   void clear() {

@@ -24,6 +24,7 @@ constexpr float kFadeSeen = 0.05f;       // less than this is no visible change
 constexpr float kStrokeBeyondTool = 1.6f;  // a stroke clears the dirt by this much
 constexpr float kPastTheTip = 0.4f;      // what an arrow points at lies this far past its tip
 constexpr float kProbeStep = 0.1f, kProbeReach = 2.5f;
+constexpr float kGripInside = 0.3f;  // how far past the edge a tool is taken
 constexpr double kUnreachableSeconds = 10;
 constexpr int kStrokesAfterArrowGoes = 2;  // a player scrubs on a moment after the dirt vanishes
 // Parts of a tool tried on the dirt, as fractions along its length.
@@ -40,15 +41,21 @@ eng::Vec2 xy(eng::Vec3 v) { return {v.x, v.y}; }
 
 }  // namespace
 
-Player::Player(eng::World& world) : world_(world), screen_(world) {}
+Player::Player(eng::World& world) : world_(world), screen_(world), audit_(screen_) {
+  audit_.onFault = [this](std::string_view fault) {
+    if (onFault) onFault(fault);
+  };
+}
 
 void Player::look() {
   // Motion matters only to a decision, made when the finger has nothing
   // left to do; the looks of the frames just before it are enough.
   if (finger_.queued() <= MotionWatch::kFramesRemembered) motion_.look(screen_.objects(), world_.time().frame);
   progress_.look(world_, screen_.objects());
+  audit_.look();
   if (!seenScene_ || world_.sceneName() != scene_) enterScene();
   if (!finger_.busy()) decide();
+  if (std::optional<eng::Vec2> at = finger_.pressingNow()) audit_.press(*at);
   finger_.step(world_);
 }
 
@@ -80,24 +87,31 @@ void Player::decide() {
 // --- what to touch ---
 
 bool Player::useSomethingThatMoves() {
+  // A Next button comes last: a player who may still wash the rest of the
+  // plates does so before moving on.
   eng::Object* best = nullptr;
   eng::Vec2 bestAt{};
+  bool bestIsNext = false;
   for (eng::Object* o : motion_.movingNow()) {
     if (!screen_.shows(*o) || Screen::isWayOut(*o)) continue;
     std::optional<eng::Vec2> at = screen_.touchPoint(*o);
     if (!at || !screen_.onScreen(*at) || screen_.under(*at) != o) continue;
-    if (!best || readsBefore(*at, bestAt)) {
+    bool next = Screen::isNextButton(*o);
+    if (!best || (bestIsNext && !next) || (next == bestIsNext && readsBefore(*at, bestAt))) {
       best = o;
       bestAt = *at;
+      bestIsNext = next;
     }
   }
-  if (!best) return false;
+  if (!best || (bestIsNext && !readyToLeave())) return false;
   if (screen_.isLiveButton(*best))
     tap(*best, bestAt);
   else
     hold(*best, bestAt, Holding::Item);
   return true;
 }
+
+bool Player::readyToLeave() const { return progress_.secondsStill(world_) >= kSecondsBeforeLeaving; }
 
 bool Player::pickUpThePointedTool() {
   std::optional<Pointing> arrow = screen_.arrow(kToolArrow);
@@ -106,6 +120,12 @@ bool Player::pickUpThePointedTool() {
     eng::Vec2 p = arrow->at(d);
     eng::Object* o = screen_.under(p);
     if (o && screen_.shows(*o) && !screen_.isLiveButton(*o) && !here_->stayPut.contains(o->name())) {
+      // Not on its very edge, where a finger may just miss it: a little way in.
+      for (float in = kGripInside; in > 0; in -= kProbeStep)
+        if (screen_.under(arrow->at(d + in)) == o) {
+          p = arrow->at(d + in);
+          break;
+        }
       hold(*o, p, Holding::Tool);
       return true;
     }
@@ -132,7 +152,7 @@ bool Player::makeAChoice() {
   double bestPressed = 0;
   eng::Vec2 bestAt{};
   for (eng::Object* o : screen_.liveButtons()) {
-    if (Screen::isWayOut(*o)) continue;
+    if (Screen::isWayOut(*o) || (Screen::isNextButton(*o) && !readyToLeave())) continue;
     auto it = here_->pressedAt.find(o->name());
     double pressed = it == here_->pressedAt.end() ? -std::numeric_limits<double>::infinity() : it->second;
     eng::Vec2 at = *screen_.touchPoint(*o);

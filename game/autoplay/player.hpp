@@ -12,6 +12,8 @@
 // a moment after the dirt vanishes. A numbered arrow over a button
 // asks for a tap. When only plain buttons are offered, it picks the one it
 // pressed least recently, leaving alone the ways out (home, back, sound).
+// A Next button comes last, once nothing else has changed for a while: the
+// bot plays all a level offers before it moves on.
 #include <functional>
 #include <map>
 #include <set>
@@ -21,6 +23,7 @@
 #include "engine/core/world.hpp"
 #include "game/autoplay/finger.hpp"
 #include "game/autoplay/motion_watch.hpp"
+#include "game/autoplay/play_audit.hpp"
 #include "game/autoplay/progress_watch.hpp"
 #include "game/autoplay/screen.hpp"
 
@@ -38,6 +41,9 @@ class Player {
   double secondsWithoutProgress() const { return progress_.secondsStill(world_); }
   // A Next button led out of a scene: its name and the game seconds spent in it.
   std::function<void(const std::string& scene, double seconds)> onLevelCompleted;
+  // What a player must never meet, found on the way (PlayAudit), each told once.
+  const std::vector<std::string>& faults() const { return audit_.faults(); }
+  std::function<void(std::string_view fault)> onFault;
 
   static constexpr const char* kHintArrow = "Arrow";
   static constexpr const char* kToolArrow = "Arrow21";
@@ -51,6 +57,9 @@ class Player {
   bool pickUpThePointedTool();
   bool tapAPointedButton();
   bool makeAChoice();
+  // Nothing has changed for a while: nothing is left to do here but Next.
+  bool readyToLeave() const;
+  static constexpr double kSecondsBeforeLeaving = 8;
   void tap(eng::Object& button, eng::Vec2 at);
   void hold(eng::Object& o, eng::Vec2 at, Holding what);
   void letGo();
@@ -70,6 +79,7 @@ class Player {
   Screen screen_;
   MotionWatch motion_;
   ProgressWatch progress_;
+  PlayAudit audit_;
   Finger finger_;
 
   std::string scene_;

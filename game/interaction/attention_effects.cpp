@@ -10,6 +10,20 @@ using eng::tween::kEndless;
 
 void AttentionEffect::onDestroy() { world().tweens().stop(tween_); }
 
+bool AttentionEffect::moving() const { return world().tweens().playing(tween_); }
+
+void AttentionEffect::hold(bool still) {
+  if (still)
+    world().tweens().pause(tween_);
+  else
+    world().tweens().resume(tween_);
+}
+
+void holdWhileHeld(eng::Object& thing, bool held) {
+  for (const auto& c : thing.components())
+    if (auto* effect = dynamic_cast<AttentionEffect*>(c.get())) effect->hold(held);
+}
+
 void holdStill(eng::Object& thing) {
   thing.remove<ButtonEffect>();
   thing.world().tweens().pauseAll(thing.id());

@@ -9,6 +9,12 @@
 namespace game {
 
 class AttentionEffect : public eng::Component {
+ public:
+  // Its motion plays: started, and neither paused nor stopped.
+  bool moving() const;
+  // Holds the motion where it is, or lets it go on.
+  void hold(bool still);
+
  protected:
   void onDestroy() override;
   void keep(eng::tween::TweenId id) { tween_ = id; }
@@ -28,6 +34,10 @@ class ButtonEffect : public AttentionEffect {
  protected:
   void start() override;
 };
+
+// A thing taken in hand keeps still until it is let go: nothing wobbles
+// while it is held. Every attention effect on it is held or let go.
+void holdWhileHeld(eng::Object& thing, bool held);
 
 // A tool or an item whose job is done loses its wobble (its ButtonEffect) and
 // every motion it has: holdStill pauses them, leaving it as it is (an item

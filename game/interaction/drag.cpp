@@ -24,6 +24,7 @@ void DragBase::hideHintArrow() { showSprite(*this, "Arrow", 0, "release"); }
 void DragBase::onPointerDown() {
   offset = object().position() - pointerWorld();
   if (auto* sprite = object().get<eng::Sprite>()) sprite->order = handling().heldOrder;
+  holdWhileHeld(object(), true);
   reactToPress();
   playSound(*this, "ClickSound", "press");
   for (auto& f : ActionDownEvent) f();
@@ -40,6 +41,7 @@ void DragBase::onPointerUp() {
   world().platform().setCursorVisible(true);
   object().setPosition(Pos);
   if (auto* sprite = object().get<eng::Sprite>()) sprite->order = sort;
+  holdWhileHeld(object(), false);
   if (handling().hidesHintArrowOnRelease) hideHintArrow();
   reactToRelease();
   for (auto& f : ActionUpEvent) f();

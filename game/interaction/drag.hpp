@@ -1,8 +1,9 @@
 #pragma once
 // What the player moves by hand: a tool or a piece of clutter. Held, it
-// follows the finger with the grip point kept, draws on top (order 100) and
-// lies at z = 0; let go, it jumps back home with its own order. The cleaning
-// happens on the way, through the level's contact rules.
+// follows the finger with the grip point kept, draws on top (order 100),
+// lies at z = 0 and keeps still (its wobble waits); let go, it jumps back
+// home with its own order and wobbles on. The cleaning happens on the way,
+// through the level's contact rules.
 //
 // The mechanics are written once here. The seven drag components differ only
 // in what they add by the name of the object they sit on: their tables of
@@ -78,12 +79,20 @@ void describeDrag(eng::TypeBuilder<T>& t) {
   t.field("Pos", &T::Pos).field("sort", &T::sort).needs({"Arrow", "ClickSound"});
 }
 
-// Hands a thing to the player: it drags with D, its collider takes the
-// finger, and it wobbles to be noticed.
+// Hands a tool to the player as it arrives: it drags with D and its
+// collider takes the finger. A tool comes in still; the button that called
+// it was what wobbled.
+template <class D>
+void handTool(eng::Object& tool) {
+  tool.add<D>();
+  switchCollider(tool, true);
+}
+
+// Hands a loose thing to carry to the player: as a tool, and it wobbles to
+// be noticed.
 template <class D>
 void handOver(eng::Object& thing) {
-  thing.add<D>();
-  switchCollider(thing, true);
+  handTool<D>(thing);
   thing.add<ButtonEffect>();
 }
 

@@ -5,6 +5,8 @@
 //
 //   {.who = {.prefix = "CarpetItem", .from = 1, .to = 11}, .when = Press,
 //    .does = Does::HintOver, .object = "ToysBasketCollider", .dy = 0.75f}
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -57,6 +59,19 @@ struct DragReaction {
   int order = 0;
   bool fromSort = false;
 };
+
+// The tool arrow "Arrow21" points at a tool that came in: it is hidden while
+// the tool is held and shown again when the tool is let go.
+template <size_t N>
+constexpr std::array<DragReaction, 2 * N> toolArrowRows(const DragWho (&tools)[N]) {
+  std::array<DragReaction, 2 * N> rows{};
+  for (size_t i = 0; i < N; ++i) {
+    rows[2 * i] = {.who = tools[i], .does = DragReaction::Does::Hide, .object = "Arrow21"};
+    rows[2 * i + 1] = {.who = tools[i], .when = DragReaction::When::Release, .does = DragReaction::Does::Show,
+                       .object = "Arrow21"};
+  }
+  return rows;
+}
 
 // Runs, in table order, every row of `rows` for `when` that is for the held object.
 void react(DragBase& drag, std::span<const DragReaction> rows, DragReaction::When when);

@@ -29,6 +29,10 @@ eng::Vec3 DragMixIngredients::pointerWorld() const {
 
 void DragMixIngredients::onPointerDown() {
   offset = object().position() - pointerWorld();
+  // Carried, it shows over everything, as every carried thing does.
+  const auto* sprite = object().get<eng::Sprite>();
+  raisedBy_ = sprite ? kHeldOrder - sprite->order : 0;
+  shiftOrders(object(), raisedBy_);
   for (auto& f : ActionDownEvent) f();
 }
 
@@ -40,6 +44,8 @@ void DragMixIngredients::onPointerDrag() {
 
 void DragMixIngredients::onPointerUp() {
   world().platform().setCursorVisible(true);
+  shiftOrders(object(), -raisedBy_);
+  raisedBy_ = 0;
   for (auto& f : ActionUpEvent) f();
   doBasicCollison();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // An ingredient dragged into a bowl. Held, it follows the finger with the
-// grip point kept; let go, it stays where it was dropped. Dropped inside the
-// bowl it is done: it can no longer be picked up, draws 50 orders lower (it
-// sinks into the bowl's contents) and the hint arrow goes.
+// grip point kept and draws on top (order 100, as a held tool does); let go,
+// it stays where it was dropped, at its own order. Dropped inside the bowl
+// it is done: it can no longer be picked up, draws 50 orders lower (it sinks
+// into the bowl's contents) and the hint arrow goes.
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,7 @@ class DragMixIngredients : public eng::Component {
   std::vector<std::function<void()>> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 
   static constexpr int kSinkOrders = -50;
+  static constexpr int kHeldOrder = 100;
 
   // The drop test, run on every release: true, and the ingredient done, when it lies in the bowl.
   bool doBasicCollison();
@@ -42,6 +44,7 @@ class DragMixIngredients : public eng::Component {
 
  private:
   eng::Vec3 pointerWorld() const;
+  int raisedBy_ = 0;  // while held
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 # it looked instead of falling back on the source tree.
 #   BUILD    the build tree to install
 #   SOURCE   the source tree (its assets, and the session played)
+#   BINDIR   the folder under the prefix that holds the executable
+#   APP_ID   the game's id, which names its desktop entry
 #   SESSION  a session script, and EXPECT a line it prints
 #   RUN_SPOTLESS  the script that runs the game once and judges the run
 set(base "$ENV{TMPDIR}")
@@ -23,7 +25,7 @@ endfunction()
 # SPOTLESS_ASSETS is unset unless ENV sets it.
 function(run name exit)
   cmake_parse_arguments(PARSE_ARGV 2 run "" "" "ENV;ARGS;EXPECT;REJECT")
-  set(command -E env --unset=SPOTLESS_ASSETS ${run_ENV} ${moved}/bin/spotless ${run_ARGS})
+  set(command -E env --unset=SPOTLESS_ASSETS ${run_ENV} ${moved}/${BINDIR}/spotless ${run_ARGS})
   list(JOIN command "|" args)
   list(JOIN run_EXPECT "|" expect)
   list(JOIN run_REJECT "|" reject)
@@ -47,7 +49,8 @@ set(moved ${tmp}/moved)
 file(RENAME ${tmp}/first ${moved})
 set(assets ${moved}/share/spotless)
 
-foreach(file bin/spotless share/applications/spotless.desktop share/icons/hicolor/scalable/apps/spotless.svg)
+foreach(file ${BINDIR}/spotless share/applications/${APP_ID}.desktop share/icons/hicolor/scalable/apps/spotless.svg
+             share/man/man6/spotless.6.gz share/metainfo/${APP_ID}.metainfo.xml)
   if(NOT EXISTS ${moved}/${file})
     fault("not installed: ${file}")
   endif()

@@ -4,8 +4,9 @@
 // desktop, the browser's back button on the phone). Once on a desktop with
 // the mouse, once on a phone held landscape with a finger. On the way: the
 // game stands still while the page is hidden, sound plays once the player
-// has tapped, and the settings are kept in local storage. Any console error
-// fails the run. Prints the page's compressed size and its first frame's
+// has tapped, and the settings are kept in local storage. Then the phone's
+// screen (phone_screen.mjs): filled, buttons big enough, the turn card held
+// upright, the notches kept clear. Any console error fails the run. Prints the page's compressed size and its first frame's
 // time.
 //
 //   node play_in_browser.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
@@ -13,6 +14,7 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
+import { checkPhoneScreen } from './phone_screen.mjs';
 import { servePage } from './serve.mjs';
 
 const [pageFolder, shots = '.'] = process.argv.slice(2);
@@ -282,6 +284,9 @@ try {
   const problems = await badSettings(browser, url);
   for (const e of problems) console.error(`bad settings: ${e}`);
   failed ||= problems.length > 0;
+  const screen = await checkPhoneScreen(browser, url, shots);
+  for (const e of screen) console.error(`phone screen: ${e}`);
+  failed ||= screen.length > 0;
 } catch (e) {
   console.error(`browser test: ${e.message}`);
   failed = true;

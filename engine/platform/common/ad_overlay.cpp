@@ -89,7 +89,7 @@ void AdOverlay::draw(const World& world, const ViewMapping& view) {
 void AdOverlay::drawBanners(const ads::SimulatedNetwork& network) {
   for (const ads::BannerState& banner : network.banners()) {
     if (!banner.visible) continue;
-    Rect r = bannerRect(banner.position, view_.logical);
+    Rect r = bannerRect(banner.position, view_.shownLogical());
     Color background = banner.background.a > 0 ? banner.background : Color{0.85f, 0.85f, 0.85f, 1};
     fill(r, background);
     frame(r, inkOn(background), 2);
@@ -101,7 +101,7 @@ void AdOverlay::drawCard(const ads::SimulatedNetwork& network) {
   const ads::ShowingAd ad = *network.showingAd();
   AdCardLayout layout = adCardLayout(view_.logical);
   const Rect& c = layout.card;
-  fill({0, 0, view_.logical.x, view_.logical.y}, kDim);
+  fill(view_.shownLogical(), kDim);
   fill(c, kPaper);
   frame(c, kInk, 4);
   fill({c.x, c.y, c.w, c.h * 0.2f}, kAccent);
@@ -121,7 +121,7 @@ void AdOverlay::drawCard(const ads::SimulatedNetwork& network) {
 void AdOverlay::drawDebugger(const ads::SimulatedNetwork& network) {
   Vec2 s = view_.logical;
   Rect panel{s.x * 0.15f, s.y * 0.12f, s.x * 0.7f, s.y * 0.76f};
-  fill({0, 0, s.x, s.y}, kDim);
+  fill(view_.shownLogical(), kDim);
   fill(panel, kPaper);
   frame(panel, kInk, 4);
   float line = s.y * 0.045f, centre = panel.x + panel.w / 2;

@@ -106,12 +106,13 @@ void SceneDrawer::placeSprites(const Camera& camera, const ViewMapping& view) {
 void SceneDrawer::placeSprite(Drawable& d, const Camera& camera, const ViewMapping& view) {
   const Sprite& sprite = *static_cast<const Sprite*>(d.component);
   d.shown = false;
+  d.wide = sprite.beyondPlayView;
   if (sprite.color.a <= 0 || d.fill <= 0 || sprite.resource.empty()) return;
   Vec2 own = art_.unitSize(sprite.resource);
   Vec2 units = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : own;
   Pose pose = poseOf(sprite.object());
   d.placement = placePicture(pose, units, sprite.pivot, sprite.flipX, d.fill, camera, view);
-  if (!mayShow(d.placement, view.viewport())) return;
+  if (!mayShow(d.placement, clipOf(d))) return;
   Vec2 scale{std::abs(pose.scale.x) * outputPerUnit(camera, view), std::abs(pose.scale.y) * outputPerUnit(camera, view)};
   Vec2 pixels{units.x * scale.x, units.y * scale.y};
   Vec2 tile = sprite.tiled ? Vec2{own.x * scale.x, own.y * scale.y} : Vec2{};
@@ -119,16 +120,16 @@ void SceneDrawer::placeSprite(Drawable& d, const Camera& camera, const ViewMappi
   d.shown = true;
 }
 
-// The last opaque picture that covers the whole view hides everything
+// The last opaque picture that covers all that is shown hides everything
 // before it; their art still counts as drawn, so that it stays cached for
 // when the cover goes.
-std::optional<size_t> SceneDrawer::cover(const Rect& viewport) {
+std::optional<size_t> SceneDrawer::cover() {
   std::optional<size_t> first;
   for (size_t i = drawables_.size(); i-- > 0;) {
     const Drawable& d = drawables_[i];
-    if (d.kind != DrawKind::Sprite || !d.shown) continue;
+    if (d.kind != DrawKind::Sprite || !d.shown || clipOf(d) != shown_) continue;
     const Sprite& sprite = *static_cast<const Sprite*>(d.component);
-    if (sprite.color.a < 1 || !coversWhole(d.placement, viewport)) continue;
+    if (sprite.color.a < 1 || !coversWhole(d.placement, shown_)) continue;
     if (art_.texture(d.art).opaque) {
       first = i;
       break;
@@ -143,35 +144,46 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view, Color backdr
   const Camera& camera = world.camera();
   art_.beginFrame();
   text_.beginFrame();
+  viewport_ = view.viewport();
+  shown_ = view.shown();
   gatherDrawItems(world, drawables_);
   readArt();
   placeSprites(camera, view);
-  Rect v = view.viewport();
-  std::optional<size_t> covering = cover(v);
+  std::optional<size_t> covering = cover();
   if (!covering) {
-    SDL_FRect picture{v.x, v.y, v.w, v.h};
+    SDL_FRect picture{shown_.x, shown_.y, shown_.w, shown_.h};
     SDL_SetRenderDrawColor(renderer_, byte(backdrop.r), byte(backdrop.g), byte(backdrop.b), 255);
     SDL_RenderFillRectF(renderer_, &picture);
   }
-  SDL_Rect clip{int(v.x), int(v.y), int(v.w), int(v.h)};
-  SDL_RenderSetClipRect(renderer_, &clip);
   covered_ = 0;
-  viewport_ = v;
   ++frames_;
   if (covering) ++coveredFrames_;
+  clip_ = nullptr;
   for (size_t i = covering.value_or(0); i < drawables_.size(); ++i) {
     const Drawable& d = drawables_[i];
     switch (d.kind) {
       case DrawKind::Sprite: drawSprite(d); break;
-      case DrawKind::Text: drawText(*static_cast<const Text*>(d.component), camera, view); break;
+      case DrawKind::Text:
+        clipTo(viewport_);
+        drawText(*static_cast<const Text*>(d.component), camera, view);
+        break;
       case DrawKind::Particles:
+        clipTo(viewport_);
         particles_.draw(*static_cast<const ParticleEffect*>(d.component), camera, view);
         break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   stretches_.endFrame();
+  const Rect& v = viewport_;
   coverage_ = v.w > 0 && v.h > 0 ? covered_ / (double(v.w) * double(v.h)) : 0;
+}
+
+void SceneDrawer::clipTo(const Rect& area) {
+  if (clip_ == &area) return;
+  clip_ = &area;
+  SDL_Rect clip{int(area.x), int(area.y), int(area.w), int(area.h)};
+  SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SceneDrawer::drawSprite(const Drawable& d) {
@@ -179,6 +191,7 @@ void SceneDrawer::drawSprite(const Drawable& d) {
   ArtTexture art = art_.texture(d.art);
   const Sprite& sprite = *static_cast<const Sprite*>(d.component);
   if (!art.texture) return;
+  clipTo(clipOf(d));
   copyWrapped(renderer_, stretches_, art, d.placement, sprite.color, sprite.textureOffset);
   covered_ += areaWithin(d.placement.target, viewport_);
 }
@@ -192,9 +205,9 @@ void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMap
   float unitsPerPixel = text.size / float(line->letterPixels);
   Vec2 units{line->width * unitsPerPixel, line->height * unitsPerPixel};
   Placement p = placePicture(pose, units, {0.5f, 0.5f}, false, 1, camera, view);
-  if (!mayShow(p, view.viewport())) return;
+  if (!mayShow(p, viewport_)) return;
   copy(renderer_, stretches_, {line->texture, false}, p, text.color);
-  covered_ += areaWithin(p.target, view.viewport());
+  covered_ += areaWithin(p.target, viewport_);
 }
 
 }  // namespace eng::sdl

@@ -39,8 +39,7 @@ class Session {
         audio_(*audio::givenOrRead(options.sounds, options.assets / "sounds", world.log()), world.log()),
         painter_(window.renderer(), options.assets / "sprites", world.log()),
         pointer_(options.recordFrame ? staged_ : world.input()), sceneArt_(painter_.art(), options.sceneSprites) {
-    platform_.onPrepareScene(
-        [this](const std::string& scene) { sceneArt_.prepare(scene, world_, window_.view(followAspect(world_.camera()))); });
+    platform_.onPrepareScene([this](const std::string& scene) { sceneArt_.prepare(scene, world_, view()); });
     world_.setPlatform(&platform_);
     audio_.attach(world_);
     pointer_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
@@ -57,6 +56,7 @@ class Session {
   int run();
 
  private:
+  ViewMapping view();
   void pollEvents();
   void step(double realSeconds);
   void feedOneEvent();
@@ -155,7 +155,7 @@ void Session::feedOneEvent() {
 // waits; where it does not (a virtual display), the pacer holds each
 // present to a steady beat of the display's refresh.
 std::optional<int> Session::drawAndPresent() {
-  ViewMapping view = window_.view(followAspect(world_.camera()));
+  ViewMapping view = this->view();
   Clock::time_point drawStart = Clock::now();
   sceneArt_.beforeDraw(world_);
   painter_.draw(world_, view);
@@ -179,8 +179,19 @@ std::optional<int> Session::drawAndPresent() {
   return std::nullopt;
 }
 
-void Session::pollEvents() {
+// The window shows the scene's backdrops past the play view's sides, and
+// the corner buttons go out to its corners. A recording keeps to the play
+// view: it is replayed headless, where the buttons are where the scene put
+// them.
+ViewMapping Session::view() {
   ViewMapping view = window_.view(followAspect(world_.camera()));
+  view.widest = options_.recordFrame ? 0 : kWidestShown;
+  showOnCamera(world_.camera(), view);
+  return view;
+}
+
+void Session::pollEvents() {
+  ViewMapping view = this->view();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     AppEvent app = pointer_.handle(event, view, platform_.multiTouch());
@@ -197,7 +208,7 @@ void Session::suspendWhileAway() {
 
 bool Session::saveScreenshot(const ViewMapping& view) {
   std::string error;
-  bool saved = writePng(readPixels(window_.renderer(), view.viewport()), *options_.screenshot, error);
+  bool saved = writePng(readPixels(window_.renderer(), view.shown()), *options_.screenshot, error);
   if (!saved)
     std::fprintf(stderr, "spotless: the screenshot %s was not saved: %s\n", options_.screenshot->c_str(),
                  error.c_str());

@@ -48,15 +48,22 @@ bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
   const Camera& camera = world.camera();
   gatherDrawItems(world, items_);
   if (!allSettled() && drawnWhole_) return false;
-  beginFrame(view.viewport());
+  viewport_ = view.viewport();
+  shown_ = view.shown();
+  clip_ = nullptr;
+  beginFrame(shown_);
   bool complete = true;
   for (const DrawItem& d : items_) {
     switch (d.kind) {
       case DrawKind::Sprite:
         complete &= drawSprite(*static_cast<const Sprite*>(d.component), d.fill, camera, view);
         break;
-      case DrawKind::Text: drawText(*static_cast<const Text*>(d.component), camera, view); break;
+      case DrawKind::Text:
+        keepTo(viewport_);
+        drawText(*static_cast<const Text*>(d.component), camera, view);
+        break;
       case DrawKind::Particles:
+        keepTo(viewport_);
         stampParticles(*static_cast<const ParticleEffect*>(d.component), camera, view, particles_, stamps_);
         for (const ParticleStamp& s : stamps_) drawParticle(s);
         break;
@@ -76,12 +83,20 @@ bool CanvasPainter::drawSprite(const Sprite& sprite, float fill, const Camera& c
   Vec2 units = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : a.units;
   Pose pose = poseOf(sprite.object());
   ArtDraw d{placePicture(pose, units, sprite.pivot, sprite.flipX, fill, camera, view), sprite.color, {}, sprite.textureOffset};
-  if (!mayShow(d.placement, view.viewport())) return true;
+  const Rect& area = sprite.beyondPlayView ? shown_ : viewport_;
+  if (!mayShow(d.placement, area)) return true;
+  keepTo(area);
   if (sprite.tiled) {
     float k = outputPerUnit(camera, view);
     d.tile = {a.units.x * std::abs(pose.scale.x) * k, a.units.y * std::abs(pose.scale.y) * k};
   }
   return drawArt(fileOf(sprite.resource), d);
+}
+
+void CanvasPainter::keepTo(const Rect& area) {
+  if (clip_ == &area) return;
+  clip_ = &area;
+  clipTo(area);
 }
 
 void CanvasPainter::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame on the page's canvas: the scene in the draw list's order,
-// sprites placed as on the desktop, then the ad placeholders. The browser
+// sprites placed and kept to the play view or shown beyond it as on the
+// desktop, then the ad placeholders. The browser
 // draws the SVG art itself, sharp at any size, once it has decoded it; until
 // a new scene's pictures are all decoded, the last whole frame stays up.
 #include <filesystem>
@@ -44,12 +45,15 @@ class CanvasPainter {
   bool allSettled();
   bool drawSprite(const Sprite& sprite, float fill, const Camera& camera, const ViewMapping& view);
   void drawText(const Text& text, const Camera& camera, const ViewMapping& view);
+  void keepTo(const Rect& area);  // clips to it, unless already
 
   std::filesystem::path root_;
   Log& log_;
   std::unordered_map<std::string, Art> arts_;
   std::vector<DrawItem> items_;
   bool drawnWhole_ = false;
+  Rect viewport_{}, shown_{};
+  const Rect* clip_ = nullptr;
   std::vector<Particle> particles_;
   std::vector<ParticleStamp> stamps_;
   WebFlatCanvas flat_;

@@ -28,6 +28,7 @@ var SpotlessPage = {
     return this.context;
   },
 
+  // The canvas's size in points and pixels, and the safe-area insets.
   fitCanvas: function (out) {
     this.page();
     var ratio = window.devicePixelRatio || 1;
@@ -37,9 +38,11 @@ var SpotlessPage = {
       this.canvas.width = pw;
       this.canvas.height = ph;
     }
-    HEAPF32.set([w, h, pw, ph], out >> 2);
+    var insets = SpotlessScreen.insets();
+    HEAPF32.set([w, h, pw, ph, insets.left, insets.top, insets.right, insets.bottom], out >> 2);
   },
 
+  // Black bars, and the picture's backdrop over all that is shown.
   beginFrame: function (x, y, w, h) {
     var c = this.page();
     c.setTransform(1, 0, 0, 1, 0, 0);
@@ -48,6 +51,13 @@ var SpotlessPage = {
     c.fillRect(0, 0, this.canvas.width, this.canvas.height);
     c.fillStyle = 'rgb(40, 34, 52)';
     c.fillRect(x, y, w, h);
+    c.save();
+  },
+
+  // Keeps what is drawn next inside a rectangle: the play view, or all that is shown.
+  clipTo: function (x, y, w, h) {
+    var c = this.context;
+    c.restore();
     c.save();
     c.beginPath();
     c.rect(x, y, w, h);
@@ -363,11 +373,11 @@ var SpotlessPage = {
     screen.orientation.lock('landscape').catch(function () {});
   },
 
+  // The game's screens switch full screen off as they start, as the phone's
+  // status bar came back; a page's full screen is the player's, asked for on
+  // their first touch (SpotlessScreen), and is left as it is.
   fullScreen: function (on) {
-    if (on && !document.fullscreenElement && this.canvas.requestFullscreen)
-      this.canvas.requestFullscreen().catch(function () {});
-    else if (!on && document.fullscreenElement)
-      document.exitFullscreen().catch(function () {});
+    if (on && !document.fullscreenElement) SpotlessScreen.goFullScreen();
   },
 
   keepAwake: function (on) {

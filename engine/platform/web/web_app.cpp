@@ -1,13 +1,16 @@
 #include "engine/platform/web/web_app.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/audio/recipe_book.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/common/ad_layout.hpp"
 #include "engine/platform/common/pointer_hold.hpp"
@@ -15,6 +18,7 @@
 #include "engine/platform/web/web_audio.hpp"
 #include "engine/platform/web/web_platform.hpp"
 #include "engine/prefs/store.hpp"
+#include "engine/ui/button.hpp"
 
 namespace eng::web {
 
@@ -24,6 +28,7 @@ namespace {
 EM_JS(void, js_restore_settings, (const char* file), { SpotlessPage.restoreSettings(UTF8ToString(file)); });
 EM_JS(void, js_keep_settings, (const char* file), { SpotlessPage.keepSettings(UTF8ToString(file)); });
 EM_JS(int, js_take_back_presses, (), { return SpotlessPage.takeBackPresses(); });
+EM_JS(void, js_show_turn_card, (int on), { SpotlessScreen.showTurnCard(on != 0); });
 EM_JS(void, js_frame_drawn, (int complete, const char* scene, double time, int presses, int covered, float closeX,
                              float closeY), {
   SpotlessPage.frameDrawn(complete != 0, UTF8ToString(scene), time, presses, covered != 0, closeX, closeY);
@@ -47,9 +52,11 @@ class Session {
 
   void frame();
   bool whereIs(std::string_view name, Vec2& at) const;
+  std::string buttonBoxes();
 
  private:
   void listen();
+  void fitScreen();
   static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
   static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
   static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
@@ -68,6 +75,7 @@ class Session {
   double last_ = emscripten_get_now();
   int keptSaves_ = 0;  // the settings store's saves already copied to the browser's storage
   bool hidden_ = false;
+  bool upright_ = false;  // the page is taller than wide: the game waits under the turn card
 };
 
 void Session::listen() {
@@ -138,7 +146,7 @@ EM_BOOL Session::onBlur(int, const EmscriptenFocusEvent*, void* self) {
 // autoplay bot's finger) work the ad's controls as well.
 void Session::step(double realSeconds) {
   bool covered = painter_.overlay().covers(world_);
-  bool away = hidden_ || covered;
+  bool away = hidden_ || covered || upright_;
   world_.setSuspended(away);
   world_.audio().paused = away;
   for (int n = js_take_back_presses(); n > 0; --n) world_.input().releaseBack();
@@ -152,11 +160,13 @@ void Session::frame() {
     emscripten_cancel_main_loop();
     return;
   }
+  fitScreen();
   double now = emscripten_get_now();
   step((now - last_) / 1000);
   last_ = now;
   Camera& camera = world_.camera();
-  view_ = fitCanvas(followAspect(camera));
+  view_.logical = followAspect(camera);  // a new scene may have set another aspect
+  showOnCamera(camera, view_);
   bool complete = painter_.draw(world_, view_);
   if (int saves = world_.prefs().saves(); saves != keptSaves_) {
     keptSaves_ = saves;
@@ -170,12 +180,56 @@ void Session::frame() {
                  closeAt.x, closeAt.y);
 }
 
+// The page's shape, before the frame, so that what is pinned to the
+// screen's corners is there when the frame's presses arrive. Held upright,
+// the game stands still under a card that asks for the phone to be turned,
+// and a finger that was down is let go.
+void Session::fitScreen() {
+  view_ = fitCanvas(followAspect(world_.camera()));
+  showOnCamera(world_.camera(), view_);
+  bool upright = view_.window.y > view_.window.x;
+  if (upright == upright_) return;
+  upright_ = upright;
+  if (upright_) hold_.cancel();
+  js_show_turn_card(upright_);
+}
+
 // Where an active object of the scene is on the page, in the page's points.
 bool Session::whereIs(std::string_view name, Vec2& at) const {
   const Object* o = world_.find(name);
   if (!o) return false;
   at = view_.logicalToWindow(world_.camera().worldToScreen(o->position()));
   return true;
+}
+
+// Every button that can be pressed now, named, with the box a finger must
+// find on the page (its collider, in the page's points), and the ad's close
+// control while an ad covers the game; as JSON, for the page's tests.
+std::string Session::buttonBoxes() {
+  const Camera& camera = world_.camera();
+  float pointsPerUnit = view_.viewport().h / camera.viewHeight() * view_.window.y / view_.output.y;
+  std::string out = "[";
+  auto add = [&out](const std::string& name, Vec2 centre, Vec2 size) {
+    char box[160];
+    std::snprintf(box, sizeof box, "\"x\":%.2f,\"y\":%.2f,\"w\":%.2f,\"h\":%.2f}", centre.x - size.x / 2,
+                  centre.y - size.y / 2, size.x, size.y);
+    out += (out.size() > 1 ? ",{\"name\":\"" : "{\"name\":\"") + name + "\"," + box;
+  };
+  for (const Component* c : world_.components()) {
+    auto* button = dynamic_cast<const Button*>(c);
+    auto* collider = button ? button->object().get<BoxCollider>() : nullptr;
+    if (!button || !button->isActiveAndEnabled() || !collider || !collider->isActiveAndEnabled()) continue;
+    const physics::Box& box = collider->worldBox();
+    // Along the box's own sides, turned or not.
+    add(button->object().name(), view_.logicalToWindow(camera.worldToScreen({box.center.x, box.center.y, 0})),
+        box.halfSize * (2 * pointsPerUnit));
+  }
+  if (painter_.overlay().covers(world_)) {
+    Rect close = adCardLayout(camera.screen).close;
+    Vec2 a = view_.logicalToWindow({close.x, close.y}), b = view_.logicalToWindow({close.x + close.w, close.y + close.h});
+    add("ad close", {(a.x + b.x) / 2, (a.y + b.y) / 2}, {b.x - a.x, b.y - a.y});
+  }
+  return out + "]";
 }
 
 Session* running = nullptr;
@@ -193,6 +247,13 @@ void runWeb(World& world, const RunOptions& options) {
 
 // For the page's own tests: where an object is, so that a test taps what a
 // player would see. Null when the object is not in the scene.
+// For the page's tests: the buttons that can be pressed now, and where.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* spotless_buttons() {
+  static std::string out;
+  out = eng::web::running ? eng::web::running->buttonBoxes() : "[]";
+  return out.c_str();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const float* spotless_where(const char* name) {
   static float at[2];
   eng::Vec2 point;

@@ -9,6 +9,7 @@ namespace {
 // clang-format off
 EM_JS(void, js_fit_canvas, (float* out), { SpotlessPage.fitCanvas(out); });
 EM_JS(void, js_begin_frame, (float x, float y, float w, float h), { SpotlessPage.beginFrame(x, y, w, h); });
+EM_JS(void, js_clip_to, (float x, float y, float w, float h), { SpotlessPage.clipTo(x, y, w, h); });
 EM_JS(void, js_end_frame, (), { SpotlessPage.endFrame(); });
 EM_JS(int, js_art_size, (const char* file, float* out), { return SpotlessPage.artSize(UTF8ToString(file), out); });
 EM_JS(int, js_art_settled, (const char* file), { return SpotlessPage.artSettled(UTF8ToString(file)); });
@@ -28,12 +29,13 @@ EM_JS(void, js_label, (const char* text, float x, float y, float height, float w
 }  // namespace
 
 ViewMapping fitCanvas(Vec2 logical) {
-  float out[4] = {1, 1, 1, 1};
+  float out[8] = {1, 1, 1, 1, 0, 0, 0, 0};
   js_fit_canvas(out);
-  return {{out[0], out[1]}, {out[2], out[3]}, logical};
+  return {{out[0], out[1]}, {out[2], out[3]}, logical, kWidestShown, {out[4], out[6], out[5], out[7]}};
 }
 
 void beginFrame(const Rect& v) { js_begin_frame(v.x, v.y, v.w, v.h); }
+void clipTo(const Rect& a) { js_clip_to(a.x, a.y, a.w, a.h); }
 void endFrame() { js_end_frame(); }
 
 ArtState artSize(const std::string& file, Vec2& pixels) {

@@ -13,11 +13,14 @@
 namespace eng::web {
 
 // Sizes the canvas to the page at the screen's pixel density; the mapping
-// from the page's points to the canvas's pixels and the engine's screen.
+// from the page's points to the canvas's pixels and the engine's screen,
+// with the page's safe-area insets.
 ViewMapping fitCanvas(Vec2 logical);
 
-// Black bars, the picture's backdrop, and a clip to the picture.
-void beginFrame(const Rect& viewport);
+// Black bars and the picture's backdrop over all that is `shown`.
+void beginFrame(const Rect& shown);
+// Keeps what is drawn next inside `area` (canvas pixels).
+void clipTo(const Rect& area);
 void endFrame();
 
 enum class ArtState { Loading, Ready, Missing };

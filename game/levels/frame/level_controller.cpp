@@ -61,7 +61,10 @@ void LevelController::NextCome() {
     playSound(*this, "EndSound", "NextCome");
     playEffect(*this, frameValues().completionEffect, "NextCome");
     switchButton(*b, true);
-    if (auto* c = b->get<ButtonEffect>()) c->setEnabled(true);
+    if (auto* wobble = b->get<ButtonEffect>()) {
+      wobble->setEnabled(true);
+      wobble->hold(false);  // held still if it came before (the garage's second Next)
+    }
   });
 }
 

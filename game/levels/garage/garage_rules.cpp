@@ -107,7 +107,6 @@ void CarWashRules::finishTool(eng::Object& other) {
   switchCollider(*tool, false);
   switchCollider(object(), false);
   if (Scene3* g = garage("tool done")) g->SoundParticles2();
-  stopWobble(*tool);  // no wobble on the way out
   tweens().moveX(tool->id(), Scene3::kCarToolGoneX, 1).via(Ease::InCirc).onComplete([this] {
     if (Scene3* g = garage("tool gone")) afterTool(*g);
   });

@@ -24,6 +24,11 @@ constexpr DragReaction kGarage[] = {
      .arrowOffset = 2},
 };
 
+// A tool that came in has the tool arrow over it; in hand, the arrow waits.
+constexpr DragWho kTools[] = {kDust, kWater, {.prefix = "Liquid"}, {.prefix = "Sponge"}, kShower, {.prefix = "Towel"},
+                              kSpray};
+constexpr auto kToolArrow = toolArrowRows(kTools);
+
 constexpr DragReaction kCar[] = {
     {.who = kShower, .does = Does::HintAt, .x = kCarX, .y = kCarY},
     {.who = kShower, .does = Does::PlayEffect, .object = "ShowerParticle1"},
@@ -42,11 +47,11 @@ constexpr DragReaction kCar[] = {
 
 void s3_Drag1::describe(eng::TypeBuilder<s3_Drag1>& t) {
   describeDrag(t);
-  t.needs({"Basket", "showersound"}).needsFamily("Arrow", 1, 4).needsFamily("Dust", 1, 2).needsFamily("WaterMark", 1, 2);
+  t.needs({"Arrow21", "Basket", "showersound"}).needsFamily("Arrow", 1, 4).needsFamily("Dust", 1, 2).needsFamily("WaterMark", 1, 2);
 }
 
 std::span<const DragBase::Reactions> s3_Drag1::reactions() const {
-  static const Reactions tables[] = {kGarage, kCar};
+  static const Reactions tables[] = {kGarage, kCar, kToolArrow};
   return tables;
 }
 

@@ -81,16 +81,20 @@ void Scene3::toolIn(eng::Ref<eng::Object>& tool, std::string_view field) {
   eng::Object* t = fieldObject(tool, field, "tool in");
   if (!t) return;
   eng::Ref<eng::Object> toolRef(t);
-  tweens().move(t->id(), kToolAt, 1).via(Ease::InOutQuart).onComplete([toolRef] {
-    if (eng::Object* arrived = toolRef.get()) handOver<s3_Drag1>(*arrived);
+  tweens().move(t->id(), kToolAt, 1).via(Ease::InOutQuart).onComplete([this, toolRef] {
+    if (eng::Object* arrived = toolRef.get()) toolArrived(*arrived);
   });
+}
+
+void Scene3::toolArrived(eng::Object& tool) {
+  handTool<s3_Drag1>(tool);
+  pointToolArrowAt(tool);
 }
 
 template <class Then>
 void Scene3::toolDown(eng::Ref<eng::Object>& tool, std::string_view field, Then then) {
   eng::Object* t = fieldObject(tool, field, "tool out");
   if (!t) return;
-  stopWobble(*t);  // its job is done: no more wobbling on the way out
   tweens().moveY(t->id(), kGoneY, 2).via(Ease::InOutQuad).onComplete(std::move(then));
 }
 
@@ -135,7 +139,11 @@ void Scene3::onNext() {
   eng::Object* next = fieldObject(NextBtn, "NextBtn", "NextButton");
   if (!next) return;
   switchButton(*next, false);
-  if (auto* wobble = next->get<ButtonEffect>()) wobble->setEnabled(false);
+  if (auto* wobble = next->get<ButtonEffect>()) {
+    wobble->setEnabled(false);
+    wobble->hold(true);  // a button that is off does not ask to be pressed
+  }
+  next->setLocalRotation(0);
   tweens().scale(next->id(), {0, 0, 0}, 1).delay(0.5f).onComplete([this] {
     invoke(&Scene3::SideButtonsTrue, kSideButtonsAfterNext);
   });
@@ -156,9 +164,9 @@ void Scene3::SideButtonsTrue() {
 template <class Arrived>
 void Scene3::carToolIn(eng::Object& tool, Arrived arrived) {
   eng::Ref<eng::Object> toolRef(&tool);
-  tweens().move(tool.id(), kCarToolAt, 1).via(Ease::InOutElastic).onComplete([toolRef, arrived] {
+  tweens().move(tool.id(), kCarToolAt, 1).via(Ease::InOutElastic).onComplete([this, toolRef, arrived] {
     if (eng::Object* t = toolRef.get()) {
-      handOver<s3_Drag1>(*t);
+      toolArrived(*t);
       arrived();
     }
   });

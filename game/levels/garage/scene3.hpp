@@ -55,6 +55,8 @@ class Scene3 : public LevelController {
  private:
   // A garage tool comes in and is handed to the player.
   void toolIn(eng::Ref<eng::Object>& tool, std::string_view field);
+  // A tool that came in is the player's: it drags, with the tool arrow over it.
+  void toolArrived(eng::Object& tool);
   // A garage tool that is done with leaves downwards; then `then`.
   template <class Then>
   void toolDown(eng::Ref<eng::Object>& tool, std::string_view field, Then then);

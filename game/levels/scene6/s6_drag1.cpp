@@ -11,6 +11,9 @@ constexpr DragWho kLiquid{.prefix = "Liquid"}, kSponge{.prefix = "Sponge"}, kSho
     kTowel{.prefix = "Towel"}, kShiner{.prefix = "Shiner"};
 constexpr float kHintX = 1, kHintY = -1.05f;  // over the car, where every tool works
 
+constexpr DragWho kTools[] = {kLiquid, kSponge, kShower, kTowel, kShiner};
+constexpr auto kToolArrow = toolArrowRows(kTools);
+
 constexpr DragReaction kRows[] = {
     {.who = kLiquid, .does = Does::HintAt, .x = kHintX, .y = kHintY},
     {.who = kSponge, .does = Does::HintAt, .x = kHintX, .y = kHintY},
@@ -29,11 +32,11 @@ constexpr DragReaction kRows[] = {
 
 void s6_Drag1::describe(eng::TypeBuilder<s6_Drag1>& t) {
   describeDrag(t);
-  t.needs({"Arrow", "WaterP", "ShinerP", "soapsound"});
+  t.needs({"Arrow", "Arrow21", "WaterP", "ShinerP", "soapsound"});
 }
 
 std::span<const DragBase::Reactions> s6_Drag1::reactions() const {
-  static const Reactions tables[] = {kRows};
+  static const Reactions tables[] = {kRows, kToolArrow};
   return tables;
 }
 

@@ -76,7 +76,8 @@ void Scene6::SideButtons(int num) {
   auto arrived = [this, toolRef, shower] {
     eng::Object* t = toolRef.get();
     if (!t) return;
-    handOver<s6_Drag1>(*t);
+    handTool<s6_Drag1>(*t);
+    pointToolArrowAt(*t);
     if (shower)
       if (eng::Object* bubbles = need("Bubbles", "SideButtons")) switchCollider(*bubbles, true);
   };

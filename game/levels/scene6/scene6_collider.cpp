@@ -107,7 +107,6 @@ void Scene6Collider::toolDone(eng::Object& target, bool towel) {
   tool->remove<s6_Drag1>();
   switchCollider(*tool, false);
   switchCollider(object(), false);
-  stopWobble(*tool);
   showSprite(*this, "Arrow", 0, "tool done");
   if (Scene6* l = running("tool done")) l->SoundParticles2();
   tweens().moveX(tool->id(), Scene6::kToolGoneX, 1).via(Ease::InCirc).onComplete([this, towel] {
@@ -135,7 +134,6 @@ void Scene6Collider::shineDone(eng::Object& layer) {
   switchCollider(object(), false);
   switchCollider(*shiner, false);
   shiner->remove<s6_Drag1>();
-  stopWobble(*shiner);
   tweens().jump(shiner->id(), kShinerGone, kJumpHeight, 1, kJumpSeconds).delay(0.5f).onComplete([this] {
     GameManager::Instance().Counter = 0;
     if (Scene6* l = running("shine gone")) l->NextCome();

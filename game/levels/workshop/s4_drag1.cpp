@@ -9,6 +9,8 @@ using Does = DragReaction::Does;
 
 constexpr DragWho kRubbish{.tag = "GarageTrash"}, kWater{.prefix = "WaterRemover"}, kDust{.prefix = "DustRemover"},
     kWeb{.prefix = "WebRemover"}, kCloth{.prefix = "Cloth"}, kWelder{.prefix = "Welder"};
+constexpr DragWho kTools[] = {kWater, kDust, kWeb, kCloth, kWelder};
+constexpr auto kToolArrow = toolArrowRows(kTools);
 constexpr float kOverBasket = 2;
 constexpr int kLastSpotArrow = 13;  // the cloth's last patch
 
@@ -28,11 +30,6 @@ constexpr DragReaction allSpotArrowsOut(DragWho who) {
 
 constexpr DragReaction kRows[] = {
     {.who = kRubbish, .does = Does::HintOver, .object = "Basket", .dy = kOverBasket},
-    {.who = kWater, .does = Does::Hide, .object = "Arrow21"},
-    {.who = kDust, .does = Does::Hide, .object = "Arrow21"},
-    {.who = kWeb, .does = Does::Hide, .object = "Arrow21"},
-    {.who = kCloth, .does = Does::Hide, .object = "Arrow21"},
-    {.who = kWelder, .does = Does::Hide, .object = "Arrow21"},
     spots(kWater, Press, "WaterMark", 2, 0),
     spots(kDust, Press, "Dust", 4, 2),
     spots(kWeb, Press, "Web", 3, 6),
@@ -50,11 +47,6 @@ constexpr DragReaction kRows[] = {
     allSpotArrowsOut(kCloth),
     allSpotArrowsOut(kWelder),
     {.who = kWelder, .when = Release, .does = Does::HideSpotArrows, .first = 16, .last = 18},
-    {.who = kWater, .when = Release, .does = Does::Show, .object = "Arrow21"},
-    {.who = kDust, .when = Release, .does = Does::Show, .object = "Arrow21"},
-    {.who = kWeb, .when = Release, .does = Does::Show, .object = "Arrow21"},
-    {.who = kCloth, .when = Release, .does = Does::Show, .object = "Arrow21"},
-    {.who = kWelder, .when = Release, .does = Does::Show, .object = "Arrow21"},
 };
 
 }  // namespace
@@ -71,7 +63,7 @@ void s4_Drag1::describe(eng::TypeBuilder<s4_Drag1>& t) {
 }
 
 std::span<const DragBase::Reactions> s4_Drag1::reactions() const {
-  static const Reactions tables[] = {kRows};
+  static const Reactions tables[] = {kRows, kToolArrow};
   return tables;
 }
 

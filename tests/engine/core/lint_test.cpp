@@ -92,6 +92,20 @@ std::string tapButton(const char* size, const char* scale = "[1, 1, 1]", const c
          R"(}, {"type": "Button", "target": "Bar", "component": "Transform", "operation": "none"}]}]})";
 }
 
+// A button with a collider of 1.2 x 1.2 and a sprite at `order`, as an entry
+// of an "objects" or "children" array.
+std::string pressable(const char* name, const char* at, const char* order, const char* scale = "[1, 1, 1]") {
+  return std::string(R"({"name": ")") + name + R"(", "position": )" + at + R"(, "scale": )" + scale +
+         R"(, "components": [{"type": "Sprite", "order": )" + order +
+         R"(}, {"type": "BoxCollider", "size": [1.25, 1.25]}, )"
+         R"({"type": "Button", "target": "Under", "component": "Transform", "operation": "none"}]})";
+}
+// Two buttons in one bar: "Under", and "Over" at `second`, growing in from nothing.
+std::string twoButtons(const char* second, const char* secondOrder = "1") {
+  return std::string(R"({"name": "Bar", "children": [)") + pressable("Under", "[0, 0, 0]", "0") + ", " +
+         pressable("Over", second, secondOrder, "[0, 0, 0]") + "]}";
+}
+
 struct LintCase {
   const char* name;
   std::string objects;                // the "objects" array's contents
@@ -215,14 +229,31 @@ const LintCase kLintCases[] = {
      replaced(underHalf(R"({"name": "Chime"})"), R"("FirstHalf": "Half")", R"("FirstHalf": null)"),
      {},
      {}},
-    {"a button as big as a finger needs", tapButton("[1.2, 1.2]"), {}, {}},
+    {"a button as big as a finger needs", tapButton("[1.25, 1.25]"), {}, {}},
     {"a button too small for a finger",
-     tapButton("[1.1, 1.3]"),
-     {"Button on \"Tap\" needs a collider of 1.2 x 1.2 or more, to be 48 dp under a finger on a 6-inch 19.5:9 "
-      "phone: it is 1.1 x 1.3 (44 dp)"},
+     tapButton("[1.2, 1.3]"),
+     {"Button on \"Tap\" needs a collider of 1.24 x 1.24 or more, to be 48 points under a finger on a phone 390 "
+      "points high: it is 1.2 x 1.3 (47 points)"},
      {}},
-    {"a parent's scale shrinks a button", tapButton("[1.2, 1.2]", "[1, 1, 1]", "[0.5, 2, 1]"), {"0.6 x 2.4 (24 dp)"}, {}},
-    {"a button that grows in from nothing is measured grown", tapButton("[1.2, 1.2]", "[0, 0, 1]"), {}, {}},
+    {"a parent's scale shrinks a button", tapButton("[1.25, 1.25]", "[1, 1, 1]", "[0.5, 2, 1]"), {"0.625 x 2.5 (24 points)"}, {}},
+    {"a button that grows in from nothing is measured grown", tapButton("[1.25, 1.25]", "[0, 0, 1]"), {}, {}},
+    {"a button that grows in over the middle of another",
+     twoButtons("[0.3, 0.2, 0]"),
+     {"\"Over\" covers the middle of \"Under\", and both answer a press: a press meant for \"Under\" would reach "
+      "\"Over\""},
+     {}},
+    {"the one drawn under covers nothing", twoButtons("[0.3, 0.2, 0]", "-1"), {"\"Under\" covers the middle of \"Over\""}, {}},
+    {"two buttons that overlap at their edges only", twoButtons("[1.0, 0, 0]"), {}, {}},
+    {"buttons apart in a panel that grows in from nothing",
+     std::string(R"({"name": "Pop", "scale": [0, 0, 1], "children": [)") + pressable("Under", "[0, 0, 0]", "0") +
+         ", " + pressable("Over", "[0, 1.4, 0]", "1") + "]}",
+     {},
+     {}},
+    {"buttons that do not move together are not compared",
+     pressable("Under", "[0, 0, 0]", "0") + ", " + std::string(R"({"name": "Panel", "children": [)") +
+         pressable("Over", "[0.3, 0.2, 0]", "1") + "]}",
+     {},
+     {}},
     {"a declaration of a field the type does not have",
      R"({"name": "Odd", "components": [{"type": "Misdeclared"}]})",
      {"Misdeclared on \"Odd\" needs its list field \"Plats\", and the type has no such field",
@@ -281,19 +312,18 @@ TEST_F(LintTest, AFamilyFaultNamesOnlyTheMissingMembers) {
 namespace core_test {
 namespace {
 
-// A 6-inch 19.5:9 phone is 2.51 in high; the game's view, 10 units high and
-// 3:2, fills that height with bars at the sides, so a unit is 40.2 dp and a
-// 48 dp target is 1.19 units. A view wider than the phone is fitted to its
-// width instead, and everything shrinks with it.
+// An 844 x 390 phone held landscape: the game's view, 10 units high and
+// 3:2, fills its height with backdrops at the sides, so a unit is 39 points
+// and a 48-point target is 1.23 units. A view wider than the phone is fitted
+// to its width instead, and everything shrinks with it.
 TEST(TouchTarget, FiguresOnTheSmallestPhone) {
   eng::Camera camera;
-  EXPECT_NEAR(eng::assets::Phone{}.heightInches(), 2.5143, 1e-4);
-  EXPECT_NEAR(eng::assets::dpOnPhone(1, camera), 40.23, 0.01);
-  EXPECT_NEAR(eng::assets::minTouchSize(camera), 1.1932, 1e-4);
+  EXPECT_NEAR(eng::assets::pointsOnScreen(1, camera), 39, 1e-4);
+  EXPECT_NEAR(eng::assets::minTouchSize(camera), 48.0 / 39, 1e-4);
   camera.aspect = 3;
-  EXPECT_NEAR(eng::assets::dpOnPhone(1, camera), 40.23 * (19.5 / 9) / 3, 0.01);
+  EXPECT_NEAR(eng::assets::pointsOnScreen(1, camera), 39 * (844.0 / 390) / 3, 1e-3);
   camera.orthoSize = 10;
-  EXPECT_NEAR(eng::assets::minTouchSize(camera), 1.1932 * 2 * 3 / (19.5 / 9), 1e-3);
+  EXPECT_NEAR(eng::assets::minTouchSize(camera), 48.0 / 39 * 2 * 3 / (844.0 / 390), 1e-3);
 }
 
 }  // namespace

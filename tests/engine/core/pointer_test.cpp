@@ -93,6 +93,44 @@ TEST_P(Pick, APressGoesToTheTopmostColliderUnderThePointer) {
 INSTANTIATE_TEST_SUITE_P(Core, Pick, ::testing::ValuesIn(kPickCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
+// A wider screen shows the backdrops past the play view's sides, and what
+// is pinned to its corners; a tool waiting there, out of the play view, is
+// not drawn, and a press there must not find it. The play view follows the
+// camera as it pans.
+struct BeyondCase {
+  const char* name;
+  float cameraX;
+  bool waitingTool, shownThere;  // objects at (9, 0): a plain sprite (order 5), one drawn beyond (order 1)
+  const char* expected;
+};
+void PrintTo(const BeyondCase& c, std::ostream* os) { *os << c.name; }
+
+const BeyondCase kBeyondCases[] = {
+    {"past the side, a tool waiting there takes no press", 0, true, false, "nothing"},
+    {"past the side, what is drawn there takes it", 0, false, true, "Shown"},
+    {"past the side, what is drawn there takes it from a tool above it", 0, true, true, "Shown"},
+    {"panned over, the tool is in the play view", 5, true, true, "Tool"},
+};
+
+class PressBeyond : public Pointer, public ::testing::WithParamInterface<BeyondCase> {};
+
+TEST_P(PressBeyond, PastThePlayViewOnlyWhatIsDrawnThereTakesAPress) {
+  const BeyondCase& c = GetParam();
+  world.camera().position.x = c.cameraX;
+  if (c.shownThere) target("Shown", {9, 0, 0}, 1).get<eng::Sprite>()->beyondPlayView = true;
+  if (c.waitingTool) target("Tool", {9, 0, 0}, 5);
+  eng::Object* picked = world.pick({9, 0});
+  EXPECT_EQ(picked ? picked->name() : "nothing", c.expected);
+  frames(1);
+  take();
+  press({9, 0});
+  Lines expected = std::string_view(c.expected) == "nothing" ? Lines{} : Lines{std::string(c.expected) + ".down"};
+  EXPECT_EQ(gestures(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, PressBeyond, ::testing::ValuesIn(kBeyondCases),
+                         [](const auto& info) { return caseName(info.param.name); });
+
 TEST_F(Pointer, MovesAndTheReleaseGoToThePressedObjectEvenOffIt) {
   target("A", {0, 0, 0});
   target("B", {3, 0, 0});

@@ -157,22 +157,32 @@ class PublicUpdater : public eng::Component {
   void update() override {}
 };
 class DerivedListener : public PrivateListener {};
+class Presser : public eng::Component {
+  void onPointerDown() override {}
+};
+class TapTaker : public eng::Component {
+ protected:
+  void onPointerUpAsButton() override {}
+};
 
 TEST(ComponentHooks, OverridesAreSeenWhateverTheirAccessAndDepth) {
   struct Row {
     const char* type;
     eng::Hooks seen, expected;
   } rows[] = {
-      {"Probe", eng::Component::hooksOf<Probe>(), {true, true}},
-      {"BoxCollider", eng::Component::hooksOf<eng::BoxCollider>(), {false, false}},
-      {"Sprite", eng::Component::hooksOf<eng::Sprite>(), {false, false}},
-      {"PrivateListener", eng::Component::hooksOf<PrivateListener>(), {false, true}},
-      {"DerivedListener", eng::Component::hooksOf<DerivedListener>(), {false, true}},
-      {"PublicUpdater", eng::Component::hooksOf<PublicUpdater>(), {true, false}},
+      {"Probe", eng::Component::hooksOf<Probe>(), {true, true, true}},
+      {"BoxCollider", eng::Component::hooksOf<eng::BoxCollider>(), {false, false, false}},
+      {"Sprite", eng::Component::hooksOf<eng::Sprite>(), {false, false, false}},
+      {"PrivateListener", eng::Component::hooksOf<PrivateListener>(), {false, true, false}},
+      {"DerivedListener", eng::Component::hooksOf<DerivedListener>(), {false, true, false}},
+      {"PublicUpdater", eng::Component::hooksOf<PublicUpdater>(), {true, false, false}},
+      {"Presser", eng::Component::hooksOf<Presser>(), {false, false, true}},
+      {"TapTaker", eng::Component::hooksOf<TapTaker>(), {false, false, true}},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(r.seen.update, r.expected.update) << r.type;
     EXPECT_EQ(r.seen.contacts, r.expected.contacts) << r.type;
+    EXPECT_EQ(r.seen.pointer, r.expected.pointer) << r.type;
   }
 }
 

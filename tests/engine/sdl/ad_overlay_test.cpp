@@ -59,7 +59,7 @@ TEST_F(AdOverlayTest, ABannerSitsWhereItWasPlacedOnItsColour) {
     network.setBannerBackgroundColor(unit, {0.1f, 0.6f, 0.3f, 1});
     network.showBanner(unit);
     pump();
-    Rect r = eng::bannerRect(position, screen);
+    Rect r = eng::bannerRect(position, {0, 0, screen.x, screen.y});
     auto frame = draw();
     EXPECT_TRUE(sdl_test::near(at(frame, {r.x + r.w * 0.05f, r.y + r.h / 2}), {26, 153, 77}))
         << bannerPositionName(position);
@@ -80,7 +80,7 @@ TEST_F(AdOverlayTest, BannerSizesAndPlacesFollowTheScreen) {
       {BannerPosition::Centered, {430, 450, 640, 100}},
       {BannerPosition::BottomRight, {860, 900, 640, 100}},
   };
-  for (const auto& c : cases) EXPECT_EQ(eng::bannerRect(c.position, screen), c.rect) << int(c.position);
+  for (const auto& c : cases) EXPECT_EQ(eng::bannerRect(c.position, {0, 0, screen.x, screen.y}), c.rect) << int(c.position);
 }
 
 TEST_F(AdOverlayTest, AnInterstitialCoversTheGameUntilItsCloseControl) {

@@ -113,3 +113,71 @@ TEST(LogicalSize, AWiderAspectFillsAWideWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wider window shows the backdrops past the play view's sides, as far as
+// the widest shape they reach (20:9), and bars beyond that; a taller one
+// has its bars above and below as before. The camera hears how far the
+// screen shows past the play view, and where its safe corners are.
+struct WideCase {
+  const char* name;
+  Vec2 window;                    // points, as many pixels
+  eng::ViewMargins insets;        // points
+  Rect shown;                     // expected, in output pixels
+  eng::ViewMargins beyond, safe;  // world units, of a view 10 high
+};
+
+void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
+
+const WideCase kWideCases[] = {
+    {"phone_844_by_390_is_filled", {844, 390}, {}, {0, 0, 844, 390}, {3.31f, 3.33f, 0, 0}, {3.31f, 3.33f, 0, 0}},
+    {"phone_20_by_9_is_filled", {2400, 1080}, {}, {0, 0, 2400, 1080}, {3.61f, 3.61f, 0, 0}, {3.61f, 3.61f, 0, 0}},
+    {"wider_than_20_by_9_has_bars_beyond_it", {2600, 1000}, {}, {189, 0, 2222, 1000}, {3.61f, 3.61f, 0, 0},
+     {3.61f, 3.61f, 0, 0}},
+    {"notches_keep_what_is_pinned_clear", {844, 390}, {47, 47, 0, 21}, {0, 0, 844, 390}, {3.31f, 3.33f, 0, 0},
+     {2.10f, 2.13f, 0, -0.54f}},
+    {"a_notch_in_a_bar_changes_nothing", {2600, 1000}, {100, 0, 0, 0}, {189, 0, 2222, 1000}, {3.61f, 3.61f, 0, 0},
+     {3.61f, 3.61f, 0, 0}},
+    {"exactly_3_by_2_the_play_view_alone", {1200, 800}, {}, {0, 0, 1200, 800}, {}, {}},
+    {"tablet_4_by_3_bars_above_and_below", {1440, 1080}, {}, {0, 60, 1440, 960}, {}, {}},
+};
+
+class WideWindow : public ::testing::TestWithParam<WideCase> {};
+
+void expectMargins(const eng::ViewMargins& actual, const eng::ViewMargins& expected, const char* what) {
+  EXPECT_NEAR(actual.left, expected.left, 0.01f) << what;
+  EXPECT_NEAR(actual.right, expected.right, 0.01f) << what;
+  EXPECT_NEAR(actual.top, expected.top, 0.01f) << what;
+  EXPECT_NEAR(actual.bottom, expected.bottom, 0.01f) << what;
+}
+
+TEST_P(WideWindow, ShowsBackdropsSidewaysUpTo20By9) {
+  const WideCase& c = GetParam();
+  ViewMapping view{c.window, c.window, {1500, 1000}, eng::kWidestShown, c.insets};
+  EXPECT_EQ(view.shown(), c.shown);
+  eng::Camera camera;
+  eng::showOnCamera(camera, view);
+  expectMargins(camera.shown, c.beyond, "shown");
+  expectMargins(camera.safe, c.safe, "safe");
+  // The play view is where it always was: its corners are the world's.
+  Rect v = view.viewport();
+  EXPECT_NEAR(camera.screenToWorld(view.outputToLogical({v.x, v.y})).x, -7.5f, 1e-3f);
+  // Past it, a point of the shown area is as far out in the world.
+  Vec2 outer = view.outputToLogical({c.shown.x, v.y});
+  EXPECT_NEAR(camera.screenToWorld(outer).x, -7.5f - c.beyond.left, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WideWindow, ::testing::ValuesIn(kWideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WideWindowRecorded, AWindowThatShowsThePlayViewAloneHasItsBars) {
+  ViewMapping view{{844, 390}, {844, 390}, {1500, 1000}};
+  EXPECT_EQ(view.shown(), view.viewport());
+  eng::Camera camera;
+  eng::showOnCamera(camera, view);
+  expectMargins(camera.shown, {}, "shown");
+  expectMargins(camera.safe, {}, "safe");
+}
+
+}  // namespace

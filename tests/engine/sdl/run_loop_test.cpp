@@ -14,6 +14,7 @@
 #include "engine/platform/common/ad_layout.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
+#include "engine/ui/corner_pin.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {
@@ -59,6 +60,44 @@ TEST_F(RunLoop, SavesTheDrawnFrameOnceEnoughGameTimeHasPassed) {
   EXPECT_EQ(sdl_test::rgbOf(row[240]), (Rgb{255, 0, 0}));
   EXPECT_EQ(sdl_test::rgbOf(row[10]), (Rgb{40, 34, 52}));
   cairo_surface_destroy(png);
+}
+
+// A window wider than the play view shows the backdrops past its sides,
+// and so does the picture it saves; a recording keeps to the play view,
+// since it is replayed headless, where the corner buttons stay put.
+TEST_F(RunLoop, AWideWindowsScreenshotHoldsAllItShowsAndARecordingThePlayViewAlone) {
+  struct {
+    const char* name;
+    bool recording;
+    int width;
+    float pinnedX;
+  } cases[] = {{"played", false, 800, 6.8f + 130.0f / 36}, {"recorded", true, 540, 6.8f}};
+  for (const auto& c : cases) {
+    eng::World w;
+    eng::Object& room = w.create("Room");
+    auto* backdrop = room.add<eng::Sprite>();
+    backdrop->resource = "T/Red";
+    backdrop->size = {22.4f, 10};
+    backdrop->beyondPlayView = true;
+    eng::Object& pinned = w.create("Sound");
+    pinned.setPosition({6.8f, 4.4f, 0});
+    pinned.add<eng::CornerPin>();
+    options.window = sdl_test::testWindow(800, 360);
+    options.screenshot = assets.path() / (std::string(c.name) + ".png");
+    options.screenshotAfter = 0.2;
+    if (c.recording) options.recordFrame = [](eng::World&) {};
+    ASSERT_EQ(eng::sdl::runSdl(w, options), 0) << c.name;
+    options.recordFrame = nullptr;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(options.screenshot->c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << c.name;
+    EXPECT_EQ(cairo_image_surface_get_width(png), c.width) << c.name;
+    EXPECT_EQ(cairo_image_surface_get_height(png), 360) << c.name;
+    auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png) +
+                                                  180 * cairo_image_surface_get_stride(png));
+    EXPECT_EQ(sdl_test::rgbOf(row[1]), (Rgb{255, 0, 0})) << c.name << ": the backdrop reaches the picture's edge";
+    cairo_surface_destroy(png);
+    EXPECT_NEAR(pinned.position().x, c.pinnedX, 1e-3f) << c.name;
+  }
 }
 
 TEST_F(RunLoop, EndsWhenTheGameQuitsAndHandsThePlatformBack) {

@@ -389,9 +389,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TweenerTest, PauseKeepsProgressAndWritesNothing) {
   bool done = false;
-  tweener.moveX(kSponge, 10, 1).via(Ease::Linear).onComplete([&] { done = true; });
+  const TweenId id = tweener.moveX(kSponge, 10, 1).via(Ease::Linear).onComplete([&] { done = true; }).id();
   tweener.step(0.5f);
+  EXPECT_TRUE(tweener.playing(id));
   tweener.pauseAll(kSponge);
+  EXPECT_TRUE(tweener.running(id)) << "a paused tween still runs";
+  EXPECT_FALSE(tweener.playing(id)) << "but does not play";
   const int writes = world.writes(kSponge);
   world.set(kSponge, Property::Position, {3, 0, 0});
   steps(10, 0.5f);
@@ -399,10 +402,12 @@ TEST_F(TweenerTest, PauseKeepsProgressAndWritesNothing) {
   EXPECT_EQ(position(kSponge).x, 3);
   EXPECT_FALSE(done);
   tweener.resumeAll(kSponge);
+  EXPECT_TRUE(tweener.playing(id));
   tweener.step(0.25f);  // picks up at 0.75 s, on the curve from the original start
   EXPECT_NEAR(position(kSponge).x, 7.5f, 1e-5);
   tweener.step(0.25f);
   EXPECT_TRUE(done);
+  EXPECT_FALSE(tweener.playing(id)) << "an ended tween plays no more";
 }
 
 TEST_F(TweenerTest, PauseAllSparesTweensMadeAfterIt) {
@@ -415,6 +420,18 @@ TEST_F(TweenerTest, PauseAllSparesTweensMadeAfterIt) {
   EXPECT_NEAR(world.get(kSponge, Property::Alpha).x, 0.5f, 1e-6);
   EXPECT_NEAR(position(kBucket).x, 5, 1e-5);
   EXPECT_TRUE(tweener.running(before));
+}
+
+TEST_F(TweenerTest, OneTweenPausesAndResumesAlone) {
+  const TweenId moving = tweener.moveX(kSponge, 10, 1).via(Ease::Linear).id();
+  tweener.fade(kSponge, 0, 1).via(Ease::Linear);
+  tweener.pause(moving);
+  tweener.step(0.5f);
+  EXPECT_EQ(position(kSponge).x, 0);
+  EXPECT_NEAR(world.get(kSponge, Property::Alpha).x, 0.5f, 1e-6);
+  tweener.resume(moving);
+  tweener.step(0.25f);
+  EXPECT_NEAR(position(kSponge).x, 2.5f, 1e-5);
 }
 
 TEST_F(TweenerTest, PausingDuringTheDelayHoldsTheDelay) {

@@ -1,7 +1,8 @@
 #pragma once
 // The autoplay bot against one real level, on a seed: a fresh headless
 // world with that level's scene file and empty screens around it, every
-// engine error a test failure, and what the bot says kept.
+// engine error a test failure, every fault its audit finds one too, and
+// what the bot says kept.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "engine/core/sprite.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/autoplay/autoplay.hpp"
+#include "tests/game/autoplay/backdrop_watch.hpp"
 #include "game/game_types.hpp"
 #include "game/interaction/drag.hpp"
 #include "game/shell/game_manager.hpp"
@@ -41,6 +43,7 @@ class LevelAutoplay : public ::testing::TestWithParam<uint64_t> {
       if (std::find(list.begin(), list.end(), s) == list.end()) list.push_back(s);
     world.scenes().set(list);
     alsoReal.push_back(scene_);
+    real_ = alsoReal;
     world.setSceneSource([real = alsoReal](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
       if (std::find(real.begin(), real.end(), name) != real.end())
         return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (name + ".json"), w.log());
@@ -51,8 +54,19 @@ class LevelAutoplay : public ::testing::TestWithParam<uint64_t> {
   }
   ~LevelAutoplay() override { std::filesystem::remove(file_); }
 
+  // Every play also fails on what a player must never meet (PlayAudit), and
+  // on backdrops that end short of a 20:9 screen.
   Outcome play(int levels = 1) {
-    return playHeadless(world, Goal{.levels = levels}, [this](std::string_view line) { said.emplace_back(line); });
+    eng::Object& watcher = world.create("BackdropWatch");
+    watcher.keepOnLoad();
+    auto* watch = watcher.add<BackdropWatch>();
+    watch->scenes = real_;
+    Outcome out =
+        playHeadless(world, Goal{.levels = levels}, [this](std::string_view line) { said.emplace_back(line); });
+    for (const std::string& fault : out.faults) ADD_FAILURE() << "a player would meet this: " << fault;
+    EXPECT_EQ(watch->fault, "");
+    watcher.destroy();
+    return out;
   }
 
   // Where the level stands, for a failure message: the counter, what has a
@@ -77,6 +91,7 @@ class LevelAutoplay : public ::testing::TestWithParam<uint64_t> {
   }
 
   std::string scene_;
+  std::vector<std::string> real_;  // the scenes read from their files
   std::filesystem::path file_;
   eng::prefs::Store store_;
   eng::World world;

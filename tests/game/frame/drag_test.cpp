@@ -89,6 +89,22 @@ TEST_F(DragMechanics, AWobblePausedMidSwingKeepsItsTilt) {
   EXPECT_LT(tilt, 5.0f);
 }
 
+TEST_F(DragMechanics, AWobblingItemKeepsStillWhileHeldAndWobblesOnWhenLetGo) {
+  eng::Object& item = object("Item1");
+  item.add<ButtonEffect>();
+  frames(10);
+  press(item.position());
+  float tilt = item.rotation();
+  for (eng::Vec3 to : {eng::Vec3{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}) {
+    dragTo(to);
+    frames(5);
+    EXPECT_FLOAT_EQ(item.rotation(), tilt) << "held, it does not wobble";
+  }
+  release();
+  frames(5);
+  EXPECT_NE(item.rotation(), tilt) << "let go, its wobble goes on";
+}
+
 TEST_F(DragMechanics, AComponentRemovedWhileHeldGetsNoRelease) {
   eng::Object& item = object("Item1");
   frames(1);

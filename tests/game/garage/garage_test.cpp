@@ -12,6 +12,7 @@
 #include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
 #include "game/game_types.hpp"
+#include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/garage/s3_drag1.hpp"
 #include "game/levels/garage/scene3.hpp"
@@ -105,6 +106,41 @@ TEST_F(Garage, TheBasketLeavesOneAndAHalfSecondsAfterExactlyTheEleventhPiece) {
   EXPECT_LT(at("Basket").y, -2.56f) << "it sets off";
   seconds(3);
   EXPECT_EQ(at("DustRemover"), Scene3::kToolAt) << "and the duster comes in";
+}
+
+// A tool that comes in does not wobble: the tool arrow points at it, goes
+// while it is held and comes back when it is let go. Every tool of both halves.
+TEST_F(Garage, ToolsComeInStillWithTheToolArrowOverThem) {
+  auto expectStillUnderTheArrow = [this](std::string_view tool) {
+    SCOPED_TRACE(std::string(tool));
+    float turned = object(tool).rotation();
+    seconds(0.5);
+    EXPECT_EQ(object(tool).rotation(), turned) << "it keeps still";
+    EXPECT_EQ(object(tool).get<ButtonEffect>(), nullptr);
+    EXPECT_EQ(alpha("Arrow21"), 1.0f);
+    EXPECT_NEAR(at("Arrow21").x, at(tool).x, 0.01f) << "over it";
+    EXPECT_GT(at("Arrow21").y, at(tool).y);
+    press(at(tool));
+    frames(1);
+    EXPECT_EQ(alpha("Arrow21"), 0.0f) << "in hand, the arrow waits";
+    release();
+    frames(1);
+    EXPECT_EQ(alpha("Arrow21"), 1.0f);
+  };
+  level().BasketOut();
+  untilHoldable("DustRemover");
+  expectStillUnderTheArrow("DustRemover");
+  level().DustRemoverOut();
+  untilHoldable("WaterRemover");
+  expectStillUnderTheArrow("WaterRemover");
+  toTheCarWash();
+  const char* carTools[] = {"Liquid", "Sponge", "Shower", "Towel"};
+  for (int n = 1; n <= 4; ++n) {
+    level().SideBtnCounter = n - 1;
+    level().SideButtonsTrue();
+    bringCarTool(n, carTools[n - 1]);
+    expectStillUnderTheArrow(carTools[n - 1]);
+  }
 }
 
 // Ten touches fade a heap to just below 0 and put its arrow out; the

@@ -45,8 +45,9 @@ TEST_F(IngredientDrag, FollowsTheFingerAndStaysWhereItIsLetGoOutsideTheBowl) {
   dragTo({-1, 0, 0});
   EXPECT_NEAR(object("Egg").position().x, -1.3f, 1e-4);
   EXPECT_NEAR(object("Egg").position().y, -0.2f, 1e-4);
-  EXPECT_EQ(order("Egg"), before);  // no lift while held, unlike a tool
+  EXPECT_EQ(order("Egg"), DragMixIngredients::kHeldOrder) << "carried, it shows over everything";
   release();
+  EXPECT_EQ(order("Egg"), before) << "let go, it is back at its own order";
   EXPECT_NEAR(object("Egg").position().x, -1.3f, 1e-4);
   EXPECT_NE(drag("Egg"), nullptr);
   EXPECT_EQ(alpha("Arrow"), 1);

@@ -139,6 +139,7 @@ TEST_F(Kitchen, TheSpongeWobblesOnceAtTheLastPlate) {
 TEST_F(Kitchen, TheSaladVegetablesGoIntoTheBowlBesideTheSink) {
   object("SinkPop").setActive(true);
   object("VrelCamera").setPosition({4.8f, 0, object("VrelCamera").position().z});
+  frames(1);  // the camera follows its rig, so that a press lands where the sink is drawn
   GameManager::Instance().Counter = 0;
   level().PickPlate();
   untilColliderOn("Plate1");
@@ -166,6 +167,7 @@ TEST_F(Kitchen, TheSaladVegetablesGoIntoTheBowlBesideTheSink) {
 TEST_F(Kitchen, AVegetableDroppedBesideTheBowlStaysToBePickedUp) {
   object("SinkPop").setActive(true);
   object("VrelCamera").setPosition({4.8f, 0, object("VrelCamera").position().z});
+  frames(1);  // the camera follows its rig, so that a press lands where the sink is drawn
   frames(1);
   eng::Vec3 spot = object("SaladBowl").position() + eng::Vec3{-2.5f, 0.5f, 0};
   press(grip("SaladTomato"));
@@ -242,10 +244,11 @@ TEST(KitchenFaults, APlatePastTheListIsReportedNotReached) {
   kitchen->PlateArray.resize(5);
   world.findAny("SinkPop")->setActive(true);
   GameManager::Instance().Counter = 5;
+  const int order = world.findAny("Plate6")->get<eng::Sprite>()->order;
   kitchen->PickPlate();  // plate 6, which the list does not hold
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors.front().find("no plate 6 in PlateArray (5 set)"), std::string::npos) << errors.front();
-  EXPECT_EQ(world.findAny("Plate6")->get<eng::Sprite>()->order, 56) << "nothing was raised";
+  EXPECT_EQ(world.findAny("Plate6")->get<eng::Sprite>()->order, order) << "nothing was raised";
   for (int i = 0; i < 10; ++i) world.frame(1.0 / 60);
 }
 

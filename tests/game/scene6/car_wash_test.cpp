@@ -11,6 +11,7 @@
 #include "engine/core/sprite.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/drag.hpp"
+#include "game/levels/scene6/s6_drag1.hpp"
 #include "game/levels/scene6/scene6.hpp"
 #include "game/shell/game_manager.hpp"
 #include "tests/game/support/played_world.hpp"
@@ -49,6 +50,29 @@ class CarWash : public PlayedWorld {
     frames(2);
   }
 };
+
+// Each tool comes in still, with the tool arrow over it until it is taken up.
+TEST_F(CarWash, ToolsComeInStillWithTheToolArrowOverThem) {
+  const char* tools[] = {"Liquid", "Sponge", "Shower", "Towel", "Shiner"};
+  for (int num = 1; num <= 5; ++num) {
+    const char* tool = tools[num - 1];
+    SCOPED_TRACE(tool);
+    callTool(num);
+    float turned = object(tool).rotation();
+    seconds(0.5);
+    EXPECT_EQ(object(tool).rotation(), turned) << "it keeps still";
+    EXPECT_EQ(alpha("Arrow21"), 1.0f);
+    EXPECT_NEAR(object("Arrow21").position().x, object(tool).position().x, 0.01f);
+    press(object(tool).position());
+    frames(1);
+    EXPECT_EQ(alpha("Arrow21"), 0.0f);
+    release();
+    frames(1);
+    EXPECT_EQ(alpha("Arrow21"), 1.0f);
+    object(tool).setPosition({20, 0, 0});  // out of the way of the next
+    object(tool).remove<s6_Drag1>();
+  }
+}
 
 // Bubbles from nothing: ten sponge contacts bring it just past 1 and the
 // eleventh ends the step; the shower then takes eleven to rinse it to 0 or

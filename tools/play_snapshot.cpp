@@ -1,0 +1,87 @@
+// play_snapshot SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR]
+// The autoplay bot plays SCENE headless from its first frame, as fast as the
+// machine allows, and at each of the game times given draws the screen as a
+// window of WxH pixels would (default 844x390, a landscape phone) and saves
+// it as OUT_PREFIX-SECONDS.png: a look at any moment of a level without
+// playing up to it in real time. Needs no display (SDL's offscreen driver).
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/engine_types.hpp"
+#include "engine/assets/scene_file.hpp"
+#include "engine/platform/sdl/frame_painter.hpp"
+#include "engine/platform/sdl/screenshot.hpp"
+#include "engine/platform/sdl/sdl_window.hpp"
+#include "engine/prefs/store.hpp"
+#include "game/autoplay/autoplay.hpp"
+#include "game/game_types.hpp"
+#include "game/shell/game_manager.hpp"
+
+namespace {
+
+int usage(const char* self) {
+  std::fprintf(stderr, "usage: %s SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR]\n", self);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) return usage(argv[0]);
+  std::string scene = argv[1], prefix = argv[2];
+  std::vector<double> times;
+  std::filesystem::path assets = "assets";  // run from the repository's root
+  uint64_t seed = 1;
+  int width = 844, height = 390;
+  for (int i = 3; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--seed" && i + 1 < argc) {
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (a == "--assets" && i + 1 < argc) {
+      assets = argv[++i];
+    } else if (a == "--size" && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return usage(argv[0]);
+    } else {
+      times.push_back(std::atof(a.c_str()));
+    }
+  }
+  std::sort(times.begin(), times.end());
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  eng::registerEngineTypes();
+  game::registerGameTypes();
+  game::GameManager::resetForNewRun();
+  auto settings = std::filesystem::temp_directory_path() / ("play-snapshot-" + std::to_string(getpid()) + ".json");
+  eng::prefs::Store store(settings);
+  eng::World world;
+  world.setPrefs(&store);
+  world.random().reseed(seed);
+  world.log().addErrorSink([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+  world.scenes().set(eng::assets::readSceneList(assets / "scenes/list.json", world.log()));
+  world.setSceneSource(eng::assets::sceneFolder(assets / "scenes"));
+  if (!world.loadSceneNow(scene)) return 1;
+  game::autoplay::startPlaying(world, [](std::string_view line) { std::printf("%.*s\n", int(line.size()), line.data()); });
+
+  eng::sdl::SdlWindow window(eng::sdl::WindowOptions{.width = width, .height = height, .renderer = eng::RendererChoice::Software, .hidden = true});
+  eng::sdl::FramePainter painter(window.renderer(), assets / "sprites", world.log());
+  for (double at : times) {
+    while (world.time().time < at) world.frame(1.0 / 60);
+    eng::Camera& camera = world.camera();
+    camera.screen = eng::logicalSizeFor(camera.aspect, camera.screen.y);
+    eng::ViewMapping view = window.view(camera.screen);
+    painter.draw(world, view);
+    eng::sdl::Raster frame = eng::sdl::readPixels(window.renderer(), {0, 0, view.output.x, view.output.y});
+    char name[64];
+    std::snprintf(name, sizeof name, "-%g.png", at);
+    std::string error;
+    if (!eng::sdl::writePng(frame, prefix + name, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    std::printf("%s%s in %s\n", prefix.c_str(), name, world.sceneName().c_str());
+  }
+  std::filesystem::remove(settings);
+  return 0;
+}

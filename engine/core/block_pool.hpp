@@ -2,12 +2,13 @@
 // Small blocks kept for reuse: what is made and let go again and again in
 // play (objects, components and the liveness flags of their handles) takes a
 // block that an earlier one gave back, so once play has grown the pool,
-// adding a component costs no trip to the heap. Blocks are pooled by size
-// up to kLargest (the standard library's pool resource); bigger ones go to
-// the heap as usual. Blocks of one size lie side by side, and a block whose
-// size is a multiple of kCacheLine starts on a cache line: a type laid out
-// by lines (alignas(kCacheLine)) keeps its hot fields on the lines it chose.
-// The pool keeps what it grew until the program ends. It has no lock: it is the game thread's, like the world
+// adding a component costs no trip to the heap. Blocks are sorted by size in
+// steps of 16 bytes up to kLargest; bigger ones go to the heap as usual.
+// Blocks of one size are handed out side by side, in the order taken, and a
+// block whose size is a multiple of kCacheLine, up to kLargest, starts on a
+// cache line: a type laid out by lines (alignas(kCacheLine)) keeps its hot
+// fields on the lines it chose. The pool keeps what it grew until the
+// program ends. It has no lock: it is the game thread's, like the world
 // that uses it, and in a debug build a call from any other thread (a worker
 // dropping the last handle to a component, say) stops the program with a
 // message saying so.
@@ -18,6 +19,8 @@ namespace eng::pool {
 
 inline constexpr size_t kLargest = 1024;
 inline constexpr size_t kCacheLine = 64;
+// The pool grows by regions of this many bytes, the size of a huge page.
+inline constexpr size_t kRegionBytes = size_t{2} << 20;
 
 void* take(size_t bytes);
 void give(void* block, size_t bytes);  // `bytes` as it was taken

@@ -47,7 +47,13 @@ int main(int argc, char** argv) {
       botPlayedClean = out.clean();
     });
   }
-  boot.world().log().addSink([](std::string_view line) { std::printf("log: %.*s\n", int(line.size()), line.data()); });
+  // In a window the game's own log lines are for a developer who asks
+  // (--verbose), on standard error; warnings and errors go there always.
+  // Headless runs and session scripts print every line, as tests read them.
+  if (options.verbose)
+    boot.world().log().addSink([](std::string_view line) {
+      std::fprintf(stderr, "log: %.*s\n", int(line.size()), line.data());
+    });
   int code = app::runWindowed(boot.world(), options, boot.sounds());
   // A window closed before the bot's play was over is the viewer's choice, not a failure.
   if (code == 0 && botPlayedClean == false) return 1;

@@ -36,6 +36,7 @@
 #include "game/levels/workshop/scene4_collider.hpp"
 #include "game/shell/app_constants.hpp"
 #include "game/shell/bg_sound_controller.hpp"
+#include "game/shell/link_notice.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/loading.hpp"
 #include "game/shell/main_menu.hpp"
@@ -55,6 +56,7 @@ void registerGameTypes() {
   r.add<loading>("loading");
   r.add<BgSoundController>("BgSoundController");
   r.add<settingBtn>("settingBtn");
+  r.add<LinkNotice>("LinkNotice");
 
   // interaction kit
   r.add<Drag>("Drag");

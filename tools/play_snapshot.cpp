@@ -1,9 +1,13 @@
-// play_snapshot SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR]
+// play_snapshot SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR] [--press X,Y@SECONDS]... [--still]
 // The autoplay bot plays SCENE headless from its first frame, as fast as the
 // machine allows, and at each of the game times given draws the screen as a
 // window of WxH pixels would (default 844x390, a landscape phone) and saves
 // it as OUT_PREFIX-SECONDS.png: a look at any moment of a level without
-// playing up to it in real time. Needs no display (SDL's offscreen driver).
+// playing up to it in real time. --press puts a finger down at a world
+// point at a game time (and lifts it a frame later); --still leaves the bot
+// out, for a screen as it stands. The assets are read from "assets" (run it
+// from the repository's root) or --assets. Needs no display (SDL's offscreen
+// driver).
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -26,7 +30,7 @@
 namespace {
 
 int usage(const char* self) {
-  std::fprintf(stderr, "usage: %s SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR]\n", self);
+  std::fprintf(stderr, "usage: %s SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR] [--press X,Y@SECONDS]... [--still]\n", self);
   return 2;
 }
 
@@ -36,6 +40,12 @@ int main(int argc, char** argv) {
   if (argc < 4) return usage(argv[0]);
   std::string scene = argv[1], prefix = argv[2];
   std::vector<double> times;
+  struct Press {
+    float x, y;
+    double at;
+  };
+  std::vector<Press> presses;
+  bool still = false;
   std::filesystem::path assets = "assets";  // run from the repository's root
   uint64_t seed = 1;
   int width = 844, height = 390;
@@ -47,6 +57,12 @@ int main(int argc, char** argv) {
       assets = argv[++i];
     } else if (a == "--size" && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return usage(argv[0]);
+    } else if (a == "--press" && i + 1 < argc) {
+      Press p{};
+      if (std::sscanf(argv[++i], "%f,%f@%lf", &p.x, &p.y, &p.at) != 3) return usage(argv[0]);
+      presses.push_back(p);
+    } else if (a == "--still") {
+      still = true;
     } else {
       times.push_back(std::atof(a.c_str()));
     }
@@ -65,7 +81,20 @@ int main(int argc, char** argv) {
   world.scenes().set(eng::assets::readSceneList(assets / "scenes/list.json", world.log()));
   world.setSceneSource(eng::assets::sceneFolder(assets / "scenes"));
   if (!world.loadSceneNow(scene)) return 1;
-  game::autoplay::startPlaying(world, [](std::string_view line) { std::printf("%.*s\n", int(line.size()), line.data()); });
+  if (!still)
+    game::autoplay::startPlaying(world, [](std::string_view line) { std::printf("%.*s\n", int(line.size()), line.data()); });
+  world.addFramePump([&presses](eng::World& w) {
+    for (Press& p : presses) {
+      eng::Vec2 at = w.camera().worldToScreen({p.x, p.y, 0});
+      if (p.at >= 0 && w.time().time >= p.at) {
+        w.input().press(at);
+        p.at = -1;
+      } else if (p.at == -1) {
+        w.input().release(at);
+        p.at = -2;
+      }
+    }
+  });
 
   eng::sdl::SdlWindow window(eng::sdl::WindowOptions{.width = width, .height = height, .renderer = eng::RendererChoice::Software, .hidden = true});
   eng::sdl::FramePainter painter(window.renderer(), assets / "sprites", world.log());

@@ -16,6 +16,7 @@ uint32_t boxId(b2Fixture* fixture) { return uint32_t(fixture->GetUserData().poin
 }  // namespace
 
 Box2dSensorContacts::Box2dSensorContacts(std::span<const eng::physics::Box> boxes) {
+  world_.SetContactListener(this);
   for (const eng::physics::Box& box : boxes) {
     b2BodyDef bodyDef;
     bodyDef.type = b2_dynamicBody;
@@ -41,30 +42,21 @@ const std::vector<Box2dSensorContacts::Contact>& Box2dSensorContacts::step(
     const eng::physics::Box& box = boxes[i];
     bodies_[i]->SetTransform({box.center.x, box.center.y}, box.angleDegrees * eng::kDegToRad);
   }
+  began_.clear();
   world_.Step(kStep, kVelocityIterations, kPositionIterations);
   collectTouchingPairs();
-  reportContacts();
-  previousPairs_.assign(pairs_.begin(), pairs_.end());
   return contacts_;
 }
 
+// A step begins few contacts: looking each up in the sorted few costs less
+// than sorting every touching pair.
 void Box2dSensorContacts::collectTouchingPairs() {
-  pairs_.clear();
+  std::sort(began_.begin(), began_.end());
+  contacts_.clear();
   for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching()) continue;
     uint32_t a = boxId(c->GetFixtureA()), b = boxId(c->GetFixtureB());
-    pairs_.push_back(uint64_t{std::min(a, b)} << 32 | std::max(a, b));
-  }
-  std::sort(pairs_.begin(), pairs_.end());
-}
-
-void Box2dSensorContacts::reportContacts() {
-  contacts_.clear();
-  auto previous = previousPairs_.begin();
-  for (uint64_t key : pairs_) {
-    while (previous != previousPairs_.end() && *previous < key) ++previous;
-    bool lasting = previous != previousPairs_.end() && *previous == key;
-    contacts_.push_back({uint32_t(key >> 32), uint32_t(key), !lasting});
+    contacts_.push_back({std::min(a, b), std::max(a, b), std::binary_search(began_.begin(), began_.end(), c)});
   }
 }
 

@@ -6,8 +6,10 @@
 // a dynamic body without gravity holding one sensor fixture. Each step moves
 // the bodies with SetTransform, steps the world by no time (contacts are
 // found and updated, nothing is integrated or solved), and reads the touching
-// contacts; began/lasting comes from comparing with the previous step, as
-// sensors only raise begin and end events.
+// contacts from its contact list, in the list's order; a contact began when
+// Box2D called BeginContact for it in that step. Nothing is sorted or
+// compared with the step before: the leanest wrapper that gives the same
+// pairs, each marked new or lasting.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -19,7 +21,7 @@
 
 namespace bench {
 
-class Box2dSensorContacts {
+class Box2dSensorContacts : b2ContactListener {
  public:
   using Contact = eng::physics::ContactTracker::Contact;
 
@@ -29,12 +31,12 @@ class Box2dSensorContacts {
   const std::vector<Contact>& step(std::span<const eng::physics::Box> boxes);
 
  private:
+  void BeginContact(b2Contact* contact) override { began_.push_back(contact); }
   void collectTouchingPairs();
-  void reportContacts();
 
   b2World world_{b2Vec2(0, 0)};
   std::vector<b2Body*> bodies_;
-  std::vector<uint64_t> pairs_, previousPairs_;
+  std::vector<b2Contact*> began_;  // this step's, in the order Box2D began them
   std::vector<Contact> contacts_;
 };
 

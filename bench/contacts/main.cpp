@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "bench/contacts/box2d_sensor_contacts.hpp"
 #include "bench/contacts/moving_scene.hpp"
@@ -62,28 +61,34 @@ void box2dBenchmark(benchmark::State& state) {
   runSteps(state, sensors, scene);
 }
 
-std::set<std::pair<uint32_t, uint32_t>> pairsOf(const std::vector<Contact>& contacts) {
-  std::set<std::pair<uint32_t, uint32_t>> pairs;
-  for (const Contact& c : contacts) pairs.insert({c.a, c.b});
+// Each pair found, and whether it began.
+std::map<std::pair<uint32_t, uint32_t>, bool> pairsOf(const std::vector<Contact>& contacts) {
+  std::map<std::pair<uint32_t, uint32_t>, bool> pairs;
+  for (const Contact& c : contacts) pairs[{c.a, c.b}] = c.began;
   return pairs;
 }
 
 // Both sides should find nearly the same contacts, or the timings compare
 // different work. They can differ a little: Box2D pads polygons with a thin
 // skin, so it also reports boxes a hair apart, and it may take a step to
-// notice a pair it had not seen close before.
+// notice a pair it had not seen close before. Of the pairs both found, the
+// last column counts those that one side called new and the other lasting.
 void printAgreement(int boxCount) {
   const MovingScene& scene = sceneOf(boxCount);
   eng::physics::ContactTracker tracker;
   Box2dSensorContacts sensors(scene.frame(0));
-  size_t both = 0, onlyOurs = 0, onlyBox2d = 0;
+  size_t both = 0, onlyOurs = 0, onlyBox2d = 0, beganDiffers = 0;
   for (size_t step = 0; step < kAgreementSteps; ++step) {
     auto ours = pairsOf(tracker.step(scene.frame(step)));
     auto box2d = pairsOf(sensors.step(scene.frame(step)));
-    for (const auto& p : ours) (box2d.contains(p) ? both : onlyOurs) += 1;
-    for (const auto& p : box2d) onlyBox2d += !ours.contains(p);
+    for (const auto& [pair, began] : ours) {
+      auto theirs = box2d.find(pair);
+      (theirs != box2d.end() ? both : onlyOurs) += 1;
+      beganDiffers += theirs != box2d.end() && theirs->second != began;
+    }
+    for (const auto& [pair, began] : box2d) onlyBox2d += !ours.contains(pair);
   }
-  std::printf("%8d %12zu %12zu %12zu\n", boxCount, both, onlyOurs, onlyBox2d);
+  std::printf("%8d %12zu %12zu %12zu %14zu\n", boxCount, both, onlyOurs, onlyBox2d, beganDiffers);
 }
 
 void registerBenchmarks() {
@@ -113,8 +118,8 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios();
-  std::printf("\nContact pairs found over %zu steps\n%8s %12s %12s %12s\n", bench::kAgreementSteps,
-              "boxes", "by both", "only ours", "only box2d");
+  std::printf("\nContact pairs found over %zu steps\n%8s %12s %12s %12s %14s\n", bench::kAgreementSteps,
+              "boxes", "by both", "only ours", "only box2d", "began differs");
   for (int size : bench::kSizes) bench::printAgreement(size);
   benchmark::Shutdown();
   return 0;

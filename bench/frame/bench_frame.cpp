@@ -38,6 +38,7 @@
 #include "engine/prefs/store.hpp"
 #include "game/autoplay/player.hpp"
 #include "game/game_types.hpp"
+#include "game/shell/game_manager.hpp"
 
 namespace {
 
@@ -140,27 +141,59 @@ struct Session {
   bool loaded = false;
 };
 
+// Frames of `scene` and of no other. A scene that moves on by itself (the
+// splash to the main menu at 4 s, the loading screen to the scene it was
+// asked for at 5 s) is loaded again, untimed, whenever it has left, and a
+// frame that began in it and ended elsewhere is not counted: each counted
+// frame is checked to have begun and ended in `scene`. The loading screen
+// is always asked for the selection screen, whatever an earlier row left.
 void BM_Frame(benchmark::State& state, std::string scene) {
   Session s(scene);
   if (!s.loaded) {
     state.SkipWithError(("cannot load " + scene).c_str());
     return;
   }
+  long reloads = 0;
+  auto backIn = [&] {
+    if (s.world.sceneName() == scene) return true;
+    ++reloads;
+    game::GameManager::Instance().SceneToLoad = "selection";
+    return s.world.loadSceneNow(scene);
+  };
+  game::GameManager::Instance().SceneToLoad = "selection";
   int frame = 0;
-  for (int i = 0; i < 600; ++i) s.scrub(frame++);  // past the start-up steps
+  for (int i = 0; i < 600; ++i) {  // past the start-up steps
+    if (!backIn()) return state.SkipWithError(("cannot load " + scene + " again").c_str());
+    s.scrub(frame++);
+  }
   std::vector<double> micros;
   micros.reserve(1 << 20);  // before counting: recording must not allocate
-  long before = bench::heapAllocations();
+  long allocations = 0, left = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    s.scrub(frame++);
-    auto t1 = std::chrono::steady_clock::now();
-    if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    for (int tries = 0;; ++tries) {
+      if (tries == 100 || !backIn()) return state.SkipWithError((scene + " does not stay for a frame").c_str());
+      long before = bench::heapAllocations();
+      auto t0 = std::chrono::steady_clock::now();
+      s.scrub(frame++);
+      auto t1 = std::chrono::steady_clock::now();
+      if (s.world.sceneName() != scene) {
+        ++left;
+        continue;
+      }
+      allocations += bench::heapAllocations() - before;
+      double seconds = std::chrono::duration<double>(t1 - t0).count();
+      state.SetIterationTime(seconds);
+      if (micros.size() < micros.capacity()) micros.push_back(seconds * 1e6);
+      break;
+    }
   }
-  state.counters["allocs/frame"] = double(bench::heapAllocations() - before) / double(micros.size());
+  state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
+  state.counters["reloads"] = double(reloads);
+  state.counters["frames_left"] = double(left);
   std::sort(micros.begin(), micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.SetLabel(scene);
 }
 
 // The process's resident memory, in MiB.
@@ -385,7 +418,9 @@ void registerAll() {
   quiet.addErrorSink([](std::string_view) {});
   for (const std::string& scene : eng::assets::readSceneList(kAssets / "scenes/list.json", quiet)) {
     if (!std::filesystem::exists(kAssets / "scenes" / (scene + ".json"))) continue;
-    benchmark::RegisterBenchmark(("frame/" + scene).c_str(), BM_Frame, scene)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("frame/" + scene).c_str(), BM_Frame, scene)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
     benchmark::RegisterBenchmark(("load/" + scene).c_str(), BM_SceneLoad, scene, 1)->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("load/scene1/after_8000", BM_SceneLoad, std::string("scene1"), 8000)

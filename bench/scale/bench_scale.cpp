@@ -6,6 +6,9 @@
 //   apart       colliders that never touch, standing still
 //   overlapping colliders moving each frame, about two contacts each, with
 //               a listener on every one
+//   turning     colliders at random places and angles, each turning at its
+//               own pace (a spin animator), about three contacts each, with
+//               a listener on every one: nothing here is upright
 // The report ends with a table of CPU microseconds per frame, medians of
 // three repetitions, and the same per object: a cost that grows linearly
 // with N is flat there once the world is too big for the caches (past a few
@@ -26,8 +29,10 @@
 #include "bench/common/heap_count.hpp"
 #include "engine/assets/engine_types.hpp"
 #include "engine/core/box_collider.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/particle_effect.hpp"
 
 namespace {
 
@@ -67,8 +72,24 @@ class Wander : public eng::Component {
 // Objects in a generated world: the first three are the goal's rows.
 const std::vector<int64_t> kSizes = {100, 1000, 10000, 20000, 40000};
 
-enum class Shape { Sprites, Apart, Overlapping };
-const char* nameOf(Shape s) { return s == Shape::Sprites ? "sprites" : s == Shape::Apart ? "apart" : "overlapping"; }
+enum class Shape { Sprites, Apart, Overlapping, Turning };
+constexpr int kShapes = 4;
+const char* nameOf(Shape s) {
+  const char* names[kShapes] = {"sprites", "apart", "overlapping", "turning"};
+  return names[int(s)];
+}
+
+// Two squares of side a at random places and angles overlap when their
+// centres are closer than the shape of their Minkowski sum, whose mean area
+// is 2a² + (4a)²/2π: at a density of c/that many boxes a unit area, each
+// box touches about c others.
+constexpr float kTurningSide = 0.6f;
+constexpr double kTurningContacts = 3;
+float turningAreaSide(int n) {
+  double a = kTurningSide;
+  double meanSumArea = 2 * a * a + 16 * a * a / (2 * 3.14159265358979);
+  return float(std::sqrt(n * meanSumArea / kTurningContacts));
+}
 
 struct Generated {
   eng::World world;
@@ -78,6 +99,8 @@ struct Generated {
     eng::Registry::global().add<Listener>("BenchListener");
     eng::Registry::global().add<Wander>("BenchWander");
     int side = int(std::ceil(std::sqrt(double(n))));
+    eng::Random random{uint64_t(n)};
+    float areaSide = turningAreaSide(n);
     for (int i = 0; i < n; ++i) {
       eng::Object& o = world.create(std::string("o").append(std::to_string(i)));
       float x = float(i % side), y = float(i / side);
@@ -88,6 +111,16 @@ struct Generated {
         continue;
       }
       auto* box = o.add<eng::BoxCollider>();
+      if (shape == Shape::Turning) {
+        o.setPosition({random.range(0.0f, areaSide), random.range(0.0f, areaSide), 0});
+        o.setLocalRotation(random.range(0.0f, 360.0f));
+        box->size = {kTurningSide, kTurningSide};
+        o.add<Listener>();
+        auto* spin = o.add<eng::Animator>();
+        spin->motion = "spin";
+        spin->speed = random.range(0.05f, 0.3f);  // turns a second
+        continue;
+      }
       if (shape == Shape::Apart) {
         o.setPosition({x * 2, y * 2, 0});
         box->size = {1, 1};
@@ -132,7 +165,7 @@ void Frame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Frame)
-    ->ArgsProduct({{int(Shape::Sprites), int(Shape::Apart), int(Shape::Overlapping)}, kSizes})
+    ->ArgsProduct({{int(Shape::Sprites), int(Shape::Apart), int(Shape::Overlapping), int(Shape::Turning)}, kSizes})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
@@ -156,7 +189,7 @@ class TableReporter : public benchmark::ConsoleReporter {
       std::printf("\n%s\n%-12s", title, "");
       for (int64_t n : kSizes) std::printf(" %10s", ("N=" + std::to_string(n)).c_str());
       std::printf("\n");
-      for (int s = 0; s < 3; ++s) {
+      for (int s = 0; s < kShapes; ++s) {
         std::printf("%-12s", nameOf(Shape(s)));
         for (int64_t n : kSizes) std::printf(" %10.1f", value(results()[{s, int(n)}], double(n)));
         std::printf("\n");

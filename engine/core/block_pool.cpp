@@ -24,13 +24,26 @@ static_assert(kStep * kBlocksPerChunk % kCacheLine == 0);
 // Blocks are laid out from a cache line, so that a block whose size is a
 // whole number of lines starts on one too.
 constexpr std::align_val_t kLineAlignment{kCacheLine};
-// Chunks are cut from regions of one huge page each, where the system has
-// them: a world of ten thousand objects then walks a few pages instead of
-// hundreds, and the processor's page table cache keeps up. Regions come
-// from operator new, in its aligned form, which the allocation counter of
-// the tests and benchmarks counts like any other.
+// Chunks are cut from regions the size of a huge page. Past the first few,
+// a region is one huge page where the system has them: a world of ten
+// thousand objects then walks a few pages instead of hundreds, and the
+// processor's page table cache keeps up. The first few are small pages, on
+// purpose even where the system would make every such region a huge page
+// by itself: a level of a few hundred objects uses a sliver of a region,
+// and a huge page would make the whole of it resident. Regions come from
+// operator new, in its aligned form, which the allocation counter of the
+// tests and benchmarks counts like any other.
 constexpr size_t kRegion = kRegionBytes;
 constexpr std::align_val_t kRegionAlignment{kRegion};
+void adviseOn(void* region, size_t regionsBefore) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr size_t kSmallPagedRegions = 2;
+  ::madvise(region, kRegion, regionsBefore < kSmallPagedRegions ? MADV_NOHUGEPAGE : MADV_HUGEPAGE);
+#else
+  (void)region;
+  (void)regionsBefore;
+#endif
+}
 
 struct FreeBlock {
   FreeBlock* next;
@@ -47,9 +60,7 @@ struct Pool {
 std::byte* carve(Pool& p, size_t bytes) {
   if (p.left < bytes) {
     void* region = ::operator new(kRegion, kRegionAlignment);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    ::madvise(region, kRegion, MADV_HUGEPAGE);
-#endif
+    adviseOn(region, p.regions.size());
     p.regions.push_back(region);
     p.next = static_cast<std::byte*>(region);
     p.left = kRegion;

@@ -19,7 +19,7 @@ namespace eng::pool {
 
 inline constexpr size_t kLargest = 1024;
 inline constexpr size_t kCacheLine = 64;
-// The pool grows by regions of this many bytes, one huge page each.
+// The pool grows by regions of this many bytes, the size of a huge page.
 inline constexpr size_t kRegionBytes = size_t{2} << 20;
 
 void* take(size_t bytes);

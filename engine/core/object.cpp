@@ -52,9 +52,15 @@ void Object::refreshPose() const {
   }
   // As rotate() works them out, so that a kept pose places points exactly
   // as working them out afresh would; upright, they are not needed.
-  bool upright = pose_.rotation == 0;
-  pose_.cos = upright ? 1 : std::cos(pose_.rotation * kDegToRad);
-  pose_.sin = upright ? 0 : std::sin(pose_.rotation * kDegToRad);
+  if (pose_.rotation == 0) {
+    pose_.cos = 1;
+    pose_.sin = 0;
+  } else {
+    // Side by side, so that the compiler works both out in one call.
+    float radians = pose_.rotation * kDegToRad;
+    pose_.cos = std::cos(radians);
+    pose_.sin = std::sin(radians);
+  }
   poseStale_ = false;
 }
 

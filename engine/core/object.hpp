@@ -68,6 +68,9 @@ class alignas(pool::kCacheLine) Object {
       setLocalPosition(world);
   }
   float rotation() const { return pose().rotation; }
+  // Its local x in world space, rotate({1, 0}, rotation()) as kept with the
+  // pose: what a turned collider's box is worked out with.
+  Vec2 worldAxisX() const { return {pose().cos, pose().sin}; }
   void setRotation(float worldDegrees);
   Vec3 lossyScale() const { return pose().scale; }
   Vec3 toWorld(Vec3 local) const;  // a point of this object's space

@@ -353,6 +353,7 @@ bool World::switchScene(const std::string& name) {
   flushDestroyed();
   // A scene without a rig sees the world from its origin, wherever the last one panned to.
   camera_.position.x = camera_.position.y = 0;
+  pressLooks_.clear();  // its buttons are gone
   sceneName_ = name;
   // The tables by id start the new scene's ids, with room for as many as the
   // last scene made from its build to its end, so that a level played again

@@ -21,6 +21,7 @@
 #include "engine/core/id_table.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/press_looks.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene_list.hpp"
 #include "engine/core/time.hpp"
@@ -126,6 +127,9 @@ class World {
 
   // The object currently held by the pointer, if any.
   Object* heldObject() const;
+  // Which buttons show pressed, for the drawing backends (PressLooks).
+  PressLooks& pressLooks() { return pressLooks_; }
+  const PressLooks& pressLooks() const { return pressLooks_; }
   Object* pick(Vec2 worldPoint) const;  // what a press there would reach
 
   // For the engine's own systems.
@@ -176,6 +180,7 @@ class World {
   Input input_;
   Camera camera_;
   AudioState audio_;
+  PressLooks pressLooks_;
   std::unique_ptr<ObjectAccess> access_;
   std::unique_ptr<tween::Tweener> tweener_;
   std::unique_ptr<Triggers> triggers_;

@@ -13,6 +13,10 @@ struct Box {
   Vec2 center;
   Vec2 halfSize;
   float angleDegrees;
+  // rotate({1, 0}, angleDegrees), when the caller has it already (an object
+  // keeps it with its pose, so a turning box costs no trigonometry here);
+  // left {0, 0}, it is worked out from the angle.
+  Vec2 axisX{};
 };
 
 // True when the two oriented boxes share at least one point. Touching counts:

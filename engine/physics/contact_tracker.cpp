@@ -12,8 +12,14 @@ uint64_t pairKey(uint32_t first, uint32_t second) {
   return uint64_t{a} << 32 | b;
 }
 
-uint32_t lowId(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
-uint32_t highId(uint64_t key) { return static_cast<uint32_t>(key); }
+// A step where at most this share of the boxes moved looks only for their
+// pairs; past it, looking for every pair costs less than sorting out which
+// old pairs stand.
+constexpr size_t kFewMovedOneIn = 4;
+
+// The two halves of a key, ids or indices.
+uint32_t lower(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+uint32_t higher(uint64_t key) { return static_cast<uint32_t>(key); }
 
 }  // namespace
 
@@ -26,29 +32,36 @@ const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const
   if (sameBoxesAsLastStep(boxes)) {
     orientMovedBoxes(boxes);
     grid_.update(bounds_, moved_);
+    if (moved_.size() * kFewMovedOneIn <= boxes.size())
+      findTouchingPairsOfMoved();
+    else
+      findAllTouchingPairs();
   } else {
     reserveFor(boxes.size());
     lastBoxes_.assign(boxes.begin(), boxes.end());
     idsAscending_ = std::is_sorted(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.id <= b.id; });
     orientBoxes(boxes);
     grid_.build(bounds_);
+    findAllTouchingPairs();
   }
-  findTouchingPairs(boxes);
+  orderPairs(boxes);
   reportContacts();
-  // Both buffers keep their storage; each step fills the other.
+  // The buffers keep their storage; each step fills the others.
+  lastIndexPairs_.swap(indexPairs_);
   previousPairs_.swap(pairs_);
   return contacts_;
 }
 
 void ContactTracker::clear() {
   previousPairs_.clear();
+  lastIndexPairs_.clear();
   contacts_.clear();
   lastBoxes_.clear();
 }
 
 // Bit for bit, in one comparison: a level standing still costs no more.
 bool ContactTracker::sameAsLastStep(std::span<const Box> boxes) const {
-  static_assert(sizeof(Box) == 6 * 4, "Box is compared as plain bytes and must have no padding");
+  static_assert(sizeof(Box) == 8 * 4, "Box is compared as plain bytes and must have no padding");
   return !boxes.empty() && boxes.size() == lastBoxes_.size() &&
          std::memcmp(boxes.data(), lastBoxes_.data(), boxes.size_bytes()) == 0;
 }
@@ -68,9 +81,10 @@ void ContactTracker::reserveFor(size_t boxCount) {
   oriented_.reserve(boxCount);
   bounds_.reserve(boxCount);
   moved_.reserve(boxCount);
+  isMoved_.assign(boxCount, 0);
   bucketEnd_.reserve(boxCount + 1);
   bucketed_.reserve(2 * boxCount);
-  for (auto* pairs : {&pairs_, &previousPairs_}) pairs->reserve(2 * boxCount);
+  for (auto* pairs : {&pairs_, &previousPairs_, &indexPairs_, &lastIndexPairs_}) pairs->reserve(2 * boxCount);
   contacts_.reserve(2 * boxCount);
 }
 
@@ -102,31 +116,50 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
   }
 }
 
-void ContactTracker::findTouchingPairs(std::span<const Box> boxes) {
-  pairs_.clear();
-  if (idsAscending_) {
-    grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
-      if (overlaps(oriented_[i], oriented_[j])) pairs_.push_back(uint64_t{i} << 32 | j);
+void ContactTracker::findAllTouchingPairs() {
+  indexPairs_.clear();
+  grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
+    if (overlaps(oriented_[i], oriented_[j])) indexPairs_.push_back(uint64_t{i} << 32 | j);
+  });
+}
+
+// A pair of boxes that both stood still touches as it did; the pairs of a
+// box that moved are looked for again, once each when both moved.
+void ContactTracker::findTouchingPairsOfMoved() {
+  for (uint32_t i : moved_) isMoved_[i] = 1;
+  indexPairs_.clear();
+  for (uint64_t key : lastIndexPairs_)
+    if (!isMoved_[lower(key)] && !isMoved_[higher(key)]) indexPairs_.push_back(key);
+  for (uint32_t i : moved_) {
+    grid_.forEachOverlapOf(i, [&](uint32_t j) {
+      if (isMoved_[j] && j < i) return;  // found from j
+      if (overlaps(oriented_[i], oriented_[j])) indexPairs_.push_back(pairKey(i, j));
     });
+  }
+  for (uint32_t i : moved_) isMoved_[i] = 0;
+}
+
+// Index pairs to id pairs, in the order of the ids.
+void ContactTracker::orderPairs(std::span<const Box> boxes) {
+  if (idsAscending_) {
     sortByLowerIndex(boxes);
     return;
   }
-  grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
-    if (overlaps(oriented_[i], oriented_[j])) pairs_.push_back(pairKey(boxes[i].id, boxes[j].id));
-  });
+  pairs_.clear();
+  for (uint64_t key : indexPairs_) pairs_.push_back(pairKey(boxes[lower(key)].id, boxes[higher(key)].id));
   std::sort(pairs_.begin(), pairs_.end());
 }
 
-// `pairs_` holds index pairs (lower, higher): a counting sort by the lower
-// index, then each box's few partners in order, then the ids put in. Costs
-// in proportion to the pairs and boxes, where a general sort would not.
+// A counting sort of the index pairs by the lower index, then each box's
+// few partners in order, then the ids put in. Costs in proportion to the
+// pairs and boxes, where a general sort would not.
 void ContactTracker::sortByLowerIndex(std::span<const Box> boxes) {
   bucketEnd_.assign(boxes.size() + 1, 0);
-  for (uint64_t key : pairs_) ++bucketEnd_[lowId(key) + 1];
+  for (uint64_t key : indexPairs_) ++bucketEnd_[lower(key) + 1];
   for (size_t i = 1; i < bucketEnd_.size(); ++i) bucketEnd_[i] += bucketEnd_[i - 1];
-  bucketed_.resize(pairs_.size());
+  bucketed_.resize(indexPairs_.size());
   // Each bucket's start moves to its end as it fills.
-  for (uint64_t key : pairs_) bucketed_[bucketEnd_[lowId(key)]++] = key;
+  for (uint64_t key : indexPairs_) bucketed_[bucketEnd_[lower(key)]++] = key;
   uint32_t begin = 0;
   for (size_t i = 0; i < boxes.size(); ++i) {
     uint32_t end = bucketEnd_[i];
@@ -138,9 +171,10 @@ void ContactTracker::sortByLowerIndex(std::span<const Box> boxes) {
     }
     begin = end;
   }
+  pairs_.resize(bucketed_.size());
   for (size_t k = 0; k < pairs_.size(); ++k) {
     uint64_t key = bucketed_[k];
-    pairs_[k] = uint64_t{boxes[lowId(key)].id} << 32 | boxes[highId(key)].id;
+    pairs_[k] = uint64_t{boxes[lower(key)].id} << 32 | boxes[higher(key)].id;
   }
 }
 
@@ -151,7 +185,7 @@ void ContactTracker::reportContacts() {
   for (uint64_t key : pairs_) {
     while (previous != previousPairs_.end() && *previous < key) ++previous;
     bool lasting = previous != previousPairs_.end() && *previous == key;
-    contacts_.push_back({lowId(key), highId(key), !lasting});
+    contacts_.push_back({lower(key), higher(key), !lasting});
   }
 }
 

@@ -39,7 +39,9 @@ class ContactTracker {
   bool sameBoxesAsLastStep(std::span<const Box> boxes) const;
   void orientBoxes(std::span<const Box> boxes);
   void orientMovedBoxes(std::span<const Box> boxes);
-  void findTouchingPairs(std::span<const Box> boxes);
+  void findAllTouchingPairs();
+  void findTouchingPairsOfMoved();
+  void orderPairs(std::span<const Box> boxes);
   void sortByLowerIndex(std::span<const Box> boxes);
   void reportContacts();
   void reserveFor(size_t boxCount);
@@ -51,12 +53,18 @@ class ContactTracker {
   std::vector<OrientedBox> oriented_;
   std::vector<Bounds> bounds_;
   std::vector<uint32_t> moved_;  // indices of this step's changed boxes
+  std::vector<uint8_t> isMoved_;  // per box, set only while pairs are found
   // Whether the ids grow along the list, as a world's colliders do: then
   // pairs in index order are in id order too, and sort by buckets.
   bool idsAscending_ = false;
   std::vector<uint32_t> bucketEnd_;
   std::vector<uint64_t> bucketed_;
   UniformGrid grid_;
+  // This step's touching pairs as indices (lower, higher), in no order, and
+  // last step's: when only a few boxes moved, the pairs of those that did
+  // not are kept.
+  std::vector<uint64_t> indexPairs_;
+  std::vector<uint64_t> lastIndexPairs_;
   // Kept between steps only to reuse their storage.
   std::vector<uint64_t> pairs_;
   std::vector<Contact> contacts_;

@@ -20,8 +20,32 @@ struct Bounds {
 
 OrientedBox orient(const Box& box);
 
+namespace detail {
+
+inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// Half the length of the box's shadow on a unit axis.
+inline float projectedRadius(const OrientedBox& box, Vec2 axis) {
+  return box.halfSize.x * std::abs(dot(box.axisX, axis)) + box.halfSize.y * std::abs(dot(box.axisY, axis));
+}
+
+inline bool separatedAlong(Vec2 axis, Vec2 offset, const OrientedBox& a, const OrientedBox& b) {
+  return std::abs(dot(offset, axis)) > projectedRadius(a, axis) + projectedRadius(b, axis);
+}
+
+}  // namespace detail
+
 // Separating axis test on the four face normals; touching counts as overlap.
-bool overlaps(const OrientedBox& a, const OrientedBox& b);
+// Inline: the tracker runs it on every pair whose bounds meet, every step.
+inline bool overlaps(const OrientedBox& a, const OrientedBox& b) {
+  using detail::separatedAlong;
+  Vec2 offset = b.center - a.center;
+  // Two upright boxes: the four axes are two, and the test is the same sums.
+  if (a.axisX.y == 0 && b.axisX.y == 0 && a.axisX.x == 1 && b.axisX.x == 1)
+    return !(std::abs(offset.x) > a.halfSize.x + b.halfSize.x) && !(std::abs(offset.y) > a.halfSize.y + b.halfSize.y);
+  return !separatedAlong(a.axisX, offset, a, b) && !separatedAlong(a.axisY, offset, a, b) &&
+         !separatedAlong(b.axisX, offset, a, b) && !separatedAlong(b.axisY, offset, a, b);
+}
 
 // An axis-aligned box that surely contains `box`, padded by a hair more than
 // float rounding so that a pair the exact test accepts is never culled first.

@@ -8,22 +8,36 @@ namespace {
 
 // Bounds how many cells a sparse level may ask for.
 constexpr double kMaxCellsPerBox = 4;
-// A box may grow to this many cells across before the cells are laid out
-// again to suit it.
-constexpr float kLargestBoxInCells = 4;
+// Boxes up to this many times the mean size are filed in the cells; larger
+// ones are kept apart.
+constexpr double kLargestFiledInMeans = 2;
+// Cells are wider than the largest box filed in them, so that boxes may
+// grow a little (a pulse, a turn) before the cells are laid out again.
+constexpr double kRoomToGrow = 1.1;
+// A filed box is a little narrower than a cell, so that the rounding of a
+// corner's cell never puts two overlapping boxes two cells apart.
+constexpr double kCellOverBox = 1.01;
+// The rounding of a corner's cell is a few float ulps of the coordinates,
+// about 5e-7 of them in cells: cells of at least this share of the largest
+// coordinate keep it well below the spare hundredth above.
+constexpr double kCellOverMagnitude = 2.5e-4;
 
 struct Spread {
   Bounds all;       // union of every box's bounds
   double meanSize;  // mean of each box's larger side
+  double largest;   // the largest side of any box
 };
 
+double sideOf(const Bounds& b) { return std::max(b.maxX - b.minX, b.maxY - b.minY); }
+
 Spread measure(std::span<const Bounds> bounds) {
-  Spread spread = {bounds[0], 0};
+  Spread spread = {bounds[0], 0, 0};
   Bounds& all = spread.all;
   for (const Bounds& b : bounds) {
     all = {std::min(all.minX, b.minX), std::max(all.maxX, b.maxX), std::min(all.minY, b.minY),
            std::max(all.maxY, b.maxY)};
-    spread.meanSize += std::max(b.maxX - b.minX, b.maxY - b.minY);
+    spread.meanSize += sideOf(b);
+    spread.largest = std::max(spread.largest, sideOf(b));
   }
   spread.meanSize /= double(bounds.size());
   return spread;
@@ -35,145 +49,117 @@ void UniformGrid::build(std::span<const Bounds> bounds) {
   ++layouts_;
   bounds_ = bounds;
   chooseCells(bounds);
-  ranges_.resize(bounds.size());
-  for (size_t i = 0; i < bounds.size(); ++i) ranges_[i] = cellRangeOf(bounds[i]);
-  pack(false);
+  cellOfBox_.resize(bounds.size());
+  slot_.resize(bounds.size());
+  for (size_t i = 0; i < bounds.size(); ++i) {
+    slot_[i] = isLarge(bounds[i]) ? kLarge : 0;
+    cellOfBox_[i] = cellOf(bounds[i]);
+  }
+  pack();
 }
 
 void UniformGrid::update(std::span<const Bounds> bounds, std::span<const uint32_t> moved) {
   bounds_ = bounds;
   for (uint32_t i : moved)
-    if (!fits(bounds[i])) return build(bounds);
-  bool full = false;  // a cell ran out of room: repack them all
+    if (!suits(i, bounds[i])) return build(bounds);
+  bool crossed = false;  // a box moved into another cell: sort them again
   for (uint32_t i : moved) {
-    CellRange now = cellRangeOf(bounds[i]);
-    CellRange& was = ranges_[i];
-    if (now == was) continue;  // moved within its cells: most moves are small
-    if (!full) {
-      erase(i, was, now);
-      full = !insert(i, now, was);
+    if (slot_[i] == kLarge) continue;  // read where it is, not filed
+    uint32_t now = cellOf(bounds[i]);
+    if (now != cellOfBox_[i]) {
+      cellOfBox_[i] = now;
+      crossed = true;
+    } else if (!crossed) {
+      entryBounds_[slot_[i]] = bounds[i];  // moved within its cell: most moves are small
     }
-    was = now;
   }
-  if (full) pack(true);
+  if (crossed) pack();
 }
 
-// Cells as wide as the average box keep each box in about four cells and
-// each cell holding a handful of boxes; a level that is mostly empty space
-// gets larger cells so that their number stays in proportion to the boxes.
-// A margin of a cell all round lets boxes wander a little without the cells
-// being laid out again.
+// Cells as wide as the boxes, bar the few much larger than the rest; a
+// level that is mostly empty space gets larger cells so that their number
+// stays in proportion to the boxes. A margin of a cell all round lets boxes
+// wander a little without the cells being laid out again, and gives every
+// filed box neighbouring cells to look in.
 void UniformGrid::chooseCells(std::span<const Bounds> bounds) {
   if (bounds.empty()) {
-    columns_ = rows_ = 1;
-    area_ = {};
-    largestFitting_ = 0;
+    columns_ = rows_ = 3;
+    fitting_ = 0;
     return;
   }
   Spread spread = measure(bounds);
   double width = double(spread.all.maxX) - spread.all.minX;
   double height = double(spread.all.maxY) - spread.all.minY;
   double maxCells = kMaxCellsPerBox * double(bounds.size());
-  double cellSize = std::max({spread.meanSize, std::sqrt(width * height / maxCells), 1e-30});
+  double filed = std::min(spread.largest, kLargestFiledInMeans * spread.meanSize);
+  // Far from the origin floats are coarse: cells stay wide enough that the
+  // rounding of where a corner falls is a small part of one.
+  double magnitude = std::max({std::abs(spread.all.minX), std::abs(spread.all.maxX), std::abs(spread.all.minY),
+                               std::abs(spread.all.maxY)});
+  double cellSize = std::max({filed * kRoomToGrow, std::sqrt(width * height / maxCells),
+                              magnitude * kCellOverMagnitude, 1e-30});
 
   originX_ = float(spread.all.minX - cellSize);
   originY_ = float(spread.all.minY - cellSize);
   inverseCellSize_ = float(1 / cellSize);
-  area_ = {originX_, float(spread.all.maxX + cellSize), originY_, float(spread.all.maxY + cellSize)};
-  largestFitting_ = float(kLargestBoxInCells * cellSize);
-  // Capped for levels that are long and flat, where the area says nothing.
-  columns_ = int32_t(std::min(width / cellSize + 2, maxCells)) + 1;
-  rows_ = int32_t(std::min(height / cellSize + 2, maxCells)) + 1;
+  fitting_ = float(cellSize / kCellOverBox);
+  // Capped for levels that are long and flat, where the area says nothing:
+  // boxes past the last cell are filed in it, which stays correct.
+  columns_ = int32_t(std::min(width / cellSize + 2, maxCells)) + 2;
+  rows_ = int32_t(std::min(height / cellSize + 2, maxCells)) + 2;
 }
 
-bool UniformGrid::fits(const Bounds& b) const {
-  return b.minX >= area_.minX && b.maxX <= area_.maxX && b.minY >= area_.minY && b.maxY <= area_.maxY &&
-         b.maxX - b.minX <= largestFitting_ && b.maxY - b.minY <= largestFitting_;
+// Filed boxes stay filed and within a cell of the area; large ones stay
+// large. Outside that the cells would still find every pair, but slowly.
+bool UniformGrid::suits(uint32_t box, const Bounds& b) const {
+  if (isLarge(b) != (slot_[box] == kLarge)) return false;
+  if (slot_[box] == kLarge) return true;
+  float x = column(b.minX), y = row(b.minY);
+  return x >= 0 && x < float(columns_) && y >= 0 && y < float(rows_);
 }
 
-// Monotone in each coordinate, so boxes whose bounds overlap always share
-// the cell at the larger of their minimum corners.
-UniformGrid::CellRange UniformGrid::cellRangeOf(const Bounds& b) const {
-  // Clamped while still a float: far outliers would overflow the cast.
-  auto column = [&](float x) {
-    return int32_t(std::clamp((x - originX_) * inverseCellSize_, 0.0f, float(columns_ - 1)));
-  };
-  auto row = [&](float y) {
-    return int32_t(std::clamp((y - originY_) * inverseCellSize_, 0.0f, float(rows_ - 1)));
-  };
-  return {column(b.minX), row(b.minY), column(b.maxX), row(b.maxY)};
+// The cell of the lower left corner, within the margin. Clamping keeps the
+// order of corners, so boxes that overlap stay in neighbouring cells even
+// when one is clamped; clamped while still a float, so that far outliers do
+// not overflow the cast.
+uint32_t UniformGrid::cellOf(const Bounds& b) const {
+  int32_t x = int32_t(std::clamp(column(b.minX), 1.0f, float(columns_ - 2)));
+  int32_t y = int32_t(std::clamp(row(b.minY), 1.0f, float(rows_ - 2)));
+  return uint32_t(y * columns_ + x);
 }
 
-namespace {
-
-bool within(int32_t x, int32_t y, const auto& r) { return x >= r.minX && x <= r.maxX && y >= r.minY && y <= r.maxY; }
-
-// Room for a box or two more than a cell holds, so that boxes moving over
-// to it seldom make the cells be packed again.
-uint32_t roomFor(uint32_t count) { return count + count / 2 + 2; }
-
-}  // namespace
-
-// Counting sort of the boxes into cells, each with room to spare. Packed
-// again in the same layout, a cell keeps the room it had if that is more:
-// boxes swaying to and fro fill each cell up to a most, and then fit.
-void UniformGrid::pack(bool sameLayout) {
-  size_t cellCount = size_t(columns_) * size_t(rows_);
-  if (sameLayout) {
-    for (Cell& cell : cells_) cell.count = 0;
-  } else {
-    cells_.assign(cellCount, Cell{0, 0, 0});
-  }
-  for (const CellRange& r : ranges_) {
-    for (int32_t y = r.minY; y <= r.maxY; ++y) {
-      for (int32_t x = r.minX; x <= r.maxX; ++x) ++cells_[size_t(cellIndex(x, y))].count;
-    }
-  }
-  uint32_t start = 0;
-  for (Cell& cell : cells_) {
-    cell.start = start;
-    cell.room = std::max(cell.room, roomFor(cell.count));
-    cell.count = 0;
-    start += cell.room;
-  }
-  entries_.resize(start);
-  for (uint32_t i = 0; i < ranges_.size(); ++i) {
-    const CellRange& r = ranges_[i];
-    for (int32_t y = r.minY; y <= r.maxY; ++y) {
-      for (int32_t x = r.minX; x <= r.maxX; ++x) {
-        Cell& cell = cells_[size_t(cellIndex(x, y))];
-        entries_[cell.start + cell.count++] = i;
-      }
-    }
-  }
+// The cells where a box overlapping `b` may be filed: its corner is at most
+// a filed box's side below and left of b's.
+UniformGrid::CellRange UniformGrid::cellsUnder(const Bounds& b) const {
+  auto at = [](float v, int32_t count) { return int32_t(std::clamp(v, 1.0f, float(count - 2))); };
+  return {std::max(at(column(b.minX), columns_) - 1, 1), std::max(at(row(b.minY), rows_) - 1, 1),
+          at(column(b.maxX), columns_), at(row(b.maxY), rows_)};
 }
 
-// Into each cell of `r` but those of `skip`, where it already is; false
-// when a cell had no room left.
-bool UniformGrid::insert(uint32_t box, const CellRange& r, const CellRange& skip) {
-  for (int32_t y = r.minY; y <= r.maxY; ++y) {
-    for (int32_t x = r.minX; x <= r.maxX; ++x) {
-      if (within(x, y, skip)) continue;
-      Cell& cell = cells_[size_t(cellIndex(x, y))];
-      if (cell.count == cell.room) return false;
-      entries_[cell.start + cell.count++] = box;
-    }
+// A counting sort of the filed boxes into cells.
+void UniformGrid::pack() {
+  large_.clear();
+  cellStart_.assign(size_t(columns_) * size_t(rows_) + 1, 0);
+  for (uint32_t i = 0; i < slot_.size(); ++i) {
+    if (slot_[i] == kLarge)
+      large_.push_back(i);
+    else
+      ++cellStart_[cellOfBox_[i] + 1];
   }
-  return true;
-}
-
-// Out of each cell of `r` but those of `keep`.
-void UniformGrid::erase(uint32_t box, const CellRange& r, const CellRange& keep) {
-  for (int32_t y = r.minY; y <= r.maxY; ++y) {
-    for (int32_t x = r.minX; x <= r.maxX; ++x) {
-      if (within(x, y, keep)) continue;
-      Cell& cell = cells_[size_t(cellIndex(x, y))];
-      uint32_t* first = entries_.data() + cell.start;
-      uint32_t* last = first + cell.count - 1;
-      *std::find(first, last, box) = *last;
-      --cell.count;
-    }
+  for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+  size_t filed = slot_.size() - large_.size();
+  entryBounds_.resize(filed);
+  entryBox_.resize(filed);
+  // Each cell's start moves to its end as it fills, and then back.
+  for (uint32_t i = 0; i < slot_.size(); ++i) {
+    if (slot_[i] == kLarge) continue;
+    uint32_t slot = cellStart_[cellOfBox_[i]]++;
+    entryBounds_[slot] = bounds_[i];
+    entryBox_[slot] = i;
+    slot_[i] = slot;
   }
+  for (size_t c = cellStart_.size() - 1; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+  cellStart_[0] = 0;
 }
 
 }  // namespace eng::physics

@@ -1,12 +1,21 @@
 #pragma once
-// Broad phase: buckets the boxes' bounds into square cells sized to the
-// boxes, so only boxes sharing a cell are ever compared. Cost grows with the
-// number of boxes, not its square, in any layout of the level.
+// Broad phase: square cells at least as wide as the boxes, each box filed
+// in the one cell that holds its lower left corner, so that two boxes whose
+// bounds overlap sit in the same cell or in neighbouring ones. Cost grows
+// with the number of boxes, not its square, in any layout of the level.
 //
-// The cells outlive a step: when the same boxes come back having moved a
-// little, only those whose cells changed are taken out and put back. All
-// cells share one array, each with a little room to spare, so a steady
-// level costs no allocation and a box moving over costs no repacking.
+// Each cell keeps copies of its boxes' bounds side by side, so a search
+// walks the cells in order and reads memory in a few streams, not box by
+// box wherever the boxes happen to be in the level's list. The few boxes
+// much larger than the rest are kept apart, in a list of their own, and
+// compared with what lies under them: one room-sized trigger does not make
+// every cell as large as the room.
+//
+// The cells outlive a step: when the same boxes come back with some moved,
+// those that stayed in their cells are updated where they are, and the
+// entries are sorted into cells again only when one crossed into another.
+// All cells share one array, in the cells' order with no gaps, so that a
+// box's partners are in two runs of it; a steady level costs no allocation.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -23,15 +32,20 @@ class UniformGrid {
   void build(std::span<const Bounds> bounds);
 
   // The same boxes as the last build or update, in the same order, with
-  // those at `moved` changed: moves only those between cells. Lays the
-  // cells out afresh instead when a moved box no longer fits them (it left
-  // the area they cover, or grew much larger than a cell).
+  // those at `moved` changed: files only those again. Lays the cells out
+  // afresh instead when a moved box no longer suits them (it left the area
+  // they cover by more than a cell, or changed between small and large).
   void update(std::span<const Bounds> bounds, std::span<const uint32_t> moved);
 
-  // Calls visit(i, j) once for each pair of indices into the last given
-  // bounds whose bounds overlap (touching counts).
+  // Calls visit(i, j), i < j, once for each pair of indices into the last
+  // given bounds whose bounds overlap (touching counts).
   template <typename Visit>
   void forEachOverlappingPair(Visit&& visit) const;
+
+  // Calls visit(other) once for each other box whose bounds overlap those
+  // of `box`.
+  template <typename Visit>
+  void forEachOverlapOf(uint32_t box, Visit&& visit) const;
 
   static bool overlap(const Bounds& a, const Bounds& b) {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
@@ -41,61 +55,124 @@ class UniformGrid {
   uint64_t layouts() const { return layouts_; }
 
  private:
+  static constexpr uint32_t kLarge = ~uint32_t{0};  // the slot of a box kept apart
+
   struct CellRange {
     int32_t minX, minY, maxX, maxY;  // inclusive
-    friend bool operator==(const CellRange&, const CellRange&) = default;
   };
 
   void chooseCells(std::span<const Bounds> bounds);
-  bool fits(const Bounds& b) const;
-  CellRange cellRangeOf(const Bounds& b) const;
-  int32_t cellIndex(int32_t x, int32_t y) const { return y * columns_ + x; }
-  void pack(bool sameLayout);
-  bool insert(uint32_t box, const CellRange& r, const CellRange& skip);
-  void erase(uint32_t box, const CellRange& r, const CellRange& keep);
+  bool isLarge(const Bounds& b) const { return b.maxX - b.minX > fitting_ || b.maxY - b.minY > fitting_; }
+  bool suits(uint32_t box, const Bounds& b) const;
+  float column(float x) const { return (x - originX_) * inverseCellSize_; }
+  float row(float y) const { return (y - originY_) * inverseCellSize_; }
+  uint32_t cellOf(const Bounds& b) const;
+  CellRange cellsUnder(const Bounds& b) const;
+  void pack();
+
   template <typename Visit>
-  void visitCell(int32_t x, int32_t y, Visit& visit) const;
+  void visitCellPairs(uint32_t cell, Visit& visit) const;
+  template <typename Visit>
+  void visitEntries(const Bounds& b, uint32_t from, uint32_t to, Visit& visit) const;
+  // The cells from `first` to `last` along one row, in one run.
+  template <typename Visit>
+  void visitCells(const Bounds& b, uint32_t first, uint32_t last, Visit& visit) const {
+    visitEntries(b, cellStart_[first], cellStart_[last + 1], visit);
+  }
+  template <typename Visit>
+  void visitCellsUnder(const Bounds& b, Visit& visit) const;
 
   std::span<const Bounds> bounds_;
   float originX_ = 0, originY_ = 0, inverseCellSize_ = 1;
-  // The area the cells cover, and the largest box side they are meant for.
-  Bounds area_{};
-  float largestFitting_ = 0;
-  int32_t columns_ = 1, rows_ = 1;
+  // The largest box side the cells are filed for; larger boxes are kept apart.
+  float fitting_ = 0;
+  int32_t columns_ = 3, rows_ = 3;
   uint64_t layouts_ = 0;
-  struct Cell {
-    uint32_t start, count, room;  // its slice of entries_: [start, start + room)
-  };
-  std::vector<CellRange> ranges_;  // per box
-  std::vector<Cell> cells_;
-  std::vector<uint32_t> entries_;  // box indices, grouped by cell, in no particular order within one
+  // Where each cell's entries start, and one past the last cell's end.
+  std::vector<uint32_t> cellStart_;
+  // Per box: its cell, and where its entry is (kLarge for one kept apart).
+  std::vector<uint32_t> cellOfBox_;
+  std::vector<uint32_t> slot_;
+  // The entries, grouped by cell, in no particular order within one: a copy
+  // of each box's bounds, and which box it is.
+  std::vector<Bounds> entryBounds_;
+  std::vector<uint32_t> entryBox_;
+  std::vector<uint32_t> large_;
 };
 
+// Every entry in [from, to) is compared, and those that overlap visited
+// after: a test whose outcome no branch waits on costs a few instructions,
+// one the processor must guess costs many when it guesses wrong, and here
+// it would, a third of the time.
 template <typename Visit>
-void UniformGrid::forEachOverlappingPair(Visit&& visit) const {
-  for (int32_t y = 0; y < rows_; ++y) {
-    for (int32_t x = 0; x < columns_; ++x) visitCell(x, y, visit);
+void UniformGrid::visitEntries(const Bounds& b, uint32_t from, uint32_t to, Visit& visit) const {
+  constexpr uint32_t kChunk = 32;
+  const Bounds* entries = entryBounds_.data();
+  uint32_t hits[kChunk];
+  while (from < to) {
+    uint32_t end = std::min(to, from + kChunk), count = 0;
+    for (uint32_t q = from; q < end; ++q) {
+      const Bounds& e = entries[q];
+      hits[count] = q;
+      count += unsigned(b.minX <= e.maxX) & unsigned(e.minX <= b.maxX) & unsigned(b.minY <= e.maxY) &
+               unsigned(e.minY <= b.maxY);
+    }
+    for (uint32_t k = 0; k < count; ++k) visit(entryBox_[hits[k]]);
+    from = end;
+  }
+}
+
+// A box's partners lie in its own cell, after it, in the next cell along,
+// and in the three cells above: each pair is met once, from its lower cell.
+template <typename Visit>
+void UniformGrid::visitCellPairs(uint32_t cell, Visit& visit) const {
+  uint32_t above = cell + uint32_t(columns_);
+  for (uint32_t p = cellStart_[cell]; p < cellStart_[cell + 1]; ++p) {
+    const Bounds& b = entryBounds_[p];
+    uint32_t box = entryBox_[p];
+    auto pair = [&](uint32_t other) { visit(std::min(box, other), std::max(box, other)); };
+    visitEntries(b, p + 1, cellStart_[cell + 2], pair);
+    visitCells(b, above - 1, above + 1, pair);
   }
 }
 
 template <typename Visit>
-void UniformGrid::visitCell(int32_t x, int32_t y, Visit& visit) const {
-  const Cell& cell = cells_[size_t(cellIndex(x, y))];
-  const uint32_t* entries = entries_.data() + cell.start;
-  size_t count = cell.count;
-  for (size_t p = 0; p + 1 < count; ++p) {
-    uint32_t i = entries[p];
-    const Bounds& bi = bounds_[i];
-    const CellRange& ri = ranges_[i];
-    for (size_t q = p + 1; q < count; ++q) {
-      uint32_t j = entries[q];
-      if (!overlap(bi, bounds_[j])) continue;
-      // Boxes spanning several cells meet in several; only the first shared
-      // cell reports them.
-      const CellRange& rj = ranges_[j];
-      if (x == std::max(ri.minX, rj.minX) && y == std::max(ri.minY, rj.minY)) visit(std::min(i, j), std::max(i, j));
-    }
+void UniformGrid::visitCellsUnder(const Bounds& b, Visit& visit) const {
+  CellRange r = cellsUnder(b);
+  for (int32_t y = r.minY; y <= r.maxY; ++y)
+    visitCells(b, uint32_t(y * columns_ + r.minX), uint32_t(y * columns_ + r.maxX), visit);
+}
+
+template <typename Visit>
+void UniformGrid::forEachOverlappingPair(Visit&& visit) const {
+  // Boxes are filed in the cells within the margin only.
+  for (int32_t y = 1; y + 1 < rows_; ++y)
+    for (int32_t x = 1; x + 1 < columns_; ++x) visitCellPairs(uint32_t(y * columns_ + x), visit);
+  for (size_t k = 0; k < large_.size(); ++k) {
+    uint32_t box = large_[k];
+    const Bounds& b = bounds_[box];
+    auto pair = [&](uint32_t other) { visit(std::min(box, other), std::max(box, other)); };
+    visitCellsUnder(b, pair);
+    for (size_t l = k + 1; l < large_.size(); ++l)
+      if (overlap(b, bounds_[large_[l]])) pair(large_[l]);
   }
+}
+
+template <typename Visit>
+void UniformGrid::forEachOverlapOf(uint32_t box, Visit&& visit) const {
+  const Bounds& b = bounds_[box];
+  auto other = [&](uint32_t j) {
+    if (j != box) visit(j);
+  };
+  if (slot_[box] == kLarge) {
+    visitCellsUnder(b, other);
+  } else {
+    uint32_t cell = cellOfBox_[box];
+    for (uint32_t row : {cell - uint32_t(columns_), cell, cell + uint32_t(columns_)})
+      visitCells(b, row - 1, row + 1, other);
+  }
+  for (uint32_t j : large_)
+    if (overlap(b, bounds_[j])) other(j);
 }
 
 }  // namespace eng::physics

@@ -7,6 +7,10 @@ namespace eng {
 
 enum class Orientation { Auto, Portrait, LandscapeLeft, LandscapeRight };
 
+// How the last address the game asked to open went: a backend may know only
+// a moment later whether a browser took it.
+enum class UrlOpening { None, Pending, Opened, Failed };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -16,7 +20,9 @@ class Platform {
   virtual void setMultiTouch(bool) = 0;
   virtual void setCursorVisible(bool) = 0;
   virtual void quit() = 0;
+  // Opens the address in the device's browser; urlOpening() tells how it went.
   virtual void openUrl(const std::string& url) = 0;
+  virtual UrlOpening urlOpening() const = 0;
   virtual std::string applicationId() const = 0;
   // The game will open this scene next (a loading screen knows which): a
   // backend that draws may make its art ready ahead. Others need do nothing.

@@ -55,18 +55,21 @@ void Animator::onDisable() {
   object().setLocalScale(baseScale_);
 }
 
+// A spin needs no wave: only the motions that sway work one out.
 void Animator::update() {
   phase_ += world().time().delta * speed;
-  float wave = float(std::sin(phase_ * 2 * 3.14159265358979));
-  if (motion == "bob") {
-    object().setLocalPosition(basePosition_ + Vec3{0, wave * amount, 0});
-  } else if (motion == "spin") {
+  if (motion == "spin") {
     object().setLocalRotation(baseRotation_ + float(phase_ * 360.0));
+    return;
+  }
+  auto wave = [&] { return float(std::sin(phase_ * 2 * 3.14159265358979)); };
+  if (motion == "bob") {
+    object().setLocalPosition(basePosition_ + Vec3{0, wave() * amount, 0});
   } else if (motion == "pulse") {
-    float k = 1 + wave * amount;
+    float k = 1 + wave() * amount;
     object().setLocalScale({baseScale_.x * k, baseScale_.y * k, baseScale_.z});
   } else if (motion == "shake") {
-    object().setLocalRotation(baseRotation_ + wave * amount * 30);
+    object().setLocalRotation(baseRotation_ + wave() * amount * 30);
   }
 }
 

@@ -9,11 +9,36 @@ void Button::describe(TypeBuilder<Button>& t) {
   t.field("target", &Button::target).field("component", &Button::component).field("operation", &Button::operation);
 }
 
-void Button::onPointerUpAsButton() {
+bool Button::live() const {
   auto* collider = object().get<BoxCollider>();
-  if (!enabled() || !collider || !collider->enabled()) return;
+  return enabled() && collider && collider->enabled();
+}
+
+void Button::onPointerDown() {
+  double now = world().time().realTime;
+  if (live()) world().pressLooks().show(object(), PressLooks::kForever, now);
+}
+
+void Button::onPointerUp() {
+  double now = world().time().realTime;
+  if (live()) world().pressLooks().show(object(), now + PressLooks::kLingerSeconds, now);
+}
+
+void Button::onPointerUpAsButton() {
+  if (!live()) return;
+  tappedAt_ = world().time().realTime;
   click();
 }
+
+// Switched off by its own tap (a tool button once its tool is called), it
+// keeps the look of a tap taken.
+void Button::onDisable() {
+  double now = world().time().realTime;
+  if (tappedAt_ >= 0 && now - tappedAt_ < PressLooks::kLingerSeconds)
+    world().pressLooks().show(object(), PressLooks::kForever, now);
+}
+
+void Button::onEnable() { world().pressLooks().stop(object()); }
 
 void Button::click() {
   Object* t = target.get();

@@ -50,7 +50,8 @@ class Screen {
   // A button that shows, is on screen, answers taps and is not covered.
   bool isLiveButton(const eng::Object& o) const;
   const std::vector<eng::Object*>& liveButtons() const;
-  // Home, back, sound and settings icons: ways out of play, not steps of it.
+  // Home, back, sound and settings icons, and the buttons that open pages
+  // in a browser: ways out of play, not steps of it.
   static bool isWayOut(const eng::Object& o);
   static bool isNextButton(const eng::Object& o);
 

@@ -7,6 +7,7 @@
 #include "game/ads/ad_calls.hpp"
 #include "game/shell/game_manager.hpp"
 #include "game/shell/shell_screen.hpp"
+#include "game/shell/link_notice.hpp"
 #include "game/shell/store_link.hpp"
 
 namespace game {
@@ -21,6 +22,8 @@ void mainmenu::describe(eng::TypeBuilder<mainmenu>& t) {
   t.field("playBtn", &mainmenu::playBtn)
       .field("storeScheme", &mainmenu::storeScheme)
       .field("storeHost", &mainmenu::storeHost)
+      .field("privacyUrl", &mainmenu::privacyUrl)
+      .field("moreGamesUrl", &mainmenu::moreGamesUrl)
       .op("play", &mainmenu::play)
       .op("rate", &mainmenu::rate)
       .op("yes", &mainmenu::yes)
@@ -104,7 +107,7 @@ void mainmenu::rate() {
     world().log().error("mainmenu.rate: " + why + "; the store is not opened");
     return;
   }
-  world().platform().openUrl(storeDetailsUrl(storeScheme, storeHost, world().platform().applicationId()));
+  openPage(*this, "the store page", storeDetailsUrl(storeScheme, storeHost, world().platform().applicationId()));
 }
 
 void mainmenu::yes() { world().platform().quit(); }
@@ -117,8 +120,15 @@ void mainmenu::no() {
   });
 }
 
-// Bound to scene buttons that have nothing to open yet.
-void mainmenu::PrivacyButton() {}
-void mainmenu::MoreGameButton() {}
+void mainmenu::openScenePage(const char* what, const std::string& url, std::string_view operation) {
+  if (std::string why = whyNotAWebPage(url); !why.empty()) {
+    world().log().error("mainmenu." + std::string(operation) + ": " + why + "; nothing is opened");
+    return;
+  }
+  openPage(*this, what, url);
+}
+
+void mainmenu::PrivacyButton() { openScenePage("the privacy notice", privacyUrl, "PrivacyButton"); }
+void mainmenu::MoreGameButton() { openScenePage("the games page", moreGamesUrl, "MoreGameButton"); }
 
 }  // namespace game

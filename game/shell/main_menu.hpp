@@ -15,6 +15,8 @@ class mainmenu : public eng::Component {
   // Where the rate button finds the store; the path and query are the store's.
   std::string storeScheme = "https";
   std::string storeHost;
+  // The pages the privacy and more-games buttons open.
+  std::string privacyUrl, moreGamesUrl;
 
   void play();
   void rate();
@@ -38,6 +40,8 @@ class mainmenu : public eng::Component {
   void update() override;
 
  private:
+  // Opens a page whose address the scene gives, once it checks.
+  void openScenePage(const char* what, const std::string& url, std::string_view operation);
   void switchMenuButtons(bool on, std::string_view operation);
   void pulse(std::string_view name);
   void rateLanded();

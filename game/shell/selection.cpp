@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/box_collider.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
 #include "engine/core/sprite.hpp"
@@ -13,7 +14,9 @@
 #include "game/shell/app_constants.hpp"
 #include "game/shell/audio_settings.hpp"
 #include "game/shell/game_manager.hpp"
+#include "game/shell/link_notice.hpp"
 #include "game/shell/shell_screen.hpp"
+#include "game/shell/store_link.hpp"
 
 namespace game {
 
@@ -35,7 +38,8 @@ constexpr float kMarkPopSeconds = 0.35f, kMarkEvery = 0.3f, kFinaleAfter = 0.4f;
 }  // namespace
 
 void selection::describe(eng::TypeBuilder<selection>& t) {
-  t.op("CheckPlayerPref", &selection::CheckPlayerPref)
+  t.field("moreGamesUrl", &selection::moreGamesUrl)
+      .op("CheckPlayerPref", &selection::CheckPlayerPref)
       .op("SelectionButton", &selection::SelectionButton)
       .op("GoTo1", &selection::GoTo1)
       .op("GoTo2", &selection::GoTo2)
@@ -49,11 +53,13 @@ void selection::describe(eng::TypeBuilder<selection>& t) {
       .needsFamily("lock", 2, kLevels)
       .needsFamily("Hit", 1, kLevels)
       .needsFamily("done", 1, kLevels)
-      .needs({"TaskSound1", "SoundBtn", "Cross", "FinaleSparkle", "FinaleSound", "MarkSound"});
+      .needs({"TaskSound1", "LockSound", "SoundBtn", "Cross", "FinaleSparkle", "FinaleSound", "MarkSound"});
 }
 
 void selection::start() {
   useWindowedScreen(world());
+  for (int level = 2; level <= kLevels; ++level)
+    if (eng::Object* card = world().find(numbered("Button", level))) cardAt_[size_t(level)] = card->localPosition();
   GameManager::Instance().SoundOn = true;
   CheckPlayerPref();
   bool finale = std::exchange(GameManager::Instance().finaleDue, false);
@@ -68,6 +74,36 @@ void selection::start() {
 void selection::update() {
   world().platform().setOrientation(eng::Orientation::LandscapeLeft);
   if (world().input().backReleased()) world().loadScene(kSplashIndex);
+  answerLockedTaps();
+}
+
+// A locked card's collider is off, so no press reaches it; the frame's
+// presses are looked at here instead.
+void selection::answerLockedTaps() {
+  for (const eng::PointerEvent& e : world().input().events()) {
+    if (e.kind != eng::PointerEvent::Kind::Press) continue;
+    eng::Vec3 at = world().camera().screenToWorld(e.screen);
+    for (int level = 2; level <= kLevels; ++level) {
+      if (!locked_[size_t(level)]) continue;
+      eng::Object* card = world().find(numbered("Button", level));
+      auto* box = card ? card->get<eng::BoxCollider>() : nullptr;
+      if (box && box->contains({at.x, at.y})) shake(level);
+    }
+  }
+}
+
+void selection::shake(int level) {
+  eng::Object* card = need(numbered("Button", level), "shake");
+  if (!card) return;
+  const eng::Vec3 home = cardAt_[size_t(level)];
+  world().tweens().stopAll(card->id());
+  card->setLocalPosition(home);
+  world()
+      .tweens()
+      .moveX(card->id(), home.x + kShakeReach, kShakeSeconds, true)
+      .via(eng::tween::Ease::Linear)
+      .loops(kShakes, eng::tween::Loop::PingPong);
+  playSound(*this, "LockSound", "shake");
 }
 
 // Locks first, then unlocks; a key holding anything else leaves the button
@@ -80,6 +116,7 @@ void selection::CheckPlayerPref() {
 }
 
 void selection::setLocked(int level, bool locked) {
+  locked_[size_t(level)] = locked;
   switchButton(*this, numbered("Button", level), !locked, "CheckPlayerPref");
   if (eng::Object* lock = need(numbered("lock", level), "CheckPlayerPref"))
     if (auto* sprite = lock->get<eng::Sprite>()) sprite->color = eng::Color::white(locked ? 1.0f : 0.0f);
@@ -139,7 +176,14 @@ void selection::GoTo2() { goTo(2); }
 void selection::GoTo3() { goTo(3); }
 void selection::GoTo4() { goTo(4); }
 
-void selection::MoreGamesButton() { world().log().write(" More Games Link Here "); }
+void selection::MoreGamesButton() {
+  world().log().write(" More Games Link Here ");
+  if (std::string why = whyNotAWebPage(moreGamesUrl); !why.empty()) {
+    world().log().error("selection.MoreGamesButton: " + why + "; nothing is opened");
+    return;
+  }
+  openPage(*this, "the games page", moreGamesUrl);
+}
 
 void selection::Sound() { quickSoundWithSprite(world(), "selection"); }
 

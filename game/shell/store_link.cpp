@@ -38,6 +38,23 @@ std::string whyNotAStoreLink(std::string_view scheme, std::string_view host) {
   return "";
 }
 
+std::string whyNotAWebPage(std::string_view url) {
+  constexpr std::string_view kScheme = "https://";
+  if (!url.starts_with(kScheme)) return "a page's address must start with \"https://\", not \"" + std::string(url) + "\"";
+  std::string_view rest = url.substr(kScheme.size());
+  size_t slash = rest.find('/');
+  std::string_view host = rest.substr(0, slash);
+  if (std::string why = whyNotAStoreLink("https", host); !why.empty()) return why;
+  std::string_view path = slash == std::string_view::npos ? "" : rest.substr(slash);
+  auto pathChar = [](unsigned char c) {
+    return unreserved(c) || c == '/' || c == '?' || c == '=' || c == '&' || c == '%' || c == '+' || c == '#';
+  };
+  if (!std::all_of(path.begin(), path.end(), pathChar))
+    return "a page's address may hold only letters, digits and \"-._~/?=&%+#\" after its host: \"" +
+           std::string(url) + "\"";
+  return "";
+}
+
 std::string storeDetailsUrl(std::string_view scheme, std::string_view host, std::string_view applicationId) {
   std::string url;
   url.append(scheme).append("://").append(host).append("/store/apps/details?id=");

@@ -21,4 +21,10 @@ std::string whyNotAStoreLink(std::string_view scheme, std::string_view host);
 // scheme://host/store/apps/details?id=<the encoded application id>
 std::string storeDetailsUrl(std::string_view scheme, std::string_view host, std::string_view applicationId);
 
+// Why a page's address from a scene (the privacy notice, more games) is not
+// one to open, or "" when it is: "https://", a plain host name, then a path
+// and query of letters, digits and "-._~/?=&%+#" only, so that it names a
+// web page and nothing else.
+std::string whyNotAWebPage(std::string_view url);
+
 }  // namespace game

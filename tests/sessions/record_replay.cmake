@@ -12,7 +12,7 @@ set(script "${WORK}/play.session")
 # Mesa, D-Bus and fontconfig libraries that SDL loads keep allocations until
 # exit. The headless replay keeps every check.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${XVFB_RUN}" -a -s "-screen 0 1280x800x24" "${SPOTLESS}" --autoplay --record "${script}" --seed 11
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${XVFB_RUN}" -a -s "-screen 0 1280x800x24" "${SPOTLESS}" --autoplay --verbose --record "${script}" --seed 11
           --ad-fill 0 --settings "${WORK}/window-settings.json" --screenshot "${WORK}/end.png" --after 25
   RESULT_VARIABLE window_code OUTPUT_VARIABLE window_out ERROR_VARIABLE window_err)
 if(NOT window_code EQUAL 0)
@@ -41,7 +41,9 @@ function(game_lines text out)
   endforeach()
   set(${out} "${kept}" PARENT_SCOPE)
 endfunction()
-game_lines("${window_out}" window_lines)
+# In a window the game's log lines go to standard error (--verbose), during
+# the play; the end state comes on standard output once the window closes.
+game_lines("${window_err}${window_out}" window_lines)
 game_lines("${replay_out}" replay_lines)
 list(LENGTH window_lines played)
 file(STRINGS "${script}" presses REGEX "^press ")

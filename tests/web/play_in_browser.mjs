@@ -6,8 +6,10 @@
 // game stands still while the page is hidden, sound plays once the player
 // has tapped, and the settings are kept in local storage. Then the phone's
 // screen (phone_screen.mjs): filled, buttons big enough, the turn card held
-// upright, the notches kept clear. Any console error fails the run. Prints the page's compressed size and its first frame's
-// time.
+// upright, the notches kept clear. Any console error fails the run. Prints
+// the page's compressed size, its first frame's time, and the work of its
+// frames while the bedroom plays and while the car wash's foam and drops
+// are up (frame_work.mjs).
 //
 //   node play_in_browser.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
 import { mkdirSync, readFileSync } from 'node:fs';
@@ -16,6 +18,7 @@ import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { checkPhoneScreen } from './phone_screen.mjs';
 import { servePage } from './serve.mjs';
+import { carWashWork, describe, recordFrameWork } from './frame_work.mjs';
 
 const [pageFolder, shots = '.'] = process.argv.slice(2);
 if (!pageFolder) {
@@ -113,13 +116,32 @@ async function play(browser, url, setup) {
     const handle = await page.waitForFunction((n) => SpotlessPage.where(n), name);
     return handle.jsonValue();
   };
+  // How bright the canvas is about a page point: the mean of its pixels'
+  // channels over a small patch, 0 to 255.
+  const brightnessAt = (at) =>
+    page.evaluate((p) => {
+      const c = SpotlessPage.canvas, r = c.getBoundingClientRect();
+      const x = Math.round(((p.x - r.left) * c.width) / r.width), y = Math.round(((p.y - r.top) * c.height) / r.height);
+      const d = c.getContext('2d').getImageData(x - 12, y - 12, 25, 25).data;
+      let sum = 0;
+      for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
+      return sum / ((d.length / 4) * 3);
+    }, at);
   // A tap reaches the game as one press, whether by the mouse or a finger
   // (which the browser would otherwise report a second time, as a mouse).
-  const tap = async (name) => {
+  // With `looksPressed`, the button must answer the finger at once: drawn a
+  // shade darker while it is down.
+  const tap = async (name, looksPressed = false) => {
     const at = await where(name);
     const before = await page.evaluate(() => SpotlessPage.presses);
+    const up = looksPressed ? await brightnessAt(at) : null;
     await pointer.down(at);
     await nextFrames(2);
+    if (looksPressed) {
+      const down = await brightnessAt(at);
+      if (!(down < up * 0.85))
+        errors.push(`${name} showed no pressed look under the finger: brightness ${up.toFixed(0)} before, ${down.toFixed(0)} while held`);
+    }
     await pointer.up();
     await nextFrames(6);
     const presses = (await page.evaluate(() => SpotlessPage.presses)) - before;
@@ -157,7 +179,7 @@ async function play(browser, url, setup) {
   await sceneTimePassed(1.5);
   step('selection');
   await page.screenshot({ path: join(shots, `web-${setup.name}-selection.png`) });
-  await tap('Button1');
+  await tap('Button1', true);
   await inScene('scene1');
   await sceneTimePassed(3);
   step('bedroom');
@@ -190,9 +212,11 @@ async function play(browser, url, setup) {
 
   const toy = 'CarpetItem1';
   const before = await where(toy);
-  await carry(toy, 'ToysBasket');
-  // In the basket the toy is no longer one to carry: it stays out of the carpet's reach.
-  await nextFrames(30);
+  const bedroomWork = await recordFrameWork(page, async () => {
+    await carry(toy, 'ToysBasket');
+    // In the basket the toy is no longer one to carry: it stays out of the carpet's reach.
+    await nextFrames(30);
+  });
   const after = await page.evaluate((n) => SpotlessPage.where(n), toy);
   const basket = await where('ToysBasket');
   const moved = !after || Math.hypot(after.x - before.x, after.y - before.y) > Math.hypot(basket.x - before.x, basket.y - before.y) / 2;
@@ -219,8 +243,14 @@ async function play(browser, url, setup) {
   if (restored !== kept) errors.push('the settings kept in local storage did not come back with the page');
   step(`settings kept: ${kept.replace(/\s+/g, " ")}`);
 
+  const carWash = await carWashWork(page, { pointer, nextFrames, where, inScene, sceneTimePassed });
+  step('the car wash rinsed');
+  await page.screenshot({ path: join(shots, `web-${setup.name}-car-wash.png`) });
+  const work = [...describe(`${setup.name}, the bedroom in play`, bedroomWork),
+    ...describe(`${setup.name}, the car wash's foam and drops`, carWash)];
+
   await context.close();
-  return { errors, firstFrame };
+  return { errors, firstFrame, work };
 }
 
 // Settings kept from an earlier visit with a value that is not a whole
@@ -274,10 +304,12 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 let failed = false;
 const firstFrames = [];
+const frameWork = [];
 try {
   for (const setup of viewports) {
-    const { errors, firstFrame } = await play(browser, url, setup);
+    const { errors, firstFrame, work } = await play(browser, url, setup);
     firstFrames.push(`${setup.name} ${firstFrame.toFixed(0)} ms`);
+    frameWork.push(...work);
     for (const e of errors) console.error(`${setup.name}: console error: ${e}`);
     failed ||= errors.length > 0;
   }
@@ -298,6 +330,7 @@ try {
 const bytes = pageBytes(pageFolder);
 console.log(`budget: the page compressed (gzip -9 of the html, the game's and the sound worker's js and wasm, the data) ${(bytes / 1e6).toFixed(2)} MB, under ${budgetBytes / 1e6} MB: ${bytes < budgetBytes ? 'yes' : 'NO'}`);
 console.log(`budget: first whole frame after the page's start: ${firstFrames.join(', ')} (aim: under ${budgetFirstFrameMs} ms on this machine)`);
+for (const line of frameWork) console.log(line);
 if (bytes >= budgetBytes) failed = true;
 console.log(failed ? 'browser test: FAILED' : 'browser test: passed');
 process.exit(failed ? 1 : 0);

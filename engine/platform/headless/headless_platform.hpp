@@ -18,7 +18,11 @@ class HeadlessPlatform : public Platform {
   void setMultiTouch(bool on) override { multiTouch = on; }
   void setCursorVisible(bool on) override { cursorVisible = on; }
   void quit() override { quitRequested = true; }
-  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void openUrl(const std::string& url) override {
+    openedUrls.push_back(url);
+    opening = urlAnswer;
+  }
+  UrlOpening urlOpening() const override { return opening; }
   std::string applicationId() const override { return appId; }
   void prepareScene(const std::string& name) override { preparedScenes.push_back(name); }
 
@@ -29,6 +33,8 @@ class HeadlessPlatform : public Platform {
   bool cursorVisible = true;
   bool quitRequested = false;
   std::vector<std::string> openedUrls;
+  UrlOpening urlAnswer = UrlOpening::Opened;  // what each openUrl comes to: a test may say Failed or Pending
+  UrlOpening opening = UrlOpening::None;
   std::vector<std::string> preparedScenes;
   std::string appId = "com.spotless.cleaning";
 };

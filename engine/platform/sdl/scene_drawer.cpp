@@ -111,6 +111,7 @@ void SceneDrawer::placeSprite(Drawable& d, const Camera& camera, const ViewMappi
   Vec2 own = art_.unitSize(sprite.resource);
   Vec2 units = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : own;
   Pose pose = poseOf(sprite.object());
+  if (d.pressed) pose.position.y -= PressLooks::kDip;
   d.placement = placePicture(pose, units, sprite.pivot, sprite.flipX, d.fill, camera, view);
   if (!mayShow(d.placement, clipOf(d))) return;
   Vec2 scale{std::abs(pose.scale.x) * outputPerUnit(camera, view), std::abs(pose.scale.y) * outputPerUnit(camera, view)};
@@ -165,7 +166,7 @@ void SceneDrawer::draw(const World& world, const ViewMapping& view, Color backdr
       case DrawKind::Sprite: drawSprite(d); break;
       case DrawKind::Text:
         clipTo(viewport_);
-        drawText(*static_cast<const Text*>(d.component), camera, view);
+        drawText(*static_cast<const Text*>(d.component), d.pressed, camera, view);
         break;
       case DrawKind::Particles:
         clipTo(viewport_);
@@ -192,13 +193,15 @@ void SceneDrawer::drawSprite(const Drawable& d) {
   const Sprite& sprite = *static_cast<const Sprite*>(d.component);
   if (!art.texture) return;
   clipTo(clipOf(d));
-  copyWrapped(renderer_, stretches_, art, d.placement, sprite.color, sprite.textureOffset);
+  copyWrapped(renderer_, stretches_, art, d.placement, d.pressed ? pressedShade(sprite.color) : sprite.color,
+              sprite.textureOffset);
   covered_ += areaWithin(d.placement.target, viewport_);
 }
 
-void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {
+void SceneDrawer::drawText(const Text& text, bool pressed, const Camera& camera, const ViewMapping& view) {
   if (text.color.a <= 0 || text.size <= 0) return;
   Pose pose = poseOf(text.object());
+  if (pressed) pose.position.y -= PressLooks::kDip;
   float letters = text.size * std::abs(pose.scale.y) * outputPerUnit(camera, view);
   const TextPainter::Line* line = text_.line(text.text, letters);
   if (!line) return;
@@ -206,7 +209,7 @@ void SceneDrawer::drawText(const Text& text, const Camera& camera, const ViewMap
   Vec2 units{line->width * unitsPerPixel, line->height * unitsPerPixel};
   Placement p = placePicture(pose, units, {0.5f, 0.5f}, false, 1, camera, view);
   if (!mayShow(p, viewport_)) return;
-  copy(renderer_, stretches_, {line->texture, false}, p, text.color);
+  copy(renderer_, stretches_, {line->texture, false}, p, pressed ? pressedShade(text.color) : text.color);
   covered_ += areaWithin(p.target, viewport_);
 }
 

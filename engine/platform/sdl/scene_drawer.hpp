@@ -58,7 +58,7 @@ class SceneDrawer {
   const Rect& clipOf(const Drawable& d) const { return d.wide ? shown_ : viewport_; }
   void clipTo(const Rect& area);
   void drawSprite(const Drawable& d);
-  void drawText(const Text& text, const Camera& camera, const ViewMapping& view);
+  void drawText(const Text& text, bool pressed, const Camera& camera, const ViewMapping& view);
 
   SDL_Renderer* renderer_;
   ArtCache& art_;

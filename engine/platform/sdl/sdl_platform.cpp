@@ -40,10 +40,6 @@ void SdlPlatform::setSleepTimeout(int seconds) {
 
 void SdlPlatform::setCursorVisible(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
 
-// SDL hands the address to the desktop's opener directly, never to a shell,
-// so an address with quotes or semicolons cannot run anything.
-void SdlPlatform::openUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) warn_("could not open " + url + ": " + SDL_GetError());
-}
+void SdlPlatform::openUrl(const std::string& url) { opener_.open(url); }
 
 }  // namespace eng::sdl

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/platform/platform.hpp"
+#include "engine/platform/sdl/url_opener.hpp"
 
 struct SDL_Window;
 
@@ -25,6 +26,7 @@ class SdlPlatform final : public Platform {
   void setCursorVisible(bool on) override;
   void quit() override { quitRequested_ = true; }
   void openUrl(const std::string& url) override;
+  UrlOpening urlOpening() const override { return opener_.state(); }
   std::string applicationId() const override { return "com.spotless.cleaning"; }
   void prepareScene(const std::string& name) override {
     if (prepare_) prepare_(name);
@@ -40,6 +42,7 @@ class SdlPlatform final : public Platform {
   SDL_Window* window_;
   Warn warn_;
   std::function<void(const std::string&)> prepare_;
+  UrlOpener opener_;
   Orientation orientation_ = Orientation::Auto;
   bool fullScreen_ = false;
   bool multiTouch_ = true;

@@ -56,11 +56,11 @@ bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
   for (const DrawItem& d : items_) {
     switch (d.kind) {
       case DrawKind::Sprite:
-        complete &= drawSprite(*static_cast<const Sprite*>(d.component), d.fill, camera, view);
+        complete &= drawSprite(*static_cast<const Sprite*>(d.component), d, camera, view);
         break;
       case DrawKind::Text:
         keepTo(viewport_);
-        drawText(*static_cast<const Text*>(d.component), camera, view);
+        drawText(*static_cast<const Text*>(d.component), d.pressed, camera, view);
         break;
       case DrawKind::Particles:
         keepTo(viewport_);
@@ -76,13 +76,16 @@ bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
 }
 
 // A size with a zero side takes the art's own size.
-bool CanvasPainter::drawSprite(const Sprite& sprite, float fill, const Camera& camera, const ViewMapping& view) {
-  if (sprite.color.a <= 0 || fill <= 0 || sprite.resource.empty()) return true;
+bool CanvasPainter::drawSprite(const Sprite& sprite, const DrawItem& item, const Camera& camera,
+                               const ViewMapping& view) {
+  if (sprite.color.a <= 0 || item.fill <= 0 || sprite.resource.empty()) return true;
   const Art& a = art(sprite.resource);
   if (a.state == ArtState::Missing) return true;
   Vec2 units = sprite.size.x > 0 && sprite.size.y > 0 ? sprite.size : a.units;
   Pose pose = poseOf(sprite.object());
-  ArtDraw d{placePicture(pose, units, sprite.pivot, sprite.flipX, fill, camera, view), sprite.color, {}, sprite.textureOffset};
+  if (item.pressed) pose.position.y -= PressLooks::kDip;
+  Color color = item.pressed ? pressedShade(sprite.color) : sprite.color;
+  ArtDraw d{placePicture(pose, units, sprite.pivot, sprite.flipX, item.fill, camera, view), color, {}, sprite.textureOffset};
   const Rect& area = sprite.beyondPlayView ? shown_ : viewport_;
   if (!mayShow(d.placement, area)) return true;
   keepTo(area);
@@ -99,12 +102,13 @@ void CanvasPainter::keepTo(const Rect& area) {
   clipTo(area);
 }
 
-void CanvasPainter::drawText(const Text& text, const Camera& camera, const ViewMapping& view) {
+void CanvasPainter::drawText(const Text& text, bool pressed, const Camera& camera, const ViewMapping& view) {
   if (text.color.a <= 0 || text.size <= 0 || text.text.empty()) return;
   Pose pose = poseOf(text.object());
+  if (pressed) pose.position.y -= PressLooks::kDip;
   float letters = text.size * std::abs(pose.scale.y) * outputPerUnit(camera, view);
   Vec2 at = view.logicalToOutput(camera.worldToScreen(pose.position));
-  web::drawText(text.text, at, letters, -pose.rotation, text.color);
+  web::drawText(text.text, at, letters, -pose.rotation, pressed ? pressedShade(text.color) : text.color);
 }
 
 }  // namespace eng::web

@@ -43,8 +43,8 @@ class CanvasPainter {
   std::string fileOf(const std::string& resource) const;
   const Art& art(const std::string& resource);
   bool allSettled();
-  bool drawSprite(const Sprite& sprite, float fill, const Camera& camera, const ViewMapping& view);
-  void drawText(const Text& text, const Camera& camera, const ViewMapping& view);
+  bool drawSprite(const Sprite& sprite, const DrawItem& item, const Camera& camera, const ViewMapping& view);
+  void drawText(const Text& text, bool pressed, const Camera& camera, const ViewMapping& view);
   void keepTo(const Rect& area);  // clips to it, unless already
 
   std::filesystem::path root_;

@@ -6,6 +6,10 @@ var SpotlessPage = {
   context: null,
   pictures: new Map(),   // an SVG file -> its image and size
   variants: new Map(),   // tinted or tiled copies of a picture, least recently drawn first
+  rasters: new Map(),    // pictures drawn once at a size, least recently drawn first
+  rasterPixels: 0,
+  stamps: new Map(),     // a particle shape in a colour, drawn once
+  alpha: 1,              // the canvas's globalAlpha, set only when it changes
   backPresses: 0,
   settingsKey: 'spotless.settings',
   keptSettings: null,
@@ -52,6 +56,7 @@ var SpotlessPage = {
     c.fillStyle = 'rgb(40, 34, 52)';
     c.fillRect(x, y, w, h);
     c.save();
+    this.alpha = 1;
   },
 
   // Keeps what is drawn next inside a rectangle: the play view, or all that is shown.
@@ -62,9 +67,53 @@ var SpotlessPage = {
     c.beginPath();
     c.rect(x, y, w, h);
     c.clip();
+    this.alpha = 1;
   },
 
-  endFrame: function () { this.context.restore(); },
+  endFrame: function () {
+    this.context.restore();
+    this.alpha = 1;
+  },
+
+  setAlpha: function (a) {
+    a = Math.min(1, Math.max(0, a));
+    if (a !== this.alpha) this.context.globalAlpha = this.alpha = a;
+  },
+
+  // A size in pixels rounded up to the next of the steps 2^(k/32): a picture
+  // that grows and shrinks (a wobble, a pulse) is drawn from a few rasters,
+  // each scaled down by at most 2%, and a still one from one.
+  rasterSize: function (v) {
+    v = Math.max(1, Math.min(4096, v));
+    return Math.min(4096, Math.ceil(Math.pow(2, Math.ceil(Math.log2(v) * 32 - 1e-9) / 32)));
+  },
+
+  // The picture drawn once at `w` x `h` pixels: drawing that copy costs the
+  // browser a copy of pixels, where drawing the SVG itself would have it
+  // lay out and fill every shape of the picture again, every frame.
+  raster: function (p, file, w, h) {
+    var key = file + '|' + w + '|' + h;
+    var made = this.rasters.get(key);
+    if (made) {
+      this.rasters.delete(key);
+      this.rasters.set(key, made);
+      return made;
+    }
+    made = document.createElement('canvas');
+    made.width = w;
+    made.height = h;
+    made.getContext('2d').drawImage(p.image, 0, 0, w, h);
+    this.rasters.set(key, made);
+    this.rasterPixels += w * h;
+    // Within about 64 megabytes of pixels: the oldest go first.
+    while (this.rasterPixels > 16e6 && this.rasters.size > 1) {
+      var oldest = this.rasters.keys().next().value;
+      var gone = this.rasters.get(oldest);
+      this.rasterPixels -= gone.width * gone.height;
+      this.rasters.delete(oldest);
+    }
+    return made;
+  },
 
   colour: function (r, g, b, a) {
     var byte = function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
@@ -122,8 +171,10 @@ var SpotlessPage = {
 
   // A tinted or tiled copy of a picture at `w` x `h` pixels, made once.
   variant: function (p, file, w, h, tw, th, r, g, b) {
-    w = Math.max(1, Math.min(4096, Math.ceil(w)));
-    h = Math.max(1, Math.min(4096, Math.ceil(h)));
+    // Tiles keep their size: a tiled copy is made at the size drawn.
+    var tiled = tw > 0 && th > 0;
+    w = tiled ? Math.max(1, Math.min(4096, Math.ceil(w))) : this.rasterSize(w);
+    h = tiled ? Math.max(1, Math.min(4096, Math.ceil(h))) : this.rasterSize(h);
     var key = [file, w, h, Math.round(tw), Math.round(th), r.toFixed(3), g.toFixed(3), b.toFixed(3)].join('|');
     var made = this.variants.get(key);
     if (made) {
@@ -169,22 +220,23 @@ var SpotlessPage = {
     u -= Math.floor(u);
     v -= Math.floor(v);
     var c = this.context;
-    c.save();
-    c.globalAlpha = Math.min(1, Math.max(0, a));
-    c.translate(x + cx, y + cy);
-    if (angle) c.rotate(angle * Math.PI / 180);
-    c.translate(-cx, -cy);
-    if (mirrorX || mirrorY) {
-      c.translate(mirrorX ? w : 0, mirrorY ? h : 0);
-      c.scale(mirrorX ? -1 : 1, mirrorY ? -1 : 1);
-    }
+    this.setAlpha(a);
+    // One transform for the whole placement: about the pivot by the angle,
+    // then mirrored within the picture's box.
+    var turn = angle ? angle * Math.PI / 180 : 0, cos = Math.cos(turn), sin = Math.sin(turn);
+    var sx = mirrorX ? -1 : 1, sy = mirrorY ? -1 : 1;
+    var ox = mirrorX ? w : 0, oy = mirrorY ? h : 0;
+    var ex = ox - cx, ey = oy - cy;
+    c.setTransform(cos * sx, sin * sx, -sin * sy, cos * sy, x + cx + cos * ex - sin * ey, y + cy + sin * ex + cos * ey);
     var whole = shown > 0 ? w / shown : w;
-    var source = p.image, sw = p.w, sh = p.h;
+    var source, sw, sh;
     if (tw > 0 || u || v || r < 1 || g < 1 || b < 1) {
       source = this.variant(p, file, whole, h, tw, th, r, g, b);
-      sw = source.width;
-      sh = source.height;
+    } else {
+      source = this.raster(p, file, this.rasterSize(whole), this.rasterSize(h));
     }
+    sw = source.width;
+    sh = source.height;
     if (u || v) {
       var pattern = c.createPattern(source, 'repeat');
       pattern.setTransform(new DOMMatrix().translate(-u * whole, -v * h).scale(whole / sw, h / sh));
@@ -193,7 +245,7 @@ var SpotlessPage = {
     } else {
       c.drawImage(source, 0, 0, Math.max(1e-3, sw * shown), sh, 0, 0, w, h);
     }
-    c.restore();
+    c.setTransform(1, 0, 0, 1, 0, 0);
     return 1;
   },
 
@@ -232,17 +284,35 @@ var SpotlessPage = {
   },
 
   // The particle shapes, drawn in a 64-unit square about the particle:
-  // dot, star, confetti, drop, streak, puff.
+  // dot, star, confetti, drop, streak, puff. Each shape in each colour is
+  // drawn once, at two pixels a unit, and stamped from that copy: a foam or
+  // a spray of hundreds of particles costs as many copies of pixels, not as
+  // many gradients and paths worked out afresh.
   stamp: function (s) {
     var f = HEAPF32.subarray(s >> 2, (s >> 2) + 10);
-    var shape = f[0], r = f[6], g = f[7], b = f[8];
-    var c = this.context;
-    c.save();
-    c.globalAlpha = Math.min(1, Math.max(0, f[9]));
-    c.translate(f[1], f[2]);
-    if (f[5]) c.rotate(f[5] * Math.PI / 180);
-    c.scale(f[3] / 64, f[4] / 64);
-    c.translate(-32, -32);
+    var shape = f[0];
+    var made = this.stampOf(shape, f[6], f[7], f[8]);
+    var turn = f[5] ? f[5] * Math.PI / 180 : 0, cos = Math.cos(turn), sin = Math.sin(turn);
+    var kx = f[3] / 64, ky = f[4] / 64;
+    var a = cos * kx, b = sin * kx, c = -sin * ky, d = cos * ky;
+    this.setAlpha(f[9]);
+    this.context.setTransform(a, b, c, d, f[1] - 32 * (a + c), f[2] - 32 * (b + d));
+    this.context.drawImage(made, 0, 0, 64, 64);
+    this.context.setTransform(1, 0, 0, 1, 0, 0);
+  },
+
+  stampOf: function (shape, r, g, b) {
+    var byte = function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
+    r = byte(r) / 255;
+    g = byte(g) / 255;
+    b = byte(b) / 255;
+    var key = shape + '|' + r + '|' + g + '|' + b;
+    var made = this.stamps.get(key);
+    if (made) return made;
+    made = document.createElement('canvas');
+    made.width = made.height = 128;
+    var c = made.getContext('2d');
+    c.scale(2, 2);
     var fillWithRim = function () {
       c.fillStyle = SpotlessPage.colour(r, g, b);
       c.fill();
@@ -281,7 +351,9 @@ var SpotlessPage = {
     } else {
       softDisc(shape === 0 ? 0.55 : shape === 4 ? 0.35 : 0);
     }
-    c.restore();
+    this.stamps.set(key, made);
+    if (this.stamps.size > 256) this.stamps.delete(this.stamps.keys().next().value);
+    return made;
   },
 
   // The game's font, packed with the page, once the browser has read it.
@@ -324,6 +396,33 @@ var SpotlessPage = {
     var n = this.backPresses;
     this.backPresses = 0;
     return n;
+  },
+
+  // The page's work in each frame, in milliseconds: the game's step and the
+  // drawing on the canvas, and when the drawing ended. Kept only while a
+  // test records.
+  frameWork: {
+    recording: null,
+    start: function () { this.recording = []; },
+    stop: function () {
+      var taken = this.recording || [];
+      this.recording = null;
+      return taken;
+    },
+    note: function (stepMs, drawMs) {
+      if (this.recording) this.recording.push({ step: stepMs, draw: drawMs, end: performance.now() });
+    },
+  },
+
+  // For the page's tests: go straight to a scene; call an operation of an
+  // object's component, as a button would (`arg` an integer or undefined).
+  test: {
+    load: function (scene) { Module.ccall('spotless_load', null, ['string'], [scene]); },
+    call: function (name, operation, arg) {
+      var withArg = arg === undefined ? 0 : 1;
+      return Module.ccall('spotless_call', 'number', ['string', 'string', 'number', 'number'],
+                          [name, operation, withArg, withArg ? arg : 0]) !== 0;
+    },
   },
 
   frameDrawn: function (complete, scene, time, presses, covered, closeX, closeY) {
@@ -396,7 +495,14 @@ var SpotlessPage = {
     if (this.canvas.style.cursor !== cursor) this.canvas.style.cursor = cursor;
   },
 
-  openUrl: function (url) { window.open(url, '_blank', 'noopener'); },
+  // 1 when a tab opened; a blocked pop-up gives none. The new tab is cut off
+  // from this page (no opener), as 'noopener' would, which would hide the tab.
+  openUrl: function (url) {
+    var tab = window.open(url, '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+  },
 
   quit: function () {
     var note = document.createElement('div');

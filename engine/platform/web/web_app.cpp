@@ -30,8 +30,9 @@ EM_JS(void, js_keep_settings, (const char* file), { SpotlessPage.keepSettings(UT
 EM_JS(int, js_take_back_presses, (), { return SpotlessPage.takeBackPresses(); });
 EM_JS(void, js_show_turn_card, (int on), { SpotlessScreen.showTurnCard(on != 0); });
 EM_JS(void, js_frame_drawn, (int complete, const char* scene, double time, int presses, int covered, float closeX,
-                             float closeY), {
+                             float closeY, double stepMs, double drawMs), {
   SpotlessPage.frameDrawn(complete != 0, UTF8ToString(scene), time, presses, covered != 0, closeX, closeY);
+  SpotlessPage.frameWork.note(stepMs, drawMs);
 });
 // clang-format on
 
@@ -53,6 +54,7 @@ class Session {
   void frame();
   bool whereIs(std::string_view name, Vec2& at) const;
   std::string buttonBoxes();
+  World& world() { return world_; }
 
  private:
   void listen();
@@ -161,13 +163,16 @@ void Session::frame() {
     return;
   }
   fitScreen();
+  // The page's work of a frame: the game's step, then the drawing.
   double now = emscripten_get_now();
   step((now - last_) / 1000);
   last_ = now;
+  double stepped = emscripten_get_now();
   Camera& camera = world_.camera();
   view_.logical = followAspect(camera);  // a new scene may have set another aspect
   showOnCamera(camera, view_);
   bool complete = painter_.draw(world_, view_);
+  double drawn = emscripten_get_now();
   if (int saves = world_.prefs().saves(); saves != keptSaves_) {
     keptSaves_ = saves;
     js_keep_settings(options_.settingsFile.c_str());
@@ -177,7 +182,7 @@ void Session::frame() {
   int presses = int(std::count_if(world_.input().events().begin(), world_.input().events().end(),
                                   [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Press; }));
   js_frame_drawn(complete, world_.sceneName().c_str(), world_.time().time, presses, painter_.overlay().covers(world_),
-                 closeAt.x, closeAt.y);
+                 closeAt.x, closeAt.y, stepped - now, drawn - stepped);
 }
 
 // The page's shape, before the frame, so that what is pinned to the
@@ -261,4 +266,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const float* spotless_where(const char* name) {
   at[0] = point.x;
   at[1] = point.y;
   return at;
+}
+
+// For the page's tests: go straight to a scene, as its loading screen
+// would, at the end of the frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void spotless_load(const char* scene) {
+  if (eng::web::running) eng::web::running->world().loadScene(scene);
+}
+
+// For the page's tests: call a public operation of a component of an
+// object, as a button bound to it would, with an integer when `withArg`.
+// False when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE int spotless_call(const char* name, const char* operation, int withArg, int arg) {
+  if (!eng::web::running) return 0;
+  eng::World& world = eng::web::running->world();
+  eng::Object* o = world.find(name);
+  if (!o) return 0;
+  for (const auto& component : o->components()) {
+    if (component->destroyed() || !component->type().operation(operation)) continue;
+    return world.call(*component, operation, withArg ? eng::Arg{arg} : eng::Arg{}) ? 1 : 0;
+  }
+  return 0;
 }

@@ -12,7 +12,7 @@ EM_JS(void, js_full_screen, (int on), { SpotlessPage.fullScreen(on != 0); });
 EM_JS(void, js_keep_awake, (int on), { SpotlessPage.keepAwake(on != 0); });
 EM_JS(void, js_cursor, (int on), { SpotlessPage.showCursor(on != 0); });
 EM_JS(void, js_quit, (), { SpotlessPage.quit(); });
-EM_JS(void, js_open_url, (const char* url), { SpotlessPage.openUrl(UTF8ToString(url)); });
+EM_JS(int, js_open_url, (const char* url), { return SpotlessPage.openUrl(UTF8ToString(url)); });
 // clang-format on
 
 }  // namespace
@@ -32,6 +32,8 @@ void WebPlatform::quit() {
   js_quit();
 }
 
-void WebPlatform::openUrl(const std::string& url) { js_open_url(url.c_str()); }
+void WebPlatform::openUrl(const std::string& url) {
+  opening_ = js_open_url(url.c_str()) ? UrlOpening::Opened : UrlOpening::Failed;
+}
 
 }  // namespace eng::web

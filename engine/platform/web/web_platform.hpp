@@ -18,7 +18,9 @@ class WebPlatform final : public Platform {
   void setMultiTouch(bool on) override { multiTouch_ = on; }
   void setCursorVisible(bool on) override;
   void quit() override;
+  // A tab the browser opened, or one its pop-up blocker refused.
   void openUrl(const std::string& url) override;
+  UrlOpening urlOpening() const override { return opening_; }
   std::string applicationId() const override { return "com.spotless.cleaning"; }
 
   bool multiTouch() const { return multiTouch_; }
@@ -27,6 +29,7 @@ class WebPlatform final : public Platform {
  private:
   bool multiTouch_ = true;
   bool quitRequested_ = false;
+  UrlOpening opening_ = UrlOpening::None;
 };
 
 }  // namespace eng::web

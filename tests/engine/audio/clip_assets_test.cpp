@@ -104,6 +104,7 @@ const ClipNeed kNeeds[] = {
     {"soapsound", true, 0.8, 1.2, 0.8},       {"MachineSound", true, 0.8, 1.2, 0.8},
     {"ShowerSound", true, 0.5, 3.0, 0.8},     {"WeldSound", true, 0.5, 3.0, 0.8},
     {"SprayCan", true, 0.5, 3.0, 0.8},        {"bgmusic", true, 16.0, 24.0, 0.4},
+    {"LockSound", false, 0.12, 0.3, 0.75},
 };
 
 TEST(ClipCatalogue, EveryClipTheGameNamesIsThereAndFitsItsUse) {

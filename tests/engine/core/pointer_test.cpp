@@ -255,6 +255,75 @@ TEST_F(Pointer, PressingOffAndReleasingOverAButtonDoesNotFire) {
   for (auto& line : take()) EXPECT_NE(line, "Receiver.Ping");
 }
 
+// A button answers the finger at once: it looks pressed (its children too)
+// while held and a moment after, and keeps the look while its own tap has
+// switched it off, until it is switched on again. A button that is off, or
+// a press beside it, shows nothing. Its transform never changes.
+class PressLook : public Pointer {
+ protected:
+  PressLook() {
+    eng::Object& b = world.create("Button");
+    b.add<eng::BoxCollider>();
+    button = b.add<eng::Button>();
+    icon = &world.create("Icon", &b);
+    frames(1);
+  }
+  bool looks(const eng::Object& o) { return world.pressLooks().shows(o, world.time().realTime); }
+  void tap() {
+    press({0, 0});
+    release({0, 0});
+  }
+  eng::Button* button = nullptr;
+  eng::Object* icon = nullptr;
+};
+
+TEST_F(PressLook, WhileHeldAndAMomentAfter) {
+  press({0, 0});
+  EXPECT_TRUE(looks(button->object()));
+  EXPECT_TRUE(looks(*icon)) << "its pictures are its children's too";
+  frames(30);
+  EXPECT_TRUE(looks(button->object())) << "for as long as the finger stays";
+  release({0, 0});
+  EXPECT_TRUE(looks(button->object())) << "a quick tap is seen";
+  frames(int(eng::PressLooks::kLingerSeconds * 60) + 1);
+  EXPECT_FALSE(looks(button->object()));
+  EXPECT_FALSE(world.pressLooks().any(world.time().realTime));
+  EXPECT_EQ(button->object().position(), (eng::Vec3{0, 0, 0}));
+  EXPECT_EQ(button->object().localScale(), (eng::Vec3{1, 1, 1}));
+}
+
+TEST_F(PressLook, ATapThatSwitchesTheButtonOffShowsTakenUntilItIsOnAgain) {
+  tap();
+  button->setEnabled(false);  // as a level takes the button it was tapped on
+  frames(120);
+  EXPECT_TRUE(looks(button->object()));
+  button->setEnabled(true);
+  EXPECT_FALSE(looks(button->object()));
+}
+
+TEST_F(PressLook, NothingShowsForAButtonThatIsOffOrAPressBesideIt) {
+  struct {
+    const char* name;
+    std::function<void()> before;
+    eng::Vec2 at;
+  } cases[] = {
+      {"the button is off", [this] { button->setEnabled(false); }, {0, 0}},
+      {"its collider is off", [this] { button->object().get<eng::BoxCollider>()->setEnabled(false); }, {0, 0}},
+      {"a press beside it", [] {}, {3, 0}},
+  };
+  for (const auto& c : cases) {
+    c.before();
+    press(c.at);
+    EXPECT_FALSE(looks(button->object())) << c.name;
+    release(c.at);
+    button->setEnabled(true);
+    button->object().get<eng::BoxCollider>()->setEnabled(true);
+  }
+  frames(20);
+  button->setEnabled(false);  // long after a tap: switched off by something else
+  EXPECT_FALSE(looks(button->object()));
+}
+
 TEST_F(Pointer, AButtonWithAMissingTargetLogsAnErrorInsteadOfFiring) {
   eng::Object& button = world.create("Lonely");
   button.add<eng::BoxCollider>();

@@ -42,7 +42,8 @@ std::vector<Contact> bruteForceContacts(const std::vector<Box>& boxes, PairSet& 
 // its limits: mostly empty space, or everything piled in one spot.
 // Steady casts keep every box present under its id from step to step, as a
 // level in play does: the tracker then keeps its cells and moves only the
-// boxes that moved, until one wanders out of them or grows past them.
+// boxes that moved, until one wanders out of them or grows past them. When
+// few move, as when one tool is dragged, it looks only for their pairs.
 enum class Layout { Spread, TwoDistantRooms, Heap };
 
 struct SceneStyle {
@@ -52,6 +53,7 @@ struct SceneStyle {
   bool oneHugeBox;  // a box spanning the whole field, as a room-sized trigger
   Layout layout = Layout::Spread;
   bool steadyCast = false;
+  float standingStill = 0.3f;  // in a steady cast, the chance a box stays put a step
 };
 
 void PrintTo(const SceneStyle& style, std::ostream* os) { *os << style.name; }
@@ -71,6 +73,10 @@ const SceneStyle kStyles[] = {
     {"SteadySnappedFarFromOrigin", 0.1f, 4096, false, Layout::Spread, true},
     {"SteadyWithOneHugeBox", 0, 0, true, Layout::Spread, true},
     {"SteadyHeap", 0, 0, false, Layout::Heap, true},
+    {"SteadyFewMoving", 0, 0, false, Layout::Spread, true, 0.9f},
+    {"SteadyFewMovingSnapped", 0.25f, 0, false, Layout::Spread, true, 0.9f},
+    {"SteadyFewMovingWithOneHugeBox", 0, 0, true, Layout::Spread, true, 0.9f},
+    {"SteadyFewMovingHeap", 0, 0, false, Layout::Heap, true, 0.9f},
 };
 
 struct MovingBox {
@@ -110,7 +116,7 @@ class RandomScene {
   // one grows to many times its size.
   void advance() {
     for (MovingBox& m : boxes_) {
-      if (style_.steadyCast && chance(0.3f)) continue;
+      if (style_.steadyCast && chance(style_.standingStill)) continue;
       m.box.center = m.box.center + m.velocity;
       m.box.angleDegrees += m.spin;
       if (style_.steadyCast && chance(0.02f)) m.box.halfSize = m.box.halfSize * 6.0f;

@@ -15,7 +15,9 @@
 #include "engine/platform/sdl/frame_painter.hpp"
 #include "engine/platform/sdl/screenshot.hpp"
 #include "engine/render/particle_effect.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
+#include "engine/ui/button.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {
@@ -96,6 +98,29 @@ TEST_F(RenderTest, ColourTintsAndOpacityBlends) {
     Rgb seen = at(draw(), {0, 0, 0});
     EXPECT_TRUE(sdl_test::near(seen, c.seen)) << seen << " for alpha " << c.color.a;
   }
+}
+
+// Pressed, a button's picture is drawn a shade darker and a little lower;
+// its object stays where the level put it.
+TEST_F(RenderTest, APressedButtonIsDrawnDarkerAndLower) {
+  eng::Object& o = spriteObject("Button", "T/White", {0, 0, 0});
+  o.add<eng::BoxCollider>();
+  o.add<eng::Button>();
+  world.frame(1.0 / 60);
+  const Vec3 nearTop{0, 0.5f - eng::PressLooks::kDip / 2, 0};
+  auto before = draw();
+  EXPECT_EQ(at(before, {0, 0, 0}), kWhite);
+  EXPECT_EQ(at(before, nearTop), kWhite);
+  world.input().press(world.camera().worldToScreen({0, 0, 0}));
+  world.frame(1.0 / 60);
+  auto pressed = draw();
+  int shade = int(255 * eng::PressLooks::kShade);
+  EXPECT_TRUE(sdl_test::near(at(pressed, {0, 0, 0}), {shade, shade, shade})) << at(pressed, {0, 0, 0});
+  EXPECT_EQ(at(pressed, nearTop), kBackdrop) << "its top edge has dipped below";
+  EXPECT_EQ(o.position(), (Vec3{0, 0, 0}));
+  world.input().release(world.camera().worldToScreen({0, 0, 0}));
+  for (int i = 0; i < 30; ++i) world.frame(1.0 / 60);
+  EXPECT_EQ(at(draw(), {0, 0, 0}), kWhite) << "a moment after, it looks as before";
 }
 
 TEST_F(RenderTest, TurningMirroringAndFlippingShowTheOtherHalf) {

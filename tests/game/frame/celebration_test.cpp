@@ -4,11 +4,9 @@
 // the garage's first Next, which only hands over to the car wash, is no end.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include "engine/assets/scene_file.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/render/particle_effect.hpp"
@@ -29,16 +27,7 @@ struct Finish {
 
 class Celebration : public PlayedWorld, public ::testing::WithParamInterface<Finish> {
  protected:
-  Celebration() {
-    std::string scene = GetParam().scene;
-    world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", scene});
-    world.setSceneSource([scene](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == scene) return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (scene + ".json"), w.log());
-      return [](eng::World&) {};
-    });
-    EXPECT_TRUE(world.loadSceneNow(scene));
-    frames(1);
-  }
+  Celebration() { openGameScene(GetParam().scene); }
 
   LevelController& level() {
     for (eng::Object* o : world.objects())
@@ -92,15 +81,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, Celebration,
 
 class SixthScene : public PlayedWorld {
  protected:
-  SixthScene() {
-    world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", "scene6"});
-    world.setSceneSource([](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == "scene6") return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene6.json", w.log());
-      return [](eng::World&) {};
-    });
-    EXPECT_TRUE(world.loadSceneNow("scene6"));
-    frames(1);
-  }
+  SixthScene() { openGameScene("scene6"); }
 };
 
 TEST_F(SixthScene, ItsNextLeavesTheFinaleDueOnTheSelectionScreen) {

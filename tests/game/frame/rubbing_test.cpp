@@ -6,11 +6,9 @@
 // path of the rub counts (the rule's own tests are in rubbed_layer_test.cpp).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/assets/scene_file.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/physics/box.hpp"
 #include "game/interaction/numbered.hpp"
@@ -56,16 +54,7 @@ bool overlap(eng::Vec2 a, eng::Vec2 halfA, eng::Vec2 b, eng::Vec2 halfB) {
 
 class Rubbing : public PlayedWorld, public ::testing::WithParamInterface<const char*> {
  protected:
-  Rubbing() {
-    std::string scene = GetParam();
-    world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", scene});
-    world.setSceneSource([scene](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == scene) return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (scene + ".json"), w.log());
-      return [](eng::World&) {};
-    });
-    EXPECT_TRUE(world.loadSceneNow(scene));
-    frames(1);
-  }
+  Rubbing() { openGameScene(GetParam()); }
 };
 
 TEST_P(Rubbing, ARubAcrossEverySpotsMiddleLeavesItAndComesBackOnEachPass) {

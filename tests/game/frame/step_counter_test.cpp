@@ -4,10 +4,8 @@
 // buttons, and over nothing that a finger presses.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/assets/scene_file.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/physics/box.hpp"
 #include "engine/core/sprite.hpp"
@@ -21,15 +19,6 @@ namespace {
 
 class Level : public PlayedWorld, public ::testing::WithParamInterface<const char*> {
  protected:
-  void open(const std::string& scene) {
-    world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", scene});
-    world.setSceneSource([scene](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == scene) return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (scene + ".json"), w.log());
-      return [](eng::World&) {};
-    });
-    EXPECT_TRUE(world.loadSceneNow(scene));
-    frames(1);
-  }
   int pipsShown() {
     int n = 0;
     for (int i = 1; i <= StepPips::kMostPips; ++i) n += alpha(numbered("Pip", i)) > 0;
@@ -53,7 +42,7 @@ class Level : public PlayedWorld, public ::testing::WithParamInterface<const cha
 class BedroomPips : public Level {};
 
 TEST_F(BedroomPips, ThePipsFillAsToysGoInAndHideBetweenSteps) {
-  open("scene1");
+  openGameScene("scene1");
   EXPECT_EQ(pipsShown(), 0) << "nothing counted before the basket is in";
   EXPECT_EQ(alpha("StepBar"), 0.0f);
   seconds(2.5);
@@ -72,7 +61,7 @@ TEST_F(BedroomPips, ThePipsFillAsToysGoInAndHideBetweenSteps) {
 class EveryLevelPips : public Level {};
 
 TEST_P(EveryLevelPips, TheRowLiesInThePlayViewClearOfTheCornersAndOfAnythingPressed) {
-  open(GetParam());
+  openGameScene(GetParam());
   eng::Object& row = object("StepPips");
   eng::Vec3 at = row.position();
   // The widest row: the picture and every pip, with the bar around them.

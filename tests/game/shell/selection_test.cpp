@@ -89,13 +89,32 @@ TEST_F(Selection, UnlockedLevelsTakePresses) {
   EXPECT_EQ(world.sceneName(), "loading");
 }
 
-TEST_F(Selection, ALockedLevelIgnoresAPress) {
+// A locked level opens nothing, yet answers the finger: its card shakes
+// and comes back to where it stood, and the lock rattles, at every tap.
+TEST_F(Selection, ALockedLevelOpensNothingButShakesAndRattles) {
   load("selection");
   frames(1);
+  const eng::Vec3 home = object("Button2").localPosition();
   tap("Button2");
   frames(2);
   EXPECT_EQ(world.sceneName(), "selection");
   EXPECT_EQ(component<eng::AudioSource>("TaskSound1").playCount(), 0u);
+  EXPECT_EQ(component<eng::AudioSource>("LockSound").playCount(), 1u);
+  EXPECT_NE(object("Button2").localPosition(), home) << "it shakes";
+  tap("Button2");  // again, mid-shake
+  EXPECT_EQ(component<eng::AudioSource>("LockSound").playCount(), 2u);
+  seconds(selection::kShakes * selection::kShakeSeconds + 0.1);
+  EXPECT_EQ(object("Button2").localPosition(), home) << "and stands where it stood";
+  EXPECT_EQ(object("Button3").localPosition().y, home.y) << "the other cards never moved";
+}
+
+TEST_F(Selection, AnUnlockedLevelDoesNotShake) {
+  world.prefs().setInt("Level2Lock", 1);
+  load("selection");
+  frames(1);
+  world.input().press(world.camera().worldToScreen(object("Button2").position()));
+  frames(1);
+  EXPECT_EQ(component<eng::AudioSource>("LockSound").playCount(), 0u);
 }
 
 struct DueCase {
@@ -194,11 +213,11 @@ TEST_F(Selection, TheLevelStyleToggleSwapsThePictureAndLeavesTheCrossAlone) {
   EXPECT_EQ(world.audio().volume, 1.0f);
 }
 
-TEST_F(Selection, MoreGamesOnlyLogs) {
+TEST_F(Selection, MoreGamesOpensTheGamesPageAndStaysOnTheScreen) {
   load("selection");
   frames(1);
   tap("MoreGames");
-  EXPECT_EQ(world.log().lastLine(), " More Games Link Here ");
+  EXPECT_EQ(world.log().lastLine(), "opened " + screen().moreGamesUrl);
   frames(2);
   EXPECT_EQ(world.sceneName(), "selection");
 }

@@ -55,6 +55,31 @@ TEST(StoreLink, TakesOnlyHttpsAndAPlainHostName) {
   }
 }
 
+TEST(StoreLink, APagesAddressIsHttpsAPlainHostAndAPlainPath) {
+  struct {
+    const char* url;
+    const char* fault;  // "" when it is opened
+  } cases[] = {
+      {"https://games.example/developer?id=Spotless+Cleaning", ""},
+      {"https://games.example", ""},
+      {"https://games.example/privacy#ads", ""},
+      {"http://games.example/", "\"https://\""},
+      {"javascript:alert(1)", "\"https://\""},
+      {"https://user@games.example/", "host name"},
+      {"https:///etc/passwd", "host name"},
+      {"https://games.example/a b", "only letters"},
+      {"https://games.example/\"onclick", "only letters"},
+      {"https://games.example/;rm", "only letters"},
+  };
+  for (auto& c : cases) {
+    std::string why = whyNotAWebPage(c.url);
+    if (*c.fault == '\0')
+      EXPECT_EQ(why, "") << c.url;
+    else
+      EXPECT_NE(why.find(c.fault), std::string::npos) << c.url << ": " << why;
+  }
+}
+
 using MainMenuRate = ShellFixture;
 
 TEST_F(MainMenuRate, OpensTheStorePageOfTheRunningApplication) {

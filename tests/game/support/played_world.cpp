@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/engine_types.hpp"
+#include "engine/assets/scene_file.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
 #include "game/game_types.hpp"
@@ -31,6 +32,16 @@ PlayedWorld::PlayedWorld() : settingsFile_(freshSettingsFile()), store_(settings
 }
 
 PlayedWorld::~PlayedWorld() { std::filesystem::remove(settingsFile_); }
+
+void PlayedWorld::openGameScene(const std::string& scene) {
+  world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", scene});
+  world.setSceneSource([scene](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
+    if (name == scene) return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (scene + ".json"), w.log());
+    return [](eng::World&) {};
+  });
+  EXPECT_TRUE(world.loadSceneNow(scene)) << scene;
+  frames(1);
+}
 
 void PlayedWorld::frames(int n) {
   for (int i = 0; i < n; ++i) world.frame(1.0 / 60);

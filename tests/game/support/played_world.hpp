@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/core/world.hpp"
@@ -23,6 +24,9 @@ class PlayedWorld : public ::testing::Test {
   void dragTo(eng::Vec3 at, int steps = 1);  // in equal steps, one a frame
   void release();
   void tap(std::string_view name);           // press and release on the object's collider
+  // Starts in one of the game's own scenes, as its file has it; the other
+  // screens of the build list are empty scenes. One frame has run.
+  void openGameScene(const std::string& scene);
 
   // Any object of that name, active or not; a test error when there is none.
   eng::Object& object(std::string_view name);

@@ -1,0 +1,83 @@
+// The page's work in a frame, as a phone's budget needs it: the game's
+// step and the drawing on the canvas, each frame, and the time between the
+// ends of two drawings. A phone four times slower than this machine keeps
+// 60 frames a second while the work stays under 4 ms; a drawing that ends
+// more than 16.7 ms after the last one is a frame the player sees late.
+// These are figures to read, not checks: a loaded machine makes them worse
+// without the page being at fault.
+
+// The value below which `share` of the sorted values lie.
+function rank(sorted, share) {
+  if (sorted.length === 0) return NaN;
+  return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
+}
+
+function spread(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return { median: rank(sorted, 0.5), p99: rank(sorted, 0.99) };
+}
+
+export function summarise(samples) {
+  const intervals = samples.slice(1).map((s, i) => s.end - samples[i].end);
+  return {
+    frames: samples.length,
+    step: spread(samples.map((s) => s.step)),
+    draw: spread(samples.map((s) => s.draw)),
+    work: spread(samples.map((s) => s.step + s.draw)),
+    interval: spread(intervals),
+  };
+}
+
+// Records the page's frames while `during` runs.
+export async function recordFrameWork(page, during) {
+  await page.evaluate(() => SpotlessPage.frameWork.start());
+  await during();
+  return summarise(await page.evaluate(() => SpotlessPage.frameWork.stop()));
+}
+
+export function describe(label, w) {
+  const ms = (v) => `${v.toFixed(2)} ms`;
+  return [
+    `frame work, ${label}, ${w.frames} frames: step median ${ms(w.step.median)}, P99 ${ms(w.step.p99)}; ` +
+      `drawing median ${ms(w.draw.median)}, P99 ${ms(w.draw.p99)}`,
+    `budget: the work of a frame, ${label}: median ${ms(w.work.median)} (aim: under 4 ms on this machine), ` +
+      `P99 ${ms(w.work.p99)}; end-of-draw interval P99 ${ms(w.interval.p99)} (aim: under 16.7 ms)`,
+  ];
+}
+
+// The car wash with its foam up and its drops coming: straight into the
+// garage and on to its car half (its Next button, as the finished garage
+// shows it), the sponge brought in and worked over the car until the foam
+// stands, then the shower rinsing it, which brings the drops and its spray,
+// recorded. `game` holds the play's helpers: the pointer, frames, where.
+export async function carWashWork(page, game) {
+  const { pointer, nextFrames, where, inScene, sceneTimePassed } = game;
+  await page.evaluate(() => SpotlessPage.test.load('scene3'));
+  await inScene('scene3');
+  await sceneTimePassed(1);
+  const scrub = async (tool, frames) => {
+    const from = await where(tool), over = await where('Bubbles');
+    await pointer.down(from);
+    await nextFrames(2);
+    for (let i = 0; i < frames; ++i) {
+      const t = (i / 40) * 2 * Math.PI;
+      await pointer.move({ x: over.x + 90 * Math.sin(t), y: over.y + 30 * Math.sin(2 * t) });
+      await nextFrames(1);
+    }
+    await pointer.up();
+  };
+  const call = async (operation, arg) => {
+    if (!(await page.evaluate(([o, a]) => SpotlessPage.test.call('scene3', o, a), [operation, arg])))
+      throw new Error(`the garage has no ${operation}`);
+  };
+  await call('NextButton');
+  await nextFrames(150);  // the button shrinks, and the first side button lights
+  const bringIn = async (tool, button) => {
+    await call('SideButtons', button);
+    await nextFrames(80);  // a second's tween, and its drag component after
+  };
+  await bringIn('Sponge', 2);
+  await scrub('Sponge', 150);
+  await bringIn('Shower', 3);
+  return recordFrameWork(page, () => scrub('Shower', 180));
+}

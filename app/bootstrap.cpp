@@ -21,13 +21,6 @@ void printReport(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
 
-std::vector<std::string> buildList(const AppOptions& options, eng::Log& log) {
-  std::vector<std::string> names = eng::assets::readSceneList(options.assets / "scenes" / SceneFolders::kListFile, log);
-  if (options.sceneDir.empty()) return names;
-  for (std::string& name : sceneNamesIn(options.sceneDir))
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
-  return names;
-}
 
 uint64_t seedOf(const AppOptions& options) {
   if (options.seed) return *options.seed;
@@ -58,6 +51,14 @@ void reportAdCover(const eng::ads::SimulatedNetwork& ads) {
 
 }  // namespace
 
+std::vector<std::string> buildListOf(const AppOptions& options, eng::Log& log) {
+  std::vector<std::string> names = eng::assets::readSceneList(options.assets / "scenes" / SceneFolders::kListFile, log);
+  if (options.sceneDir.empty()) return names;
+  for (std::string& name : sceneNamesIn(options.sceneDir))
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  return names;
+}
+
 void registerTypes() {
   eng::registerEngineTypes();
   game::registerGameTypes();
@@ -75,7 +76,7 @@ Bootstrap::Bootstrap(const AppOptions& options)
   eng::Log& log = world_.log();
   log.addErrorSink(printReport);
   if (!options.settings.empty()) world_.setPrefs(&settings_.emplace(options.settings));
-  world_.scenes().set(buildList(options_, log));
+  world_.scenes().set(buildListOf(options_, log));
   world_.setSceneSource(sceneFoldersOf(options_).source());
   world_.random().reseed(seedOf(options_));
   sounds_ = std::make_shared<const eng::audio::RecipeBook>(options_.assets / "sounds", log);

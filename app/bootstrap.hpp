@@ -3,6 +3,8 @@
 // the scene folders, the stored settings, the seed and the clip lengths.
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/options.hpp"
 #include "app/scene_folders.hpp"
@@ -15,6 +17,9 @@ namespace app {
 
 // The engine's and the game's component types, by the names scene files use.
 void registerTypes();
+
+// The scenes by build index: the assets' list, then --scene-dir's others.
+std::vector<std::string> buildListOf(const AppOptions& options, eng::Log& log);
 
 // --scene-dir first, then the assets' scenes.
 SceneFolders sceneFoldersOf(const AppOptions& options);

@@ -23,6 +23,11 @@ std::optional<fs::path> SceneFolders::find(const std::string& name) const {
   return std::nullopt;
 }
 
+std::vector<eng::assets::SceneSprite> SceneFolders::sprites(const std::string& name, eng::Log& log) const {
+  auto file = find(name);
+  return file ? eng::assets::readSceneSprites(*file, log) : std::vector<eng::assets::SceneSprite>{};
+}
+
 std::vector<fs::path> SceneFolders::files() const {
   std::vector<fs::path> out;
   for (const fs::path& folder : folders_)

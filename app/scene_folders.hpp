@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/scene_file.hpp"
 #include "engine/core/world.hpp"
 
 namespace app {
@@ -16,6 +17,10 @@ class SceneFolders {
 
   // The file of scene `name` in the first folder that has one.
   std::optional<std::filesystem::path> find(const std::string& name) const;
+  // The sprites that scene `name` draws, active or not, as its file places
+  // them (for art made or fetched ahead); none when it has no file or a bad
+  // one, which is logged.
+  std::vector<eng::assets::SceneSprite> sprites(const std::string& name, eng::Log& log) const;
   // Every scene file of every folder, folder by folder, each sorted by name.
   std::vector<std::filesystem::path> files() const;
   // For World::setSceneSource.

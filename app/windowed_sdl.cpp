@@ -12,7 +12,6 @@
 #include "app/options.hpp"
 #include "app/session/recorder.hpp"
 #include "app/windowed.hpp"
-#include "engine/assets/scene_file.hpp"
 #include "engine/platform/sdl/gl_driver_probe.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 
@@ -68,8 +67,7 @@ int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<co
   }
   run.drawStats = drawStatsWanted();
   run.sceneSprites = [folders = sceneFoldersOf(options), &world](const std::string& scene) {
-    auto file = folders.find(scene);
-    return file ? eng::assets::readSceneSprites(*file, world.log()) : std::vector<eng::assets::SceneSprite>{};
+    return folders.sprites(scene, world.log());
   };
   run.startedAt = processStart;
   if (options.record.empty()) return eng::sdl::runSdl(world, run);

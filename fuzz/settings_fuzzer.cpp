@@ -1,7 +1,8 @@
 // A settings file from the fuzzer. A file that reads as a JSON object (of at
 // most 64 levels) is kept where it is, every 32-bit integer in it reads back,
 // and a re-saved file reads back the same; anything else is set aside whole,
-// byte for byte.
+// byte for byte, and what is saved in its place of what could still be read
+// is a settings object whose integers are the store's.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -56,10 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   eng::prefs::Store store(file, [](const std::string&) {});
   if (!readable) {
-    if (fs::exists(file)) fuzz::fail("a file that is not a settings object stayed in place");
     fs::path aside = file;
     aside += ".corrupt-1";
     if (readAll(aside) != input) fuzz::fail("the file set aside is not the file that was read");
+    // What could still be read of it goes on, saved in its place at once.
+    if (!fs::exists(file)) return 0;
+    json salvaged = json::parse(readAll(file), nullptr, false);
+    if (salvaged.is_discarded() || !salvaged.is_object()) fuzz::fail("what was salvaged was saved as no settings object");
+    for (const auto& [key, value] : salvaged.items())
+      if (isInt32(value) && store.getInt(key) != value.get<int>()) fuzz::fail("salvaged key " + key + " did not read back");
     return 0;
   }
   if (doc.contains(kProbe)) return 0;

@@ -17,6 +17,7 @@ packages=(
   dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps names the libraries the package needs
   clang libclang-rt-14-dev  # the fuzzers: clang's libFuzzer and sanitizers (scripts/fuzz.sh)
   emscripten nodejs chromium  # the browser build and its test in Chromium (scripts/web.sh)
+  brotli  # the brotli copies of the page's files (app/web/assemble_page.mjs)
   lintian appstream desktop-file-utils  # a packager's judges of the package (install.debian_package)
 )
 # Installed without what they recommend: devscripts, for hardening-check,

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser build (build/web, with Debian's emscripten) and serves
-# it on this machine at the address it prints, until Ctrl-C.
+# it on this machine at the address it prints, until Ctrl-C, as it is
+# deployed: compressed, its files named by their content cached for good,
+# playable offline once opened.
 #   bash scripts/web.sh            build and serve (PORT=8000 by default)
 #   bash scripts/web.sh --build    build only
 #   bash scripts/web.sh --test     build, then play it in Chromium (tests/web),
@@ -15,12 +17,12 @@ if ! command -v emcc >/dev/null; then
 fi
 emcmake cmake --preset web >/dev/null
 cmake --build --preset web
-page=build/web/app/web/page
+site=build/web/app/web/site
 case "${1:-}" in
   --build) ;;
   --test)
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-    node tests/web/play_in_browser.mjs "$page" build/web/screenshots
+    node tests/web/play_in_browser.mjs "$site" build/web/screenshots
     ;;
-  *) exec node tests/web/serve.mjs "$page" "${PORT:-8000}" ;;
+  *) exec node tests/web/serve.mjs "$site" "${PORT:-8000}" ;;
 esac

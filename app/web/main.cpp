@@ -1,6 +1,7 @@
 // spotless in the browser: the same start-up as the desktop's, on the
-// assets packed into the page, its settings kept in the browser's local
-// storage, played on the page's canvas.
+// assets packed into the page (the sprites fetched as scenes need them),
+// its settings kept in the browser's local storage, played on the page's
+// canvas.
 #include "app/bootstrap.hpp"
 #include "engine/platform/web/web_app.hpp"
 
@@ -10,8 +11,16 @@ int main() {
   options.settings = "/settings/settings.json";
   eng::web::restoreSettings(options.settings);
   app::registerTypes();
+  // The first screen's art is on its way while the game starts up. This
+  // look ahead tells no faults: a bad scene file is told as it loads.
+  static eng::Log aheadLog;
+  static eng::web::SceneArtFetch art(options.assets / "sprites", [folders = app::sceneFoldersOf(options)](
+                                                                     const std::string& scene) {
+    return folders.sprites(scene, aheadLog);
+  });
+  if (auto scenes = app::buildListOf(options, aheadLog); !scenes.empty()) art.prepare(scenes.front());
   static app::Bootstrap boot(options);  // the page's whole life
   if (!boot.loadStartScene()) return 2;
-  eng::web::runWeb(boot.world(), {options.assets, options.settings, boot.sounds()});
+  eng::web::runWeb(boot.world(), {options.assets, options.settings, boot.sounds(), &art});
   return 0;
 }

@@ -4,7 +4,9 @@
 // drawing backend, while no transform changes, so nothing a level tweens on
 // the button is disturbed. The look lasts while the finger is down and a
 // moment after it lifts; a button that its own tap switched off keeps it
-// until it is switched on again, so a tap taken reads as taken.
+// longer, for as long as a level takes to answer a tap (a tool called in a
+// second later), or until it is switched on again: a tap taken reads as
+// taken while nothing else has moved yet.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -18,6 +20,7 @@ class PressLooks {
   static constexpr float kShade = 0.72f;          // of each colour channel
   static constexpr float kDip = 0.08f;            // world units, downwards
   static constexpr double kLingerSeconds = 0.15;  // real time after the finger lifts
+  static constexpr double kTakenSeconds = 1.2;    // after a tap that switched its button off
   static constexpr double kForever = std::numeric_limits<double>::infinity();
 
   // `button` shows pressed until real time `until` (kForever: until stop()).

@@ -334,7 +334,7 @@ void World::loadScene(std::string_view name) {
 }
 
 void World::applyPendingLoad() {
-  if (!loadPending_) return;
+  if (!loadPending_ || !platform_->sceneReady(pendingScene_)) return;
   loadPending_ = false;
   switchScene(pendingScene_);
 }

@@ -91,7 +91,8 @@ class World {
 
   // --- scenes ---
   SceneList& scenes() { return scenes_; }
-  // Takes effect at the end of the frame.
+  // Takes effect at the end of the frame, or of the first frame after it in
+  // which the platform has the scene's art ready (Platform::sceneReady).
   void loadScene(int buildIndex);
   void loadScene(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }

@@ -27,6 +27,13 @@ class Platform {
   // The game will open this scene next (a loading screen knows which): a
   // backend that draws may make its art ready ahead. Others need do nothing.
   virtual void prepareScene(const std::string& name) {}
+  // Whether what the scene draws has come, so that its first frame is drawn
+  // whole: a load waits, the scene before it playing on, until it has. Asking
+  // prepares the scene as well. A backend whose art is always at hand says yes.
+  virtual bool sceneReady(const std::string& name) { return true; }
+  // A short buzz of the device, where it has a motor the game may use.
+  // Others need do nothing.
+  virtual void vibrate(int milliseconds) {}
 
   static constexpr int kNeverSleep = -1;
 };

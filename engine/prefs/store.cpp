@@ -12,6 +12,7 @@
 #include "engine/json/bounded_read.hpp"
 #include "engine/prefs/background_writer.hpp"
 #include "engine/prefs/file_io.hpp"
+#include "engine/prefs/salvage.hpp"
 
 namespace eng::prefs {
 namespace fs = std::filesystem;
@@ -36,35 +37,81 @@ std::string jsonQuoted(std::string_view key) {
   return Json(std::string(key)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Reads a settings file's text: every key whose value is a 32-bit integer goes
-// to `out`, every other key to `kept` (so that a save writes it back) with a
-// warning naming it. Returns what is wrong when the text cannot be read as a
-// settings file at all, else an empty string.
-std::string decode(const std::string& text, Values& out, Json& kept, std::vector<std::string>& skipped) {
-  // A file nested past any settings file is not read at all (and is set
-  // aside whole).
-  constexpr int kMaxNesting = 64;
+// Copying and writing a value recurse through it, so a text nested past any
+// settings file is not read at all.
+constexpr int kMaxNesting = 64;
+
+// Reads JSON text into `doc`; returns what is wrong with it, else an empty string.
+std::string parseSettingsJson(std::string_view text, Json& doc) {
   ParsedJson parsed = parseJson(text, kMaxNesting);
   if (!parsed.error.empty()) return parsed.error + (parsed.detail.empty() ? "" : " (" + parsed.detail + ")");
-  const Json& doc = parsed.doc;
-  if (!doc.is_object()) return std::string("holds a JSON ") + doc.type_name() + ", not an object";
-  for (const auto& [key, value] : doc.items()) {
-    if (isInt32(value)) {
-      out.emplace(key, value.get<int>());
-    } else {
-      skipped.push_back(jsonQuoted(key) + ": " + value.dump());
-      kept[key] = value;
-    }
-  }
+  doc = std::move(parsed.doc);
   return {};
 }
 
-// Sorted keys, one per line, and a final newline, so that the file diffs well.
-// Keys this build could not read as integers are written back as they were.
+// A key whose value is a 32-bit integer goes to `out`, any other to `kept`
+// (so that a save writes it back).
+void take(const std::string& key, const Json& value, Values& out, Json& kept, std::vector<std::string>& skipped) {
+  if (isInt32(value)) {
+    out.insert_or_assign(key, value.get<int>());
+    kept.erase(key);
+  } else {
+    skipped.push_back(jsonQuoted(key) + ": " + value.dump());
+    out.erase(key);
+    kept[key] = value;
+  }
+}
+
+// Reads a settings file's text, naming in `skipped` each key that is not a
+// 32-bit integer. Returns what is wrong when the text cannot be read as a
+// settings file at all, else an empty string.
+std::string decode(const std::string& text, Values& out, Json& kept, std::vector<std::string>& skipped) {
+  Json doc;
+  if (std::string problem = parseSettingsJson(text, doc); !problem.empty()) return problem;
+  if (!doc.is_object()) return std::string("holds a JSON ") + doc.type_name() + ", not an object";
+  for (const auto& [key, value] : doc.items()) take(key, value, out, kept, skipped);
+  return {};
+}
+
+// From a text that does not read as a whole, every member that reads on its
+// own; returns how many.
+int salvage(const std::string& text, Values& out, Json& kept) {
+  std::vector<std::string> skipped;
+  int found = 0;
+  for (const Member& m : readableMembers(text)) {
+    Json value;
+    if (!parseSettingsJson(m.value, value).empty()) continue;
+    take(m.key, value, out, kept, skipped);
+    ++found;
+  }
+  return found;
+}
+
+// What a warning says of the settings kept: "Level2Lock, Level3Lock and 3 more".
+std::string someKeys(const Values& values, const Json& kept) {
+  constexpr size_t kNamed = 4;
+  std::vector<std::string> names;
+  for (const auto& entry : values) names.push_back(jsonQuoted(entry.first));
+  for (const auto& entry : kept.items()) names.push_back(jsonQuoted(entry.key()));
+  std::string line;
+  for (size_t i = 0; i < names.size() && i < kNamed; ++i) line += (i ? ", " : "") + names[i];
+  if (names.size() > kNamed) line += " and " + std::to_string(names.size() - kNamed) + " more";
+  return line;
+}
+
+// Sorted keys, one per line, each value on its line as compact as JSON
+// writes it: the file diffs well, and a large value this build does not
+// know is written back no bigger than it came. Keys this build could not
+// read as integers are written back as they were.
 std::string encode(const Values& values, const Json& kept) {
   Json doc = kept;
   for (const auto& [key, value] : values) doc[key] = value;
-  return doc.dump(2) + "\n";
+  std::string text = "{";
+  for (const auto& [key, value] : doc.items()) {
+    text += text.size() == 1 ? "\n" : ",\n";
+    text += Json(key).dump() + ":" + value.dump();
+  }
+  return text + (doc.empty() ? "}\n" : "\n}\n");
 }
 
 bool isEncodable(std::string_view key) {
@@ -169,13 +216,23 @@ void Store::load() {
     return;
   }
 
+  // The file does not read as a whole: it is set aside as it is, and what
+  // can still be read of it goes on, saved at once so that the next start
+  // finds it too.
   values_.clear();
   *kept_ = Json::object();
+  int salvaged = read.error.empty() ? salvage(read.contents, values_, *kept_) : 0;
   fs::path movedTo;
   std::string moveError = moveAside(file_, movedTo);
-  std::string fate = moveError.empty() ? "set aside as " + movedTo.string()
-                                       : "could not be set aside (" + moveError + ")";
-  report("settings file " + file_.string() + " " + problem + "; " + fate + "; starting from defaults");
+  std::string fate = "set aside as " + movedTo.string();
+  if (!moveError.empty()) {
+    // Saving would write over the only copy of what could not be read.
+    saveRefused_ = "its unreadable contents could not be set aside";
+    fate = "could not be set aside (" + moveError + "), so it is never written over";
+  }
+  std::string kept = salvaged ? "keeping what could still be read: " + someKeys(values_, *kept_) : "starting from defaults";
+  report("settings file " + file_.string() + " " + problem + "; " + fate + "; " + kept);
+  if (salvaged && moveError.empty()) save();
 }
 
 bool Store::save() {

@@ -24,13 +24,15 @@ class Store {
 
   // Loads `file` now if it exists. A key whose value is not a 32-bit integer
   // is skipped with a warning naming it, and written back unchanged by every
-  // save. A regular file that cannot be read as settings at all, or is larger
-  // than kMaxFileBytes, is renamed to `<file>.corrupt-N` and the store starts
-  // empty. Anything else at that path (a directory, a device) is left alone
-  // and the store never saves. A store holds `<file>.lock` while it lives: a
-  // second store of the same file, in another copy of the game, is told once
-  // that it is not alone, and both go on saving whole files. Problems go to
-  // `warn` (standard error when it is empty).
+  // save. A regular file that does not read as settings as a whole, or is
+  // larger than kMaxFileBytes, is renamed to `<file>.corrupt-N`; the store
+  // starts from what can still be read of it key by key, saved at once, or
+  // empty when nothing can. Where it cannot be renamed, the store never
+  // saves over it. Anything else at that path (a directory, a device) is
+  // left alone and the store never saves. A store holds `<file>.lock` while
+  // it lives: a second store of the same file, in another copy of the game,
+  // is told once that it is not alone, and both go on saving whole files.
+  // Problems go to `warn` (standard error when it is empty).
   explicit Store(std::filesystem::path file, Warn warn = {});
   // Waits for what is still being written, and tries once more a save that
   // failed (a disk that was full may have room again), telling a failure.

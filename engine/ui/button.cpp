@@ -31,11 +31,11 @@ void Button::onPointerUpAsButton() {
 }
 
 // Switched off by its own tap (a tool button once its tool is called), it
-// keeps the look of a tap taken.
+// keeps the look of a tap taken until the level has had time to answer.
 void Button::onDisable() {
   double now = world().time().realTime;
   if (tappedAt_ >= 0 && now - tappedAt_ < PressLooks::kLingerSeconds)
-    world().pressLooks().show(object(), PressLooks::kForever, now);
+    world().pressLooks().show(object(), tappedAt_ + PressLooks::kTakenSeconds, now);
 }
 
 void Button::onEnable() { world().pressLooks().stop(object()); }

@@ -4,7 +4,7 @@
 // binding: an operation of a component on a target object, with an optional
 // integer or boolean argument. It answers the finger at once with its
 // pressed look (PressLooks): while the finger is on it, a moment after, and,
-// when its tap switches it off, until it is switched on again.
+// when its tap switches it off, a while longer, as the level answers.
 #include <string>
 
 #include "engine/core/component.hpp"

@@ -18,7 +18,8 @@ class MotionWatch {
   void look(const SceneView& objects, uint64_t frame);
   // As of the last look.
   bool moving(const eng::Object& o) const;
-  // Every object moving(), in scene order.
+  // Every object moving(), in scene order, as of the last look: objects of
+  // that frame, which a later frame may have destroyed.
   const std::vector<eng::Object*>& movingNow() const { return moving_; }
 
   // A ping-pong pauses for a frame at each end; this bridges it.

@@ -50,10 +50,12 @@ Player::Player(eng::World& world) : world_(world), screen_(world), audit_(screen
 void Player::look() {
   // Motion matters only to a decision, made when the finger has nothing
   // left to do; the looks of the frames just before it are enough.
-  if (finger_.queued() <= MotionWatch::kFramesRemembered) motion_.look(screen_.objects(), world_.time().frame);
+  bool lookedForMotion = finger_.queued() <= MotionWatch::kFramesRemembered;
+  if (lookedForMotion) motion_.look(screen_.objects(), world_.time().frame);
   progress_.look(world_, screen_.objects());
   audit_.look();
   if (!seenScene_ || world_.sceneName() != scene_) enterScene();
+  noteWork(lookedForMotion);
   if (!finger_.busy()) decide();
   if (std::optional<eng::Vec2> at = finger_.pressingNow()) audit_.press(*at);
   finger_.step(world_);
@@ -69,6 +71,7 @@ void Player::enterScene() {
   scene_ = world_.sceneName();
   here_ = &memories_[scene_];
   sceneStartedAt_ = world_.time().time;
+  lastAtWork_ = sceneStartedAt_;
   bool down = finger_.down();
   finger_.clear();
   if (down) finger_.release();
@@ -111,7 +114,23 @@ bool Player::useSomethingThatMoves() {
   return true;
 }
 
-bool Player::readyToLeave() const { return progress_.secondsStill(world_) >= kSecondsBeforeLeaving; }
+bool Player::readyToLeave() const { return world_.time().time - lastAtWork_ >= kSecondsBeforeLeaving; }
+
+// At work: something other than a Next button (or a way out) moves to be
+// used, or the finger carries something. What moves is known only in a
+// frame that looked (the list is of that frame's objects).
+void Player::noteWork(bool lookedForMotion) {
+  if (holding_ != Holding::Nothing) {
+    lastAtWork_ = world_.time().time;
+    return;
+  }
+  if (!lookedForMotion) return;
+  for (const eng::Object* o : motion_.movingNow())
+    if (!Screen::isNextButton(*o) && !Screen::isWayOut(*o) && screen_.shows(*o)) {
+      lastAtWork_ = world_.time().time;
+      return;
+    }
+}
 
 bool Player::pickUpThePointedTool() {
   std::optional<Pointing> arrow = screen_.arrow(kToolArrow);

@@ -12,8 +12,8 @@
 // a moment after the dirt vanishes. A numbered arrow over a button
 // asks for a tap. When only plain buttons are offered, it picks the one it
 // pressed least recently, leaving alone the ways out (home, back, sound).
-// A Next button comes last, once nothing else has changed for a while: the
-// bot plays all a level offers before it moves on.
+// A Next button comes last, once nothing else has asked to be used for a
+// while: the bot plays all a level offers before it moves on.
 #include <functional>
 #include <map>
 #include <set>
@@ -57,8 +57,10 @@ class Player {
   bool pickUpThePointedTool();
   bool tapAPointedButton();
   bool makeAChoice();
-  // Nothing has changed for a while: nothing is left to do here but Next.
+  // Nothing but Next has asked to be used for a while, nor has anything
+  // been carried: nothing is left to do here but Next.
   bool readyToLeave() const;
+  void noteWork(bool lookedForMotion);
   static constexpr double kSecondsBeforeLeaving = 8;
   void tap(eng::Object& button, eng::Vec2 at);
   void hold(eng::Object& o, eng::Vec2 at, Holding what);
@@ -85,6 +87,7 @@ class Player {
   std::string scene_;
   bool seenScene_ = false;
   double sceneStartedAt_ = 0;
+  double lastAtWork_ = 0;  // game time
   bool nextPressed_ = false;
   int levelsCompleted_ = 0;
   // What it learnt of each scene it played, by scene name, kept for when it

@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "engine/core/sprite.hpp"
+#include "game/common/buzz.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/shell/game_manager.hpp"
@@ -68,6 +69,7 @@ void PlacingPair::placed(eng::Object& place) {
   int task = world().random().range(1, 13);
   int hit = world().random().range(1, 4);
   playSound(*this, numbered("TaskSound", task), "place");
+  buzz(world(), Buzz::ItemPlaced);
   if (eng::Object* burst = need(numbered("Hit", hit), "place")) {
     burst->setPosition(place.position());
     if (auto* effect = burst->get<eng::ParticleEffect>()) effect->play();

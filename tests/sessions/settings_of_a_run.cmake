@@ -31,7 +31,7 @@ endif()
 execute_process(COMMAND ${env} "${SPOTLESS}" --headless --script "${WORK}/replay.session" --settings "${WORK}/named.json"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(READ "${WORK}/named.json" named)
-if(NOT code EQUAL 0 OR NOT named MATCHES "\"Level2Lock\": 0")
+if(NOT code EQUAL 0 OR NOT named MATCHES "\"Level2Lock\":0")
   message(FATAL_ERROR "a script with --settings did not write that file (exit ${code}):\n${out}${err}")
 endif()
 

@@ -25,6 +25,7 @@ class HeadlessPlatform : public Platform {
   UrlOpening urlOpening() const override { return opening; }
   std::string applicationId() const override { return appId; }
   void prepareScene(const std::string& name) override { preparedScenes.push_back(name); }
+  void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
 
   Orientation orientation = Orientation::Auto;
   bool fullScreen = true;
@@ -36,6 +37,7 @@ class HeadlessPlatform : public Platform {
   UrlOpening urlAnswer = UrlOpening::Opened;  // what each openUrl comes to: a test may say Failed or Pending
   UrlOpening opening = UrlOpening::None;
   std::vector<std::string> preparedScenes;
+  std::vector<int> vibrations;  // milliseconds, one entry a buzz
   std::string appId = "com.spotless.cleaning";
 };
 

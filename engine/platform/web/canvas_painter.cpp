@@ -47,7 +47,8 @@ bool CanvasPainter::allSettled() {
 bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
   const Camera& camera = world.camera();
   gatherDrawItems(world, items_);
-  if (!allSettled() && drawnWhole_) return false;
+  drew_ = allSettled() || !drawnWhole_;
+  if (!drew_) return false;
   viewport_ = view.viewport();
   shown_ = view.shown();
   clip_ = nullptr;

@@ -31,6 +31,9 @@ class CanvasPainter {
 
   // True when the frame was drawn with every picture in it.
   bool draw(const World& world, const ViewMapping& view);
+  // Whether the last draw drew the world, rather than leaving the last whole
+  // frame up while the scene's pictures are decoded.
+  bool drew() const { return drew_; }
   AdOverlay& overlay() { return overlay_; }
 
  private:
@@ -52,6 +55,7 @@ class CanvasPainter {
   std::unordered_map<std::string, Art> arts_;
   std::vector<DrawItem> items_;
   bool drawnWhole_ = false;
+  bool drew_ = false;
   Rect viewport_{}, shown_{};
   const Rect* clip_ = nullptr;
   std::vector<Particle> particles_;

@@ -11,12 +11,15 @@ var SpotlessPage = {
   stamps: new Map(),     // a particle shape in a colour, drawn once
   alpha: 1,              // the canvas's globalAlpha, set only when it changes
   backPresses: 0,
+  touched: false,        // whether the player has touched the page yet
   settingsKey: 'spotless.settings',
-  keptSettings: null,
+  keptSettings: null,     // the settings as last stored
+  storageWarned: false,
   firstFrame: null,      // milliseconds from the page's start to its first whole frame
   scene: '',             // the scene and game time of the last frame drawn
   time: 0,
   sceneStart: 0,         // the game time its scene came in at
+  sceneFirstFrames: [],  // each scene's first frame drawn: its name, and whether all of its art was in it
   adClose: null,         // where an ad's close control is while an ad covers the game
   frames: 0,
   presses: 0,            // presses of the pointer that reached the game
@@ -27,9 +30,15 @@ var SpotlessPage = {
       this.canvas = Module.canvas || document.getElementById('canvas');
       this.context = this.canvas.getContext('2d');
       this.listenForFirstTap();
-      this.loadFont();
     }
     return this.context;
+  },
+
+  // Where the page keeps one of its files: named by its content on the
+  // deployed page (SpotlessFiles, which index.html sets), else as built.
+  fileUrl: function (name) {
+    var files = window.SpotlessFiles || {};
+    return files[name] || name;
   },
 
   // The canvas's size in points and pixels, and the safe-area insets.
@@ -133,6 +142,7 @@ var SpotlessPage = {
   picture: function (file) {
     var p = this.pictures.get(file);
     if (p) return p;
+    if (this.art.coming(file)) return this.art.waiting;
     p = { ready: false, missing: false, w: 0, h: 0, image: null };
     this.pictures.set(file, p);
     var text;
@@ -159,6 +169,7 @@ var SpotlessPage = {
   artSize: function (file, out) {
     var p = this.picture(file);
     if (p.missing) return -1;
+    if (p === this.art.waiting) return 0;
     HEAPF32.set([p.w, p.h], out >> 2);
     return 1;
   },
@@ -356,21 +367,105 @@ var SpotlessPage = {
     return made;
   },
 
-  // The game's font, packed with the page, once the browser has read it.
+  // The art of the scenes, one file a folder of sprites, fetched when a
+  // scene needs it and unpacked into the page's files, where the pictures
+  // are read from. A fetch that fails is tried again a few times, a little
+  // later each time, and then named in an error; the scenes go on without
+  // that art.
+  art: {
+    folder: '/assets/sprites/',
+    bundles: new Map(),  // folder -> 'coming', 'here' or 'failed'
+    tries: 4,
+    waiting: { ready: false, missing: false, w: 0, h: 0, image: null },
+
+    setFolder: function (folder) { this.folder = folder.replace(/\/?$/, '/'); },
+
+    // The folder whose file holds the picture, or null when the page has
+    // none for it (the picture is then as missing as a file of the build).
+    bundleOf: function (file) {
+      var list = (window.SpotlessFiles || {}).art || {};
+      if (file.indexOf(this.folder) !== 0) return null;
+      var rest = file.substring(this.folder.length), cut = rest.indexOf('/');
+      var folder = cut < 0 ? '' : rest.substring(0, cut);
+      return Object.prototype.hasOwnProperty.call(list, folder) ? folder : null;
+    },
+
+    // Whether the picture is still to come; asking starts its fetch.
+    coming: function (file) {
+      var folder = this.bundleOf(file);
+      if (folder === null) return false;
+      var state = this.bundles.get(folder);
+      if (!state) this.fetch(folder, 1);
+      return !state || state === 'coming';
+    },
+
+    // `files`, one a line: true once none is still to come, and the browser
+    // is done decoding each (so that a scene's first frame is drawn whole).
+    // A picture is decoded once asked for after it came: the first screen's
+    // by its first frames, which want only what they draw.
+    fetchFor: function (files) {
+      var all = true;
+      files.split('\n').forEach(function (f) {
+        if (!f) return;
+        var p = SpotlessPage.picture(f);
+        if (!p.ready && !p.missing) all = false;
+      });
+      return all;
+    },
+
+    fetch: function (folder, attempt) {
+      var self = this, url = window.SpotlessFiles.art[folder];
+      self.bundles.set(folder, 'coming');
+      fetch(url).then(function (response) {
+        if (!response.ok) throw new Error('the server answered ' + response.status);
+        return response.json();
+      }).then(function (pictures) {
+        self.unpack(pictures);
+        self.bundles.set(folder, 'here');
+      }).catch(function (e) {
+        if (attempt < self.tries) {
+          setTimeout(function () { self.fetch(folder, attempt + 1); }, 500 * Math.pow(2, attempt - 1));
+          return;
+        }
+        self.bundles.set(folder, 'failed');
+        console.error('spotless: the art of "' + (folder || 'sprites') + '" (' + url + ') could not be fetched in ' +
+                      attempt + ' tries (' + e.message + '); the scenes play on without it');
+      });
+    },
+
+    unpack: function (pictures) {
+      for (var path in pictures) {
+        var file = this.folder + path;
+        FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+        FS.writeFile(file, pictures[path]);
+      }
+    },
+  },
+
+  // The game's font, fetched once the first screen is up; until the browser
+  // has it, text is in its own sans serif.
   loadFont: function () {
-    try {
-      var face = new FontFace('Spotless Text', FS.readFile('/fonts/game.ttf'), { weight: 'bold' });
-      face.load().then(function (f) { document.fonts.add(f); }, function () {});
-    } catch (e) {
-      // no packed font: the browser's own sans serif
-    }
+    if (!window.FontFace) return;
+    var face = new FontFace('Spotless Text', 'url(' + this.fileUrl('game.ttf') + ')', { weight: 'bold' });
+    face.load().then(function (f) { document.fonts.add(f); }, function () {});
+  },
+
+  // What waits for the first screen: the font, and the page's offline copy.
+  firstScreenUp: function () {
+    this.loadFont();
+    window.dispatchEvent(new Event('spotless-first-frame'));
   },
 
   // Sound and the back button wait for the player's first tap, as browsers ask.
   listenForFirstTap: function () {
     var self = this;
     var first = function () {
+      self.touched = true;
       self.audio.unlock();
+      if (!self.storageAsked) {
+        self.storageAsked = true;
+        self.keepStorage();
+      }
       if (!self.historyHeld) {
         self.historyHeld = true;
         history.pushState({ spotless: true }, '');
@@ -425,43 +520,111 @@ var SpotlessPage = {
     },
   },
 
-  frameDrawn: function (complete, scene, time, presses, covered, closeX, closeY) {
+  frameDrawn: function (complete, drew, scene, time, presses, covered, closeX, closeY) {
     this.frames++;
     this.presses += presses;
     this.adClose = covered ? { x: closeX, y: closeY } : null;
     if (scene !== this.scene) this.sceneStart = time;
+    var seen = this.sceneFirstFrames.length && this.sceneFirstFrames[this.sceneFirstFrames.length - 1];
+    if (drew && (!seen || seen.scene !== scene)) this.sceneFirstFrames.push({ scene: scene, complete: complete });
     this.scene = scene;
     this.time = time;
-    if (complete && this.firstFrame === null) this.firstFrame = performance.now();
+    if (complete && this.firstFrame === null) {
+      this.firstFrame = performance.now();
+      this.firstScreenUp();
+    }
+  },
+
+  // The browser's storage, or null where it is refused (a private window).
+  storage: function () {
+    try {
+      return window.localStorage;
+    } catch (e) {
+      return null;
+    }
   },
 
   restoreSettings: function (file) {
-    var kept = null;
+    var storage = this.storage(), kept = null;
     try {
-      kept = window.localStorage.getItem(this.settingsKey);
+      kept = storage && storage.getItem(this.settingsKey);
     } catch (e) {
-      return;  // storage refused (a private window): the settings last this visit
+      // refused: the settings last this visit
     }
-    if (kept === null) return;
+    if (kept === null || kept === undefined) return;
     FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-    FS.writeFile(file, kept);
+    FS.writeFile(file, new TextEncoder().encode(kept));
     this.keptSettings = kept;
   },
 
+  // The settings file into the browser's storage, after every copy that the
+  // game set aside as unreadable has gone under a key of its own: the value
+  // a save replaces is never the only copy of anything.
   keepSettings: function (file) {
+    var folder = file.substring(0, file.lastIndexOf('/'));
+    if (!this.keepSetAside(folder, file.substring(folder.length + 1) + '.corrupt-')) return;
     var now;
     try {
-      now = FS.readFile(file, { encoding: 'utf8' });
+      now = this.textOf(file);
     } catch (e) {
       return;  // not saved yet
     }
     if (now === this.keptSettings) return;
-    this.keptSettings = now;
+    if (this.store(this.settingsKey, now)) this.keptSettings = now;
+  },
+
+  // A file's text whole, NUL characters and all.
+  textOf: function (path) { return new TextDecoder().decode(FS.readFile(path)); },
+
+  // False when one could not be kept, and the stored value must stay.
+  keepSetAside: function (folder, prefix) {
+    var names;
     try {
-      window.localStorage.setItem(this.settingsKey, now);
+      names = FS.readdir(folder);
     } catch (e) {
-      // storage refused: the settings last this visit
+      return true;  // no settings folder: nothing set aside
     }
+    for (var i = 0; i < names.length; ++i) {
+      if (names[i].indexOf(prefix) !== 0) continue;
+      var path = folder + '/' + names[i];
+      var key = this.freeKey(this.settingsKey + '.corrupt-');
+      if (!key || !this.store(key, this.textOf(path))) return false;
+      FS.unlink(path);
+    }
+    return true;
+  },
+
+  freeKey: function (prefix) {
+    var storage = this.storage();
+    try {
+      for (var n = 1; ; ++n)
+        if (storage.getItem(prefix + n) === null) return prefix + n;
+    } catch (e) {
+      return null;
+    }
+  },
+
+  // A write the browser refuses (its quota, a private window) leaves the
+  // stored value as it was, and is told once until a write goes through.
+  store: function (key, value) {
+    var storage = this.storage();
+    try {
+      if (!storage) throw new Error('storage refused');
+      storage.setItem(key, value);
+      this.storageWarned = false;
+      return true;
+    } catch (e) {
+      if (!this.storageWarned)
+        console.warn('spotless: the browser did not keep the settings under "' + key + '" (' +
+                     (e && e.name !== 'Error' ? e.name : e && e.message) + '); the copy stored before stays, and this visit plays on');
+      this.storageWarned = true;
+      return false;
+    }
+  },
+
+  // Asked once the player has touched the page, when browsers decide.
+  keepStorage: function () {
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   },
 
   // The game asks every frame; the browser is asked once.
@@ -502,6 +665,13 @@ var SpotlessPage = {
     if (!tab) return 0;
     tab.opener = null;
     return 1;
+  },
+
+  // Browsers refuse a buzz before the player has touched the page, and say
+  // so in the console: ask only after.
+  vibrate: function (milliseconds) {
+    var touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (touched && navigator.vibrate) navigator.vibrate(milliseconds);
   },
 
   quit: function () {

@@ -28,10 +28,13 @@ namespace {
 EM_JS(void, js_restore_settings, (const char* file), { SpotlessPage.restoreSettings(UTF8ToString(file)); });
 EM_JS(void, js_keep_settings, (const char* file), { SpotlessPage.keepSettings(UTF8ToString(file)); });
 EM_JS(int, js_take_back_presses, (), { return SpotlessPage.takeBackPresses(); });
+EM_JS(void, js_file_url, (const char* name, char* out, int size), {
+  stringToUTF8(SpotlessPage.fileUrl(UTF8ToString(name)), out, size);
+});
 EM_JS(void, js_show_turn_card, (int on), { SpotlessScreen.showTurnCard(on != 0); });
-EM_JS(void, js_frame_drawn, (int complete, const char* scene, double time, int presses, int covered, float closeX,
-                             float closeY, double stepMs, double drawMs), {
-  SpotlessPage.frameDrawn(complete != 0, UTF8ToString(scene), time, presses, covered != 0, closeX, closeY);
+EM_JS(void, js_frame_drawn, (int complete, int drew, const char* scene, double time, int presses, int covered,
+                             float closeX, float closeY, double stepMs, double drawMs), {
+  SpotlessPage.frameDrawn(complete != 0, drew != 0, UTF8ToString(scene), time, presses, covered != 0, closeX, closeY);
   SpotlessPage.frameWork.note(stepMs, drawMs);
 });
 // clang-format on
@@ -42,9 +45,8 @@ const char* const kCanvas = "#canvas";
 class Session {
  public:
   Session(World& world, const RunOptions& options)
-      : world_(world), options_(options), painter_(options.assets / "sprites", world.log()),
-        audio_(*audio::givenOrRead(options.sounds, options.assets / "sounds", world.log()), world.log()),
-        hold_(world.input()) {
+      : world_(world), options_(options), painter_(options.assets / "sprites", world.log()), hold_(world.input()) {
+    platform_.fetchArtWith(options.art);
     world_.setPlatform(&platform_);
     hold_.setPressFilter([this](Vec2 at) { return painter_.overlay().press(world_, at); });
     view_ = fitCanvas(world_.camera().screen);
@@ -66,16 +68,19 @@ class Session {
   static EM_BOOL onBlur(int type, const EmscriptenFocusEvent* e, void* self);
   Vec2 logical(double x, double y) const { return view_.windowToLogical({float(x), float(y)}); }
   void step(double realSeconds);
+  void startSound();
 
   World& world_;
   RunOptions options_;
   WebPlatform platform_;
   CanvasPainter painter_;
-  WebAudio audio_;
+  std::unique_ptr<WebAudio> audio_;  // once the first screen is up
   PointerHold hold_;
   ViewMapping view_;
   double last_ = emscripten_get_now();
-  int keptSaves_ = 0;  // the settings store's saves already copied to the browser's storage
+  // The settings store's saves already copied to the browser's storage; the
+  // first frame copies what start-up did (a file set aside, say).
+  int keptSaves_ = -1;
   bool hidden_ = false;
   bool upright_ = false;  // the page is taller than wide: the game waits under the turn card
 };
@@ -154,7 +159,17 @@ void Session::step(double realSeconds) {
   for (int n = js_take_back_presses(); n > 0; --n) world_.input().releaseBack();
   world_.frame(std::min(realSeconds, 0.1));
   if (covered) painter_.overlay().takePresses(world_);
-  audio_.sync(world_);
+  if (audio_) audio_->sync(world_);
+}
+
+// The sound worker and its wasm are fetched after the first screen's files,
+// which a phone's network brings sooner without them; the game cannot play
+// a sound before the player's first tap anyway.
+void Session::startSound() {
+  char worker[256];
+  js_file_url("synth.js", worker, sizeof worker);
+  audio_ = std::make_unique<WebAudio>(*audio::givenOrRead(options_.sounds, options_.assets / "sounds", world_.log()),
+                                      world_.log(), worker);
 }
 
 void Session::frame() {
@@ -173,6 +188,7 @@ void Session::frame() {
   showOnCamera(camera, view_);
   bool complete = painter_.draw(world_, view_);
   double drawn = emscripten_get_now();
+  if (complete && !audio_) startSound();
   if (int saves = world_.prefs().saves(); saves != keptSaves_) {
     keptSaves_ = saves;
     js_keep_settings(options_.settingsFile.c_str());
@@ -181,7 +197,7 @@ void Session::frame() {
   Vec2 closeAt = view_.logicalToWindow({close.x + close.w / 2, close.y + close.h / 2});
   int presses = int(std::count_if(world_.input().events().begin(), world_.input().events().end(),
                                   [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Press; }));
-  js_frame_drawn(complete, world_.sceneName().c_str(), world_.time().time, presses, painter_.overlay().covers(world_),
+  js_frame_drawn(complete, painter_.drew(), world_.sceneName().c_str(), world_.time().time, presses, painter_.overlay().covers(world_),
                  closeAt.x, closeAt.y, stepped - now, drawn - stepped);
 }
 

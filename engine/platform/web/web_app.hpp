@@ -5,9 +5,13 @@
 // reach the engine as its one pointer; Escape and the browser's back button
 // are the back key. The game's time and sound stop while the page is hidden
 // or an ad covers the game. The stored settings file lives in the browser's
-// local storage between visits.
+// local storage between visits. The sprites come over the network, each
+// scene's when the game names it; the sounds are made, and the game's font
+// fetched, once the first screen is up.
 #include <filesystem>
 #include <memory>
+
+#include "engine/platform/web/scene_art_fetch.hpp"
 
 namespace eng {
 class World;
@@ -24,6 +28,9 @@ struct RunOptions {
   // The sound recipes as read at start-up; without them the page reads the
   // sounds folder itself.
   std::shared_ptr<const audio::RecipeBook> sounds;
+  // Fetches the art of each scene the game names; none: the sprites are
+  // all in the page's files already.
+  SceneArtFetch* art = nullptr;
 };
 
 // Hands `world` to the page's frame loop and returns at once; the world

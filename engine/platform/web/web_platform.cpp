@@ -13,6 +13,7 @@ EM_JS(void, js_keep_awake, (int on), { SpotlessPage.keepAwake(on != 0); });
 EM_JS(void, js_cursor, (int on), { SpotlessPage.showCursor(on != 0); });
 EM_JS(void, js_quit, (), { SpotlessPage.quit(); });
 EM_JS(int, js_open_url, (const char* url), { return SpotlessPage.openUrl(UTF8ToString(url)); });
+EM_JS(void, js_vibrate, (int milliseconds), { SpotlessPage.vibrate(milliseconds); });
 // clang-format on
 
 }  // namespace
@@ -35,5 +36,7 @@ void WebPlatform::quit() {
 void WebPlatform::openUrl(const std::string& url) {
   opening_ = js_open_url(url.c_str()) ? UrlOpening::Opened : UrlOpening::Failed;
 }
+
+void WebPlatform::vibrate(int milliseconds) { js_vibrate(milliseconds); }
 
 }  // namespace eng::web

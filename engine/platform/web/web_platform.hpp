@@ -1,12 +1,14 @@
 #pragma once
 // The browser's answers to what the game asks of the device: full screen,
-// the orientation lock and the screen wake lock where the browser grants
-// them (a refusal is fine: the page plays on as it is), the cursor, and
-// addresses opened in a new tab. A page cannot close itself, so quitting
+// the orientation lock, the screen wake lock and the phone's buzz where the
+// browser grants them (a refusal is fine: the page plays on as it is), the
+// cursor, addresses opened in a new tab, and the art of the scene the game
+// names next, fetched over the network. A page cannot close itself, so quitting
 // stops the game and the page says so.
 #include <string>
 
 #include "engine/platform/platform.hpp"
+#include "engine/platform/web/scene_art_fetch.hpp"
 
 namespace eng::web {
 
@@ -22,11 +24,18 @@ class WebPlatform final : public Platform {
   void openUrl(const std::string& url) override;
   UrlOpening urlOpening() const override { return opening_; }
   std::string applicationId() const override { return "com.spotless.cleaning"; }
+  void vibrate(int milliseconds) override;
+  void prepareScene(const std::string& name) override {
+    if (art_) art_->prepare(name);
+  }
+  bool sceneReady(const std::string& name) override { return !art_ || art_->ready(name); }
+  void fetchArtWith(SceneArtFetch* art) { art_ = art; }
 
   bool multiTouch() const { return multiTouch_; }
   bool quitRequested() const { return quitRequested_; }
 
  private:
+  SceneArtFetch* art_ = nullptr;
   bool multiTouch_ = true;
   bool quitRequested_ = false;
   UrlOpening opening_ = UrlOpening::None;

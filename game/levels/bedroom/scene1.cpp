@@ -8,6 +8,7 @@
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/drag.hpp"
+#include "game/interaction/motion_effects.hpp"
 #include "game/interaction/numbered.hpp"
 #include "game/levels/bedroom/s1_drag1.hpp"
 #include "game/shell/app_constants.hpp"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr float kCouchBarInX = -8.2f, kCouchBarOutX = -10.39f;
 constexpr float kSheetBarInX = 0;
+// An opened curtain is gathered to this share of its width as it swings
+// aside, as cloth does, rather than turning like a board.
+constexpr float kCurtainGathered = 0.6f;
+constexpr float kCurtainSeconds = 0.3f;
+constexpr const char* kCouchArrow = "Arrow20";  // at the couch choices until enough are made
 
 struct Curtain {
   int num;
@@ -60,7 +66,7 @@ void scene1::describe(eng::TypeBuilder<scene1>& t) {
       .op("CouchButton", &scene1::CouchButton)
       .op("couchBtnClick", &scene1::couchBtnClick)
       .op("BedSheetButton", &scene1::BedSheetButton)
-      .needs({"ArrangementButton1", "ArrangementButton2", "Arrow18", "Arrow19", "CouchBar", "BedSheetBar", "Couch11",
+      .needs({"ArrangementButton1", "ArrangementButton2", "Arrow18", "Arrow19", kCouchArrow, "CouchBar", "BedSheetBar", "Couch11",
               "Couch12", "BedSheet"})
       .needsShared({"FairyDust"});
 }
@@ -117,15 +123,26 @@ void scene1::ArrangementButton(int num) {
     if (!button) continue;
     switchButton(*button, false);
     showSprite(*this, c.arrow, 0, "ArrangementButton");
-    tweens().rotate(button->id(), c.openAngle, 0.3f);
+    tweens().rotate(button->id(), c.openAngle, kCurtainSeconds);
+    tweens().scaleX(button->id(), kCurtainGathered, kCurtainSeconds).via(Ease::OutSine);
   }
   ArrNum += 1;
   if (ArrNum == 2) invoke(&scene1::BarIn, 1);
 }
 
+// The couch bar asks for two choices before its tick shows; its arrow
+// points at the choices until then.
 void scene1::BarIn() {
   ArrNum = 0;
-  if (eng::Object* couchBar = need("CouchBar", "BarIn")) tweens().moveX(couchBar->id(), kCouchBarInX, 1);
+  eng::Object* couchBar = need("CouchBar", "BarIn");
+  if (!couchBar) return;
+  tweens().moveX(couchBar->id(), kCouchBarInX, 1).onComplete([this] {
+    if (couchInt >= kCouchChoicesToClose) return;
+    if (eng::Object* arrow = need(kCouchArrow, "BarIn")) {
+      showSprite(*arrow, 1);
+      arrow->add<RightArrowEffect>();
+    }
+  });
 }
 
 // Assigned in place, so changing to another picture of the same family
@@ -138,8 +155,12 @@ void scene1::setSpriteResource(std::string_view objectName, std::string_view res
 void scene1::CouchButton(int num) {
   couchInt += 1;
   for (const char* half : {"Couch11", "Couch12"}) setSpriteResource(half, BuiltName("Scene1/Couch", num), "CouchButton");
-  if (couchInt >= kCouchChoicesToClose)
-    if (eng::Object* close = couchBtn.get()) close->setActive(true);
+  if (couchInt < kCouchChoicesToClose) return;
+  if (eng::Object* close = couchBtn.get()) close->setActive(true);
+  if (eng::Object* arrow = need(kCouchArrow, "CouchButton")) {
+    showSprite(*arrow, 0);
+    arrow->remove<RightArrowEffect>();
+  }
 }
 
 void scene1::couchBtnClick() {

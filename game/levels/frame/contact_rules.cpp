@@ -75,6 +75,26 @@ void completeCountedStep(LevelController& level, eng::Object& rulesObject, std::
   level.world().call(level, nextOperation);
 }
 
+namespace {
+
+// An item whose drop takes it deeper than the bottom of the basket it
+// drops into (a bin whose rule drops it 3 below its middle) would show
+// below the basket: it fades as it sinks, gone when it reaches the bottom.
+// Heights are in the basket's parent's space, as the drop's are.
+void sinkOutOfSight(const eng::Object& basket, eng::Object& item, float fromY, float toY) {
+  const auto* picture = basket.get<eng::Sprite>();
+  const auto* own = item.get<eng::Sprite>();
+  if (!picture || !own || toY >= fromY) return;
+  float bottom = basket.localPosition().y - picture->size.y * basket.localScale().y * picture->pivot.y;
+  // It spins as it drops: its lowest point may be a corner.
+  float half = std::hypot(own->size.x * item.localScale().x, own->size.y * item.localScale().y) / 2;
+  if (toY - half >= bottom) return;
+  float reachesBottom = std::clamp((bottom + half - fromY) / (toY - fromY), 0.05f, 1.0f);  // of the 1 s drop
+  item.world().tweens().fade(item.id(), 0, reachesBottom).via(Ease::Linear);
+}
+
+}  // namespace
+
 void collectIntoBasket(eng::Component& rules, eng::Object& basket, eng::Object& item, const BasketRule& rule,
                        LevelController& level) {
   eng::World& world = rules.world();
@@ -106,6 +126,7 @@ void collectIntoBasket(eng::Component& rules, eng::Object& basket, eng::Object& 
   float dropX = at.x + spread(rule.dropX);
   float dropY = at.y + rule.dropOffsetY + spread(rule.dropY);
   world.tweens().move(item.id(), {dropX, dropY, 0}, 1, true).via(Ease::Linear);
+  sinkOutOfSight(basket, item, at.y + rule.raise, dropY);
   int& counter = GameManager::Instance().Counter;
   counter += 1;
   if (counter != rule.count) return;

@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/ads/ad_calls.hpp"
+#include "game/common/buzz.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/attention_effects.hpp"
 #include "game/interaction/numbered.hpp"
@@ -78,7 +79,10 @@ void LevelController::celebrate() {
   if (const char* key = frameValues().doneKey) world().prefs().setInt(key, 1);
 }
 
-void LevelController::NextButton() { onNext(); }
+void LevelController::NextButton() {
+  buzz(world(), Buzz::Next);
+  onNext();
+}
 
 void LevelController::goThroughLoading(const std::string& scene) {
   GameManager::Instance().SceneToLoad = scene;
@@ -143,12 +147,14 @@ void LevelController::SoundParticles1() {
   int hit = world().random().range(1, 5);
   playEffect(*this, numbered("Hit", hit), "SoundParticles1");
   playSound(*this, numbered("TaskSound", task), "SoundParticles1");
+  buzz(world(), Buzz::StepDone);
 }
 
 void LevelController::SoundParticles2() {
   int hit = world().random().range(1, 5);
   playEffect(*this, numbered("Hit", hit), "SoundParticles2");
   playSound(*this, "TaskSound1", "SoundParticles2");
+  buzz(world(), Buzz::ItemPlaced);
 }
 
 void LevelController::Sound() { quickSoundWithSprite(world(), type().name); }

@@ -100,13 +100,18 @@ void Scene5Collider::pour(Scene5& l) {
   invoke(&Scene5Collider::MakingAnimatorFalse, kPourSeconds);
   tweens().jump(bottle->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
       .delay(float(kLiquidGoesAfter))
-      .onComplete([this] {
+      .onComplete([this, id = bottle->id()] {
+        parkedOutOfSight(id);
         if (Scene5* s = running("pour")) {
           GameManager::Instance().Counter += 1;
           s->ButtonTrue();
         }
       });
 }
+
+// A tool parked at x = 8 would show a sliver of itself at the play view's
+// edge: it fades as it lands.
+void Scene5Collider::parkedOutOfSight(uint32_t tool) { tweens().fade(tool, 0, kFadeSeconds); }
 
 void Scene5Collider::MakingAnimatorFalse() {
   Scene5* l = running("MakingAnimatorFalse");
@@ -123,7 +128,8 @@ void Scene5Collider::brushDone(Scene5& l, eng::Object& dust) {
   l.toolDone(*brush, object());
   tweens().jump(brush->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
       .delay(float(kToolGoesAfter))
-      .onComplete([this] {
+      .onComplete([this, id = brush->id()] {
+        parkedOutOfSight(id);
         if (Scene5* s = running("brush")) s->ButtonTrue();
       });
 }
@@ -150,7 +156,8 @@ void Scene5Collider::shineDone(Scene5& l, eng::Object& shine) {
   l.toolDone(*shiner, object());
   tweens().jump(shiner->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
       .delay(float(kToolGoesAfter))
-      .onComplete([this] {
+      .onComplete([this, id = shiner->id()] {
+        parkedOutOfSight(id);
         Scene5* s = running("shine");
         if (!s) return;
         GameManager::Instance().Counter = 0;

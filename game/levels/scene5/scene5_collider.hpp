@@ -3,6 +3,8 @@
 // the cleaner pours at its first touch of the basin, the brush scrubs the
 // grime, the cloth wipes the drops and the polisher the dull film. Each
 // target is done at the first touch after it has faded out.
+#include <cstdint>
+
 #include "game/levels/frame/contact_rules.hpp"
 
 namespace game {
@@ -34,6 +36,9 @@ class Scene5Collider : public ContactRules {
   void brushDone(Scene5& level, eng::Object& dust);
   void clothDone(Scene5& level, eng::Object& drops);
   void shineDone(Scene5& level, eng::Object& shine);
+  void parkedOutOfSight(uint32_t tool);
+
+  static constexpr float kFadeSeconds = 0.3f;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ using Does = DragReaction::Does;
 
 constexpr DragWho kLiquid{.prefix = "Liquid"}, kSponge{.prefix = "Sponge"}, kShower{.prefix = "Shower"},
     kTowel{.prefix = "Towel"}, kShiner{.prefix = "Shiner"};
-constexpr float kHintX = 1, kHintY = -1.05f;  // over the car, where every tool works
+constexpr float kHintX = 1, kHintY = -1.85f;  // over the car's side, where every tool works
 
 constexpr DragWho kTools[] = {kLiquid, kSponge, kShower, kTowel, kShiner};
 constexpr auto kToolArrow = toolArrowRows(kTools);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kJumpHeight = 2, kJumpSeconds = 1;
 constexpr eng::Vec3 kShinerGone{8, 0, 0};
+constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -134,7 +135,9 @@ void Scene6Collider::shineDone(eng::Object& layer) {
   switchCollider(object(), false);
   switchCollider(*shiner, false);
   shiner->remove<s6_Drag1>();
-  tweens().jump(shiner->id(), kShinerGone, kJumpHeight, 1, kJumpSeconds).delay(0.5f).onComplete([this] {
+  // Parked at x = 8, a sliver of it would show at the play view's edge: it fades as it lands.
+  tweens().jump(shiner->id(), kShinerGone, kJumpHeight, 1, kJumpSeconds).delay(0.5f).onComplete([this, id = shiner->id()] {
+    tweens().fade(id, 0, kFadeSeconds);
     GameManager::Instance().Counter = 0;
     if (Scene6* l = running("shine gone")) l->NextCome();
   });

@@ -256,8 +256,8 @@ TEST_F(Pointer, PressingOffAndReleasingOverAButtonDoesNotFire) {
 }
 
 // A button answers the finger at once: it looks pressed (its children too)
-// while held and a moment after, and keeps the look while its own tap has
-// switched it off, until it is switched on again. A button that is off, or
+// while held and a moment after, and, when its own tap switches it off, a
+// while longer, unless it is switched on again. A button that is off, or
 // a press beside it, shows nothing. Its transform never changes.
 class PressLook : public Pointer {
  protected:
@@ -292,13 +292,18 @@ TEST_F(PressLook, WhileHeldAndAMomentAfter) {
   EXPECT_EQ(button->object().localScale(), (eng::Vec3{1, 1, 1}));
 }
 
-TEST_F(PressLook, ATapThatSwitchesTheButtonOffShowsTakenUntilItIsOnAgain) {
+// A tool button: its tap calls the tool, which comes a second later.
+TEST_F(PressLook, ATapThatSwitchesTheButtonOffShowsTakenWhileTheLevelAnswers) {
   tap();
   button->setEnabled(false);  // as a level takes the button it was tapped on
-  frames(120);
-  EXPECT_TRUE(looks(button->object()));
+  frames(60);
+  EXPECT_TRUE(looks(button->object())) << "a second on, still taken";
+  frames(int(eng::PressLooks::kTakenSeconds * 60) - 60 + 1);
+  EXPECT_FALSE(looks(button->object())) << "then as it was: a button used long ago does not look dim";
+  tap();
+  button->setEnabled(false);
   button->setEnabled(true);
-  EXPECT_FALSE(looks(button->object()));
+  EXPECT_FALSE(looks(button->object())) << "switched on again, it is ready at once";
 }
 
 TEST_F(PressLook, NothingShowsForAButtonThatIsOffOrAPressBesideIt) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/assets/scene_file.hpp"
+#include "engine/platform/headless/headless_platform.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/ui/button.hpp"
@@ -60,6 +61,37 @@ TEST_F(Scenes, ALoadTakesEffectAtTheEndOfTheFrame) {
   ASSERT_NE(world.find("New"), nullptr);
   frames(1);
   EXPECT_EQ(take(), (Lines{"New.start", "New.update"}));
+}
+
+// A backend still fetching the next scene's art holds the load back, the
+// scene before it playing on, and lets it through once the art has come.
+TEST_F(Scenes, ALoadWaitsUntilThePlatformHasTheScenesArt) {
+  struct Fetching : eng::HeadlessPlatform {
+    bool sceneReady(const std::string& name) override {
+      asked.push_back(name);
+      return arrived;
+    }
+    bool arrived = false;
+    std::vector<std::string> asked;
+  } platform;
+  world.setPlatform(&platform);
+  struct Restore {
+    eng::World& world;
+    ~Restore() { world.setPlatform(nullptr); }
+  } restore{world};
+  ASSERT_TRUE(world.loadSceneNow("first"));
+  world.loadScene("second");
+  frames(3);
+  EXPECT_EQ(world.sceneName(), "first");
+  ASSERT_NE(world.find("Old"), nullptr);
+  EXPECT_GE(world.find("Old")->get<Probe>()->updates, 3) << "the scene before plays on";
+  EXPECT_EQ(platform.asked, (std::vector<std::string>{"second", "second", "second"}));
+  platform.arrived = true;
+  frames(1);
+  EXPECT_EQ(world.sceneName(), "second");
+  ASSERT_NE(world.find("New"), nullptr);
+  frames(1);
+  EXPECT_EQ(platform.asked.size(), 4u) << "asked no more once loaded";
 }
 
 TEST_F(Scenes, ALoadByBuildIndexUsesTheSceneList) {

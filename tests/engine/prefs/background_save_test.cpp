@@ -78,7 +78,7 @@ TEST_F(BackgroundSaveTest, AChangeDoesNotWaitOnTheDiskAndTheNewestValuesAreWritt
   std::vector<std::string> written = disk.written();
   ASSERT_EQ(written.size(), 2u);
   EXPECT_TRUE(mentions(written[0], "soundBtn") && !mentions(written[0], "volumeBtn")) << written[0];
-  EXPECT_TRUE(mentions(written[1], "\"volumeBtn\": 0") && mentions(written[1], "\"Level2Lock\": 2")) << written[1];
+  EXPECT_TRUE(mentions(written[1], "\"volumeBtn\":0") && mentions(written[1], "\"Level2Lock\":2")) << written[1];
 
   EXPECT_TRUE(store.flush());
   EXPECT_FALSE(disk.gaveUp()) << "a save waited on the disk";
@@ -111,7 +111,7 @@ TEST_F(BackgroundSaveTest, AFailedSaveIsToldAtTheNextCallOnTheCallersThreadAndTr
   EXPECT_FALSE(store.setInt("Level2Lock", 1));  // the last save known failed
   EXPECT_TRUE(store.flush());
   EXPECT_GT(disk.written().size(), before);
-  EXPECT_TRUE(mentions(disk.written().back(), "\"Level2Lock\": 1"));
+  EXPECT_TRUE(mentions(disk.written().back(), "\"Level2Lock\":1"));
   EXPECT_TRUE(store.setInt("Level2Lock", 1));
 }
 
@@ -121,7 +121,7 @@ TEST_F(BackgroundSaveTest, TheFileHoldsTheNewestValuesOnceTheStoreIsGone) {
     store.saveInBackground();
     for (int level = 1; level <= 50; ++level) store.setInt("Level4Lock", level);
   }
-  EXPECT_TRUE(mentions(readText(file), "\"Level4Lock\": 50")) << readText(file);
+  EXPECT_TRUE(mentions(readText(file), "\"Level4Lock\":50")) << readText(file);
   EXPECT_EQ(filesIn(dir), std::vector<std::filesystem::path>{"settings.json"}) << "a temporary file was left";
   Store again(file, collect());
   EXPECT_EQ(again.getInt("Level4Lock"), 50);

@@ -1,11 +1,14 @@
 #include "tests/engine/prefs/prefs_fixture.hpp"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 namespace eng::prefs::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 struct CorruptCase {
   const char* name;
@@ -13,18 +16,35 @@ struct CorruptCase {
   const char* problem;  // expected in the warning
 };
 
-// Files that cannot be read as settings at all.
-const CorruptCase kCorruptFiles[] = {
-    {"garbage", "this is not json at all", "not valid JSON"},
-    {"empty", "", "not valid JSON"},
-    {"truncated", "{\n  \"Level2Lock\": 1,\n  \"coi", "not valid JSON"},
-    {"trailing garbage", "{\"Level2Lock\": 1} x", "not valid JSON"},
-    {"key not utf-8", "{\"Level2Lock\": 1, \"\xff\": 1}", "not valid JSON"},
-    {"number no double holds", "{\"Level2Lock\": 1, \"coins\": 1e400}", "1e400"},
-    {"array", "[1, 2, 3]", "array"},
+// Files that do not read as settings as a whole, and the integers that can
+// still be read of them, key by key.
+struct BrokenFile {
+  const char* name;
+  std::string contents;
+  const char* problem;  // expected in the warning
+  std::map<std::string, int> salvaged;
+};
+const BrokenFile kBrokenFiles[] = {
+    {"garbage", "this is not json at all", "not valid JSON", {}},
+    {"empty", "", "not valid JSON", {}},
+    {"truncated", "{\n  \"Level2Lock\": 1,\n  \"coi", "not valid JSON", {{"Level2Lock", 1}}},
+    {"trailing garbage", "{\"Level2Lock\": 1} x", "not valid JSON", {{"Level2Lock", 1}}},
+    {"trailing comma", "{\"Level2Lock\": 1, \"Level3Lock\": 1,}", "not valid JSON", {{"Level2Lock", 1}, {"Level3Lock", 1}}},
+    {"key not utf-8", "{\"Level2Lock\": 1, \"\xff\": 1, \"soundBtn\": 5}", "not valid JSON",
+     {{"Level2Lock", 1}, {"soundBtn", 5}}},
+    {"number no double holds", "{\"Level2Lock\": 1, \"coins\": 1e400, \"Level3Lock\": 1}", "1e400",
+     {{"Level2Lock", 1}, {"Level3Lock", 1}}},
+    {"a NUL inside a string", "{\"Level2Lock\": 1, \"name\": \"a\0b\", \"volumeBtn\": 5}"s,
+     "not valid JSON", {{"Level2Lock", 1}, {"volumeBtn", 5}}},
+    {"a broken value among good ones", "{\"Level2Lock\": 1, \"hat\": [1, }, \"Level4Lock\": 1}", "not valid JSON",
+     {{"Level2Lock", 1}, {"Level4Lock", 1}}},
+    {"a missing colon", "{\"Level2Lock\" 1, \"Level3Lock\": 1}", "not valid JSON", {{"Level3Lock", 1}}},
+    {"stray brackets", "{\"Level2Lock\": 1, ]], \"Level3Lock\": 1}", "not valid JSON",
+     {{"Level2Lock", 1}, {"Level3Lock", 1}}},
+    {"array", "[1, 2, 3]", "array", {}},
     {"a value nested 100,000 deep", "{\"Level2Lock\": 1, \"hat\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
-     "nests deeper than 64 levels"},
-    {"bare number", "42", "number"},
+     "nests deeper than 64 levels", {{"Level2Lock", 1}}},
+    {"bare number", "42", "number", {}},
 };
 
 // Readable files with one value that is not a 32-bit integer.
@@ -60,22 +80,29 @@ class CorruptFileTest : public PrefsTest {
   }
 };
 
-TEST_F(CorruptFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {
-  for (const CorruptCase& c : kCorruptFiles) {
+TEST_F(CorruptFileTest, IsSetAsideAndTheIntegersThatStillReadAreKept) {
+  for (const BrokenFile& c : kBrokenFiles) {
     SCOPED_TRACE(c.name);
-    fs::path settings = writeCase(c);
+    fs::path settings = writeCase({c.name, c.contents, c.problem});
 
     Store store(settings, collect());
 
-    // Nothing of a bad file is trusted, not even its good keys.
-    EXPECT_FALSE(store.hasKey("Level2Lock"));
-    EXPECT_EQ(store.getInt("Level2Lock"), 0);
+    for (const char* key : {"Level2Lock", "Level3Lock", "Level4Lock", "soundBtn", "volumeBtn", "coins"}) {
+      auto salvaged = c.salvaged.find(key);
+      EXPECT_EQ(store.hasKey(key), salvaged != c.salvaged.end()) << key;
+      EXPECT_EQ(store.getInt(key), salvaged == c.salvaged.end() ? 0 : salvaged->second) << key;
+    }
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(mentions(warnings[0], settings.string())) << warnings[0];
     EXPECT_TRUE(mentions(warnings[0], c.problem)) << warnings[0];
     EXPECT_TRUE(mentions(warnings[0], setAsideName(settings, 1).string())) << warnings[0];
-    EXPECT_FALSE(fs::exists(settings));
-    EXPECT_EQ(readText(setAsideName(settings, 1)), c.contents);
+    EXPECT_TRUE(mentions(warnings[0], c.salvaged.empty() ? "starting from defaults" : "keeping what could still be read"))
+        << warnings[0];
+    EXPECT_EQ(readText(setAsideName(settings, 1)), c.contents) << "the file as it was";
+
+    // What was kept is on disk already, so that a start that changes nothing still finds it.
+    EXPECT_EQ(fs::exists(settings), !c.salvaged.empty());
+    for (const auto& [key, value] : c.salvaged) EXPECT_EQ(Store(settings).getInt(key), value) << key;
 
     // The store works normally from there on.
     ASSERT_TRUE(store.setInt("coins", 5));
@@ -83,6 +110,32 @@ TEST_F(CorruptFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {
     EXPECT_EQ(reloaded.getInt("coins"), 5);
     EXPECT_EQ(warnings.size(), 1u);
   }
+}
+
+TEST_F(CorruptFileTest, ReadableValuesOtherThanIntegersAreSalvagedToo) {
+  writeText(file, "{\"Level2Lock\": 1, \"hat\": \"red\", \"audio\": {\"on\": 1},}");
+  Store store(file, collect());
+  auto saved = nlohmann::json::parse(readText(file));
+  EXPECT_EQ(saved["Level2Lock"], 1);
+  EXPECT_EQ(saved["hat"], "red");
+  EXPECT_EQ(saved["audio"]["on"], 1);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(mentions(warnings[0], "\"Level2Lock\", \"audio\", \"hat\"")) << warnings[0];
+}
+
+// Saving would write over the only copy of the file's unreadable part.
+TEST_F(CorruptFileTest, AFileThatCannotBeSetAsideIsNeverWrittenOver) {
+  const std::string contents = "{\"Level2Lock\": 1, \"coins\": 1e400}";
+  // No name with ".corrupt-N" after it fits the file system, even for root.
+  fs::path longName = dir / std::string(250, 's');
+  writeText(longName, contents);
+  Store store(longName, collect());
+  EXPECT_EQ(store.getInt("Level2Lock"), 1) << "played on with what could be read";
+  EXPECT_FALSE(store.setInt("Level3Lock", 1));
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(readText(longName), contents);
+  ASSERT_GE(warnings.size(), 2u);
+  EXPECT_TRUE(mentions(warnings[0], "could not be set aside")) << warnings[0];
 }
 
 TEST_F(CorruptFileTest, ASecondCorruptFileDoesNotReplaceTheFirst) {

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/engine/prefs/prefs_fixture.hpp"
 
 namespace eng::prefs::testing {
@@ -62,15 +64,33 @@ TEST_F(StoreTest, EveryChangeIsOnDiskAtOnce) {
 
 TEST_F(StoreTest, FileHasSortedKeysOnePerLineAndAFinalNewline) {
   Store store(file, collect());
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(readText(file), "{}\n");
   ASSERT_TRUE(store.setInt("soundBtn", 1));
   ASSERT_TRUE(store.setInt("Level3Lock", 1));
   ASSERT_TRUE(store.setInt("coins", -25));
   EXPECT_EQ(readText(file),
             "{\n"
-            "  \"Level3Lock\": 1,\n"
-            "  \"coins\": -25,\n"
-            "  \"soundBtn\": 1\n"
+            "\"Level3Lock\":1,\n"
+            "\"coins\":-25,\n"
+            "\"soundBtn\":1\n"
             "}\n");
+}
+
+// A value this build does not know, however large, goes back as compact as
+// it came: saved indented, a big one would outgrow a browser's storage.
+TEST_F(StoreTest, AValueItDoesNotKnowIsWrittenBackCompact) {
+  nlohmann::json big = nlohmann::json::object();
+  for (int i = 0; i < 2000; ++i) big["level" + std::to_string(i)] = {{"stars", {1, 2, 3}}, {"best", {{"time", i}}}};
+  const std::string compact = nlohmann::json({{"Level2Lock", 1}, {"progress", big}}).dump();
+  writeText(file, compact);
+  Store store(file, collect());
+  ASSERT_TRUE(store.setInt("Level3Lock", 1));
+  const std::string saved = readText(file);
+  // The new key, and a line break after each brace and after each key.
+  EXPECT_LE(saved.size(), compact.size() + std::string("\"Level3Lock\":1,").size() + 5);
+  EXPECT_EQ(nlohmann::json::parse(saved)["progress"], big);
+  EXPECT_TRUE(warnings.size() == 1u && mentions(warnings[0], "\"progress\"")) << "skipped, as not an integer";
 }
 
 TEST_F(StoreTest, MissingDirectoriesAreCreated) {

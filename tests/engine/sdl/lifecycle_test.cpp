@@ -96,7 +96,7 @@ TEST_F(Lifecycle, TheBackgroundStopsTimeAndSoundAndWritesTheSettingsAndTheForegr
                                      {false, false, seen[4].delta},
                                      {false, false, seen[5].delta}}));
   for (size_t i : {3u, 4u, 5u}) EXPECT_GT(seen[i].delta, 0) << "frame " << away + 1 + int(i);
-  EXPECT_NE(settingsWhenAway.find("\"Level2Lock\": 1"), std::string::npos) << settingsWhenAway;
+  EXPECT_NE(settingsWhenAway.find("\"Level2Lock\":1"), std::string::npos) << settingsWhenAway;
   EXPECT_TRUE(hum->isPlaying());
 }
 

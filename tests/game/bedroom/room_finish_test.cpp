@@ -81,6 +81,25 @@ TEST_F(BedroomFinish, TheCouchCloseButtonShowsAfterTwoChoices) {
   EXPECT_EQ(level().couchInt, 3);
 }
 
+// One choice does not close the bar, and nothing else would tell a player
+// to choose again: an arrow points at the choices from the moment the bar
+// is in until the tick shows.
+TEST_F(BedroomFinish, AnArrowPointsAtTheCouchesUntilTheTickShows) {
+  couchBarIn();
+  EXPECT_EQ(alpha("Arrow20"), 1.0f);
+  eng::Vec3 at = object("Arrow20").position();
+  seconds(0.25);
+  EXPECT_NE(object("Arrow20").position(), at) << "it bobs";
+  tap("CouchChoice1");
+  EXPECT_EQ(alpha("Arrow20"), 1.0f) << "after one choice it still asks for another";
+  tap("CouchChoice2");
+  EXPECT_TRUE(object("couchBtn").active());
+  EXPECT_EQ(alpha("Arrow20"), 0.0f) << "the tick shows, the arrow goes";
+  at = object("Arrow20").position();
+  seconds(0.5);
+  EXPECT_EQ(object("Arrow20").position(), at) << "and it keeps still";
+}
+
 TEST_F(BedroomFinish, ClosingTheCouchBarBringsTheSheetsAndTakesTheCouchesAway) {
   couchBarIn();
   tap("CouchChoice1");

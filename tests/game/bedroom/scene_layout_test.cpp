@@ -123,6 +123,38 @@ TEST_F(BedroomLayout, ClutterLiesOnScreenAndClearOfTheBasketsStops) {
   }
 }
 
+// The bin comes to its place in front of the bed: it stands on the floor,
+// its foot well below the bed's, not on the covers.
+TEST_F(BedroomLayout, TheBinStandsOnTheFloorInFrontOfTheBed) {
+  eng::Object& bin = object("TrashBasket");
+  bin.setPosition({-3.85f, -2.42f, 0});  // where it comes in
+  EXPECT_LT(spriteBox(bin).minY, spriteBox(object("Bed")).minY - 0.5f);
+}
+
+// In place, the sheet bar shows each sheet whole inside its frame, and keeps
+// clear of the corner buttons.
+TEST_F(BedroomLayout, TheSheetBarHoldsItsSheetsInsideItsFrame) {
+  object("BedSheetBar").setPosition({0, 0, 0});
+  Rect bar = spriteBox(object("BedSheetBarBack"));
+  constexpr float kFrame = 0.3f;  // the bar's rim, at each end
+  Rect inside{bar.minX + kFrame, bar.minY, bar.maxX - kFrame, bar.maxY};
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(inside.contains(spriteBox(object(numbered("SheetChoice", n))))) << n;
+  EXPECT_FALSE(bar.overlaps(colliderBox(object("BackButton"))));
+}
+
+// Opened, a curtain is gathered as it swings aside, and the right one stops
+// clear of the rocket poster (in the room's picture, from x = 4.4).
+TEST_F(BedroomLayout, OpenedCurtainsAreGatheredAndClearOfThePoster) {
+  level().ArrangementButton(1);
+  level().ArrangementButton(2);
+  seconds(0.4);
+  for (const char* curtain : {"ArrangementButton1", "ArrangementButton2"})
+    EXPECT_NEAR(object(curtain).localScale().x, 0.6f, 1e-4) << curtain;
+  constexpr float kPosterLeft = 4.4f;
+  EXPECT_LT(spriteBox(object("ArrangementButton2")).maxX, kPosterLeft - 0.2f);
+  EXPECT_GT(object("PosterStar1").position().x, kPosterLeft) << "what shines on the poster went with it";
+}
+
 TEST_F(BedroomLayout, WhatComesInLaterWaitsOffScreen) {
   for (const char* name : {"ToysBasket", "TrashBasket", "Panel", "ToolButton1", "CouchBarBack", "CouchChoice1",
                            "CouchChoice3", "BedSheetBarBack", "SheetChoice1", "SheetChoice4"}) {

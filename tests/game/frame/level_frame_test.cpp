@@ -113,6 +113,39 @@ TEST_F(LevelFrame, TheBasketCountsItsNthItemWhileEarlierOnesStillSpin) {
   EXPECT_NEAR(object("Item1").localPosition().y, -3.0f, 1e-4);
 }
 
+// The phone buzzes as each item lands in the basket, when a step is done
+// and when Next is pressed; with the sound off it stays still.
+TEST_F(LevelFrame, BuzzesForItemsStepsAndNextOnlyWithSoundOn) {
+  for (bool soundOn : {true, false}) {
+    ASSERT_TRUE(world.loadSceneNow("testlevel"));
+    auto& platform = static_cast<eng::HeadlessPlatform&>(world.platform());
+    frames(1);
+    world.audio().volume = soundOn ? 1.0f : 0.0f;
+    platform.vibrations.clear();
+    for (const char* item : {"Item1", "Item2"}) {
+      press(object(item).position());
+      dragTo(object("TestBasketCollider").position(), 4);
+      frames(2);
+      release();
+    }
+    std::vector<int> basket = platform.vibrations;
+    seconds(2.2);
+    scrubAllSpots();
+    std::vector<int> step(platform.vibrations.begin() + long(basket.size()), platform.vibrations.end());
+    seconds(2.7);
+    platform.vibrations.clear();
+    tap("NextButton");
+    if (soundOn) {
+      EXPECT_EQ(basket, (std::vector<int>{15, 15, 40})) << "two items placed, and the basket's step done";
+      EXPECT_EQ(step, std::vector<int>{40}) << "the scrubbed step done";
+      EXPECT_EQ(platform.vibrations, std::vector<int>{25}) << "Next";
+    } else {
+      EXPECT_TRUE(basket.empty() && step.empty() && platform.vibrations.empty()) << "sound off, yet it buzzed";
+    }
+    EXPECT_EQ(GameManager::Instance().SceneToLoad, "selection") << "Next was pressed";
+  }
+}
+
 TEST_F(LevelFrame, BackLeavesAnInterstitialRequestAndOpensTheSelectionWithOrWithoutAds) {
   for (bool withAds : {false, true}) {
     eng::ads::SimulatedNetwork network;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <string>
 
 #include "engine/assets/engine_types.hpp"
@@ -143,6 +144,33 @@ TEST_F(Garage, ToolsComeInStillWithTheToolArrowOverThem) {
   }
 }
 
+// The colour bar comes up to its place in front of the car, clear of the
+// wheels it would cover.
+TEST_F(Garage, TheColourBarInPlaceLeavesTheWheelsInSight) {
+  toTheCarWash();
+  level().SideBtnCounter = 4;
+  level().SideButtonsTrue();
+  level().SideButtons(5);
+  seconds(1.1);
+  auto box = [this](std::string_view name) {
+    const auto* sprite = object(name).get<eng::Sprite>();
+    eng::Vec3 p = object(name).position();
+    return std::pair{p.y - sprite->size.y / 2, p.y + sprite->size.y / 2};
+  };
+  float barTop = box("ColourBarBack").second;
+  for (const char* wheel : {"WashWheel1", "WashWheel2"}) EXPECT_GT(box(wheel).first, barTop) << wheel;
+}
+
+// The rubbish drops 3 below the basket's middle, deeper than its bottom: it
+// fades as it sinks, and never shows below the basket.
+TEST_F(Garage, RubbishSinksOutOfSightInTheBasket) {
+  eng::Vec3 into = at("Basket") + eng::Vec3{0, 0.5f, 0};
+  carry("Trash1", into);
+  seconds(1.0);
+  EXPECT_LT(at("Trash1").y, at("Basket").y - 1.3f) << "it has dropped below the basket's bottom";
+  EXPECT_EQ(alpha("Trash1"), 0.0f);
+}
+
 // Ten touches fade a heap to just below 0 and put its arrow out; the
 // eleventh counts it. Holding the duster still on it does nothing.
 TEST_F(Garage, TheEleventhTouchCountsADustHeapAndHoldingStillDoesNothing) {
@@ -205,7 +233,8 @@ TEST_F(Garage, EscapeLoadsTheSplash) {
 // times; the spray paints a twentieth a touch and finishes on its 21st.
 TEST_F(Garage, EachCarToolFinishesOnTheContactAfterItsLayerIsDone) {
   toTheCarWash();
-  eng::Vec3 car = at("Bubbles") + eng::Vec3{1.0f, 0.9f, 0};
+  eng::Vec2 paint = object("Car5").get<eng::BoxCollider>()->worldBox().center;
+  eng::Vec3 car{paint.x, paint.y, 0};
   bringCarTool(1, "Liquid");
   takeTo("Liquid", "GarageLiquidCollider", at("LiquidSpot"));
   EXPECT_FALSE(holdable("Liquid")) << "the shampoo pours on its first touch";
@@ -260,7 +289,8 @@ TEST_F(Garage, TheColourIsChosenOnceAndOnlyItsLayerTakesPaint) {
   untilHoldable("Spray");
   // Another colour's layer under the spray takes nothing.
   object("Car3").setActive(true);
-  eng::Vec3 car = at("Bubbles") + eng::Vec3{1.0f, 0.9f, 0};
+  eng::Vec2 paint = object("Car5").get<eng::BoxCollider>()->worldBox().center;
+  eng::Vec3 car{paint.x, paint.y, 0};
   takeTo("Spray", "GarageSprayCollider", car);
   scrub(car, at("Spray") - at("GarageSprayCollider"), {0, -1.6f, 0}, 3);
   release();

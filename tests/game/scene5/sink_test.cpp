@@ -110,6 +110,22 @@ TEST_F(Sink, TheShineStepEndsTheLevelWithNext) {
   EXPECT_TRUE(colliderOn("NextButton"));
 }
 
+// A tool done with jumps to x = 8, where a sliver of it would stay at the
+// play view's edge: it fades as it lands. The plunger, parked at (6, 0)
+// in the view, stays, standing on its shelf.
+TEST_F(Sink, ToolsParkedAtTheEdgeFadeAwayAndThePlungerStays) {
+  callTool(3);
+  setOpacity(object("Dust"), 0);
+  touch("BrushCollider", "Dust");
+  seconds(0.5 + 1 + 0.5);
+  EXPECT_EQ(object("Brush").position(), Scene5::kToolGone);
+  EXPECT_EQ(alpha("Brush"), 0.0f) << "out of sight";
+  level().SuckerButton();
+  seconds(2 + 1 + 0.1);
+  EXPECT_EQ(object("Sucker").position(), Scene5::kSuckerGone);
+  EXPECT_EQ(alpha("Sucker"), 1.0f) << "parked where it is seen, on the shelf";
+}
+
 // The cloth wipes the drops with it: 0.1 at each touch.
 TEST_F(Sink, TheClothFadesTheNineDropsAtEachTouch) {
   callTool(4);

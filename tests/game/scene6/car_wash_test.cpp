@@ -74,6 +74,39 @@ TEST_F(CarWash, ToolsComeInStillWithTheToolArrowOverThem) {
   }
 }
 
+// Every tool shows the hint arrow at (1, -1.85) as it is taken up; its tip
+// points down at where the tools work: the spot the shampoo is poured on,
+// the foam's and the shine's touch area, with the car's side under it.
+TEST_F(CarWash, TheHintArrowPointsAtWhereTheToolsWork) {
+  callTool(2);
+  press(object("Sponge").position());
+  frames(1);
+  eng::Object& arrow = object("Arrow");
+  EXPECT_EQ(alpha("Arrow"), 1.0f);
+  EXPECT_NEAR(arrow.position().x, 1, 1e-4);
+  EXPECT_NEAR(arrow.position().y, -1.85f, 0.25f) << "bobbing down from there";
+  const auto* sprite = arrow.get<eng::Sprite>();
+  eng::Vec2 tip{1, -1.85f - sprite->size.y / 2};
+  eng::Vec2 below{tip.x, tip.y - 0.3f};
+  for (const char* place : {"LiquidSpot", "Bubbles", "ShinerLayer"}) {
+    const eng::physics::Box& box = object(place).get<eng::BoxCollider>()->worldBox();
+    EXPECT_LT(std::abs(below.x - box.center.x), box.halfSize.x) << place;
+    EXPECT_LT(std::abs(below.y - box.center.y), box.halfSize.y) << place << " lies under the tip";
+  }
+  release();
+}
+
+// The shiner jumps to x = 8 at the end, where a sliver of it would stay at
+// the play view's edge: it fades as it lands.
+TEST_F(CarWash, TheShinerFadesAsItIsParkedAtTheEdge) {
+  callTool(5);
+  setOpacity(object("ShinerLayer"), 0);
+  touch("ShinerCollider", "ShinerLayer");
+  seconds(0.5 + 1 + 0.4);
+  EXPECT_EQ(object("Shiner").position(), (eng::Vec3{8, 0, 0}));
+  EXPECT_EQ(alpha("Shiner"), 0.0f);
+}
+
 // Bubbles from nothing: ten sponge contacts bring it just past 1 and the
 // eleventh ends the step; the shower then takes eleven to rinse it to 0 or
 // below, wetting every drop as much, and ends at the twelfth.

@@ -48,6 +48,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   }
   if (options.verbose) std::printf("%s\n", describe(found).c_str());
   options.settings = typed.settings;
+  options.executable = search.executable;
   options.assets = *found.folder;
   options.sceneDir = typed.sceneDir;
   options.script = typed.script;

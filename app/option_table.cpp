@@ -113,7 +113,7 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
                  "else the source tree's for a binary in its build tree)")
       ->option_text("DIR");
   cli.add_flag("--verbose", options.verbose,
-               "say which assets folder the game uses, and in a window print the game's log lines on standard error "
+               "say which assets folder and window module the game uses, and in a window print the game's log lines on standard error "
                "(warnings and errors are printed there always)");
   cli.add_option("--scene-dir", typed.sceneDir, "another folder of scene files, searched first; its scenes join the build list")
       ->check(CLI::ExistingDirectory)

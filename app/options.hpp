@@ -27,6 +27,7 @@ struct AppOptions {
   static constexpr int kAllLevels = 0;  // every level scene of the build list, then the selection screen
   bool lint = false;
   std::string lintScene;                // empty: every scene
+  std::filesystem::path executable;     // this program's file, which the window module is found from
   std::filesystem::path assets;         // the assets folder
   bool verbose = false;                 // say which assets folder, and why
   std::filesystem::path sceneDir;       // extra scene files, searched first

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window: the SDL backend opens it, draws the world, feeds it
-// input and runs the frames (windowed_sdl.cpp). A build without the SDL
-// module links windowed_headless.cpp instead, which says so.
+// input and runs the frames (windowed_sdl.cpp), in the window module that
+// the executable loads only when a window opens (window_loader.cpp,
+// window_module.hpp). A build without the SDL backend links
+// windowed_headless.cpp instead, which says so.
 
 #include <memory>
 

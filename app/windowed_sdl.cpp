@@ -1,4 +1,5 @@
-// The desktop window through the SDL backend.
+// The desktop window through the SDL backend: the window module's own code
+// (app/window_module.hpp).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,17 +12,13 @@
 #include "app/bootstrap.hpp"
 #include "app/options.hpp"
 #include "app/session/recorder.hpp"
-#include "app/windowed.hpp"
+#include "app/window_module.hpp"
 #include "engine/platform/sdl/gl_driver_probe.hpp"
 #include "engine/platform/sdl/sdl_app.hpp"
 
 namespace app {
 
 namespace {
-
-// Taken while the program starts, so that the start-up time counts the
-// whole bootstrap and not only the window.
-const auto processStart = std::chrono::steady_clock::now();
 
 // SPOTLESS_DRAW_STATS=1 prints the start-up time, the draw times, the peak
 // memory, the frame intervals and the scene entries when the window closes.
@@ -45,13 +42,15 @@ std::string replayCommand(const AppOptions& options) {
   return command + " --script " + options.record.string();
 }
 
-}  // namespace
-
-void prepareWindow(const AppOptions& options) {
+// Starts, while the game loads, what the window will ask for first: the
+// name of the OpenGL driver, for the automatic renderer.
+void prepare(const AppOptions& options) {
   if (options.renderer == eng::RendererChoice::Auto) driverProbe.emplace();
 }
 
-int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds) {
+// runWindowed of app/windowed.hpp, on the module's side.
+int play(eng::World& world, const AppOptions& options, std::shared_ptr<const eng::audio::RecipeBook> sounds,
+         std::chrono::steady_clock::time_point processStart) {
   // A setting changed in play (a toggle, a level unlocked) must not hold up
   // the frame while the disk makes it durable.
   world.prefs().saveInBackground();
@@ -88,4 +87,8 @@ int runWindowed(eng::World& world, const AppOptions& options, std::shared_ptr<co
   return code;
 }
 
+}  // namespace
+
 }  // namespace app
+
+extern "C" const app::WindowModule spotless_window_module{&app::prepare, &app::play};

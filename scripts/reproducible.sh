@@ -37,8 +37,9 @@ if cmp -s "$one" "$two"; then
   echo "reproducible: the two packages are the same, $(sha256sum "$one" | cut -d' ' -f1) ($(basename "$one"))"
   version=$(dpkg-deb --field "$one" Version)
   app_id=$(dpkg-deb --contents "$one" | sed -n 's|.*/usr/share/metainfo/\(.*\)\.metainfo\.xml$|\1|p')
+  module=$(dpkg-deb --contents "$one" | sed -n 's|.* \./usr/\(.*/spotless-window\.so\)$|\1|p')
   cmake -DBUILD="${sides[0]}/build/release" -DVERSION="$version" -DAPP_ID="$app_id" -DBUILD_TYPE=Release \
-    -P tests/install/debian_package.cmake
+    -DMODULE="$module" -P tests/install/debian_package.cmake
   echo "reproducible: the release package passes lintian, appstreamcli, desktop-file-validate and hardening-check"
   exit 0
 fi

@@ -4,11 +4,12 @@
 # the libraries it runs on as dependencies. Then a packager's tools judge
 # it, each where it is installed: lintian (pedantic, no error or warning),
 # appstreamcli on its listing, desktop-file-validate on its desktop entry,
-# and hardening-check on its executable.
+# and hardening-check on its executable and its window module.
 #   BUILD    the build tree (its CPackConfig.cmake)
 #   VERSION  the game's version
 #   APP_ID   the game's id, which names its desktop entry and listing
 #   BUILD_TYPE  the build's CMAKE_BUILD_TYPE: only a release build is hardened
+#   MODULE   the window module's file under the prefix
 set(base "$ENV{TMPDIR}")
 if(NOT base)
   set(base /tmp)
@@ -29,7 +30,7 @@ if(NOT code EQUAL 0 OR NOT EXISTS ${deb})
 endif()
 
 execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
-foreach(file usr/games/spotless usr/share/spotless/scenes/list.json usr/share/spotless/sprites/Shell/Logo.svg
+foreach(file usr/games/spotless usr/${MODULE} usr/share/spotless/scenes/list.json usr/share/spotless/sprites/Shell/Logo.svg
              usr/share/spotless/sounds/bgmusic.json usr/share/spotless/config/ads.json
              usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
              usr/share/icons/hicolor/scalable/apps/spotless.svg usr/share/icons/hicolor/48x48/apps/spotless.png
@@ -75,7 +76,7 @@ judge(desktop-file-validate ${files}/usr/share/applications/${APP_ID}.desktop)
 # files (Scrt1.o, crti.o, crtn.o) are built without it, so no executable
 # linked there has it, however its own code was compiled.
 if(BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
-  judge(hardening-check --nocfprotection ${files}/usr/games/spotless)
+  judge(hardening-check --nocfprotection ${files}/usr/games/spotless ${files}/usr/${MODULE})
 else()
   message("hardening-check: not run on a ${BUILD_TYPE} build, which is not hardened; a release build's package is checked")
 endif()

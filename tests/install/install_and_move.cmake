@@ -5,6 +5,8 @@
 #   BUILD    the build tree to install
 #   SOURCE   the source tree (its assets, and the session played)
 #   BINDIR   the folder under the prefix that holds the executable
+#   MODULE   the window module's file under the prefix; empty in a build
+#            without a window
 #   APP_ID   the game's id, which names its desktop entry
 #   SESSION  a session script, and EXPECT a line it prints
 #   RUN_SPOTLESS  the script that runs the game once and judges the run
@@ -49,7 +51,7 @@ set(moved ${tmp}/moved)
 file(RENAME ${tmp}/first ${moved})
 set(assets ${moved}/share/spotless)
 
-foreach(file ${BINDIR}/spotless share/applications/${APP_ID}.desktop share/icons/hicolor/scalable/apps/spotless.svg
+foreach(file ${BINDIR}/spotless ${MODULE} share/applications/${APP_ID}.desktop share/icons/hicolor/scalable/apps/spotless.svg
              share/man/man6/spotless.6.gz share/metainfo/${APP_ID}.metainfo.xml)
   if(NOT EXISTS ${moved}/${file})
     fault("not installed: ${file}")
@@ -85,6 +87,13 @@ endif()
 run(plays_from_the_moved_prefix 0
   ARGS --verbose --headless --script ${SESSION} --settings ${tmp}/settings.json
   EXPECT "assets: ${assets} (installed beside the executable)" "${EXPECT}")
+# The moved copy's window is its own module: it loads, all of it bound,
+# before SDL finds no display.
+if(MODULE)
+  run(opens_its_window_from_the_moved_prefix 1 ENV SDL_VIDEODRIVER=no-such-display SDL_AUDIODRIVER=dummy
+    ARGS --verbose --settings ${tmp}/settings.json
+    EXPECT "window: ${moved}/${MODULE}" "SDL could not start")
+endif()
 run(assets_option_wins 0 ENV SPOTLESS_ASSETS=${tmp}/nowhere
   ARGS --verbose --lint --assets ${SOURCE}/assets
   EXPECT "assets: ${SOURCE}/assets (from --assets)")

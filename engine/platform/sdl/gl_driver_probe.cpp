@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+
 #if defined(__unix__) || defined(__APPLE__)
 #define SPOTLESS_PROBE_IN_CHILD 1
 #include <poll.h>
@@ -32,6 +34,9 @@ GlDriverProbe::GlDriverProbe() {
 #if SPOTLESS_PROBE_IN_CHILD
   int ends[2];
   if (pipe(ends) != 0) return;
+  // The child's SDL start flushes the standard streams: what this process
+  // had buffered would be printed twice.
+  std::fflush(nullptr);
   child_ = fork();
   if (child_ == 0) {
     close(ends[0]);

@@ -1,12 +1,14 @@
 // The page as a phone installs it: the manifest's fields, each icon the
 // size it says it is, the page's head (the manifest, a theme colour, an
 // apple-touch-icon, a description), and Chromium's own word that the page
-// can be installed.
+// can be installed. Then the app as started from the home screen, in a
+// window of its own with no browser around it, up to its main menu
+// (web-installed.png).
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
-import { viewports } from './player.mjs';
+import { Player, viewports } from './player.mjs';
 
 // A PNG's width and height, from its header.
 function pngSize(bytes) {
@@ -15,7 +17,7 @@ function pngSize(bytes) {
   return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
 }
 
-export async function installable(url, site) {
+export async function installable(url, site, shots) {
   const problems = [];
   const check = (ok, what) => { if (!ok) problems.push(`installable: ${what}`); };
   const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
@@ -58,8 +60,32 @@ export async function installable(url, site) {
   check(installabilityErrors.length === 0, `Chromium would not install it: ${installabilityErrors.map((e) => e.errorId).join(', ')}`);
   await context.close();
   rmSync(profile, { recursive: true, force: true });
+  problems.push(...await asInstalled(url, shots));
   console.log(`installable: ${manifest.name}, ${manifest.display} (${manifest.display_override.join(' then ')}), ` +
               `${manifest.orientation}, icons ${icons.map((i) => `${i.actual} ${i.purpose}`).join(', ')}; ` +
               `Chromium: ${installabilityErrors.length ? installabilityErrors.map((e) => e.errorId).join(', ') : 'installable'}`);
   return problems;
+}
+
+// Started as an installed app is (Chromium's --app: a window of the page
+// alone), held landscape.
+async function asInstalled(url, shots) {
+  const profile = mkdtempSync(join(tmpdir(), 'spotless-app-'));
+  const phone = { ...viewports.find((v) => v.name === 'phone'), name: 'installed' };
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', args: ['--no-sandbox', `--app=${url}`], ...phone.options, deviceScaleFactor: 2,
+  });
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    if (page.url() !== url) await page.goto(url);
+    const player = new Player(page, phone, await context.newCDPSession(page));
+    await player.firstWholeFrame();
+    await player.inScene('mainmenu');
+    await player.sceneTimePassed(5);  // the title has landed and the buttons are in
+    await page.screenshot({ path: join(shots, 'web-installed.png') });
+    return player.errors.map((e) => `installed: console error: ${e}`);
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
 }

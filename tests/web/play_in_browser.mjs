@@ -256,7 +256,7 @@ try {
   }
   const problems = [
     ...await storedSettings(browser, url).then((p) => p.map((e) => `stored settings: ${e}`)),
-    ...await installable(url, pageFolder),
+    ...await installable(url, pageFolder, shots),
     ...await offline(browser, url, server),
     ...await artFetch(browser, url, server),
     ...await phoneNetwork(browser, url),

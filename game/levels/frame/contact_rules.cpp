@@ -160,7 +160,7 @@ std::vector<ContactPair> withSteps(std::span<const ContactPair> pairs, std::span
 std::vector<eng::SceneNeed> pairNeeds(std::span<const ContactPair> pairs, std::span<const LevelStep> steps) {
   using Need = eng::SceneNeed;
   std::vector<Need> out;
-  for (const ContactPair& p : pairs) {
+  for (const ContactPair& p : withSteps(pairs, steps)) {
     std::string in = "contact of \"" + std::string(p.own) + "\"";
     for (const LevelStep& s : steps)
       if (s.rules == p.own) in = stepLabel(s);

@@ -95,9 +95,9 @@ struct ContactPair {
 // touch does.
 std::vector<ContactPair> withSteps(std::span<const ContactPair> pairs, std::span<const LevelStep> steps);
 
-// What a contact table looks up in its scene: each rules object, the tags
-// and names its pairs touch, and the exact number of items a basket takes,
-// each for the step its rules object works in.
+// What a level's contact table looks up in its scene: each rules object,
+// the tags and names its pairs touch, and the exact number of items a
+// basket takes (its step's), each for the step its rules object works in.
 std::vector<eng::SceneNeed> pairNeeds(std::span<const ContactPair> pairs, std::span<const LevelStep> steps);
 template <class T>
 void describePairs(eng::TypeBuilder<T>& t, std::span<const ContactPair> pairs, std::span<const LevelStep> steps) {

@@ -80,14 +80,18 @@ using StepNames = std::array<StepName, 8>;  // the unused entries are empty
 
 // What begins a step besides its operation being called: the level's start,
 // or a tap on a panel's button (the operation the buttons are bound to, the
-// number this step's button passes, and the wait from the tap).
+// number this step's button passes, and the wait from the tap). A step the
+// scene holds ready from its first frame has no operation: its `op` is only
+// its name.
 struct StepBegin {
   std::string_view tap{};
   int num = 0;
   double after = 0;
   bool atStart = false;
+  bool ready = false;
 };
 constexpr StepBegin atStart(double after) { return {.after = after, .atStart = true}; }
+constexpr StepBegin readyAtLoad() { return {.ready = true}; }
 constexpr StepBegin tap(std::string_view op, int num, double after) { return {.tap = op, .num = num, .after = after}; }
 
 // What ends a step.

@@ -160,7 +160,7 @@ std::vector<ContactPair> withSteps(std::span<const ContactPair> pairs, std::span
 std::vector<eng::SceneNeed> pairNeeds(std::span<const ContactPair> pairs, std::span<const LevelStep> steps) {
   using Need = eng::SceneNeed;
   std::vector<Need> out;
-  for (const ContactPair& p : pairs) {
+  for (const ContactPair& p : withSteps(pairs, steps)) {
     std::string in = "contact of \"" + std::string(p.own) + "\"";
     for (const LevelStep& s : steps)
       if (s.rules == p.own) in = stepLabel(s);
@@ -188,6 +188,12 @@ void reportOtherLevel(eng::World& world, std::string_view name, std::string_view
 }
 
 // --- the table-driven component ---
+
+void ContactRules::stepOver() {
+  LevelController* l = level();
+  if (!l) return;
+  if (const LevelStep* s = l->stepWorkedBy(object().name())) l->goOn(*s);
+}
 
 const ContactPair* ContactRules::match(const eng::Object& other, bool lasting) const {
   const std::string& own = object().name();

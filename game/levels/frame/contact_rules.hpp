@@ -95,9 +95,9 @@ struct ContactPair {
 // touch does.
 std::vector<ContactPair> withSteps(std::span<const ContactPair> pairs, std::span<const LevelStep> steps);
 
-// What a contact table looks up in its scene: each rules object, the tags
-// and names its pairs touch, and the exact number of items a basket takes,
-// each for the step its rules object works in.
+// What a level's contact table looks up in its scene: each rules object,
+// the tags and names its pairs touch, and the exact number of items a
+// basket takes (its step's), each for the step its rules object works in.
 std::vector<eng::SceneNeed> pairNeeds(std::span<const ContactPair> pairs, std::span<const LevelStep> steps);
 template <class T>
 void describePairs(eng::TypeBuilder<T>& t, std::span<const ContactPair> pairs, std::span<const LevelStep> steps) {
@@ -130,6 +130,9 @@ class ContactRules : public eng::Component {
   virtual void onLayerDone(const ContactPair& pair, eng::Object& layer) {}
   // A contact cleaned a little (the spot or layer is not done yet).
   virtual void onCleaned(const ContactPair& pair, eng::Object& other) {}
+  // The step this rules object works in is over: the operation its row
+  // names next follows.
+  void stepOver();
 
  private:
   const ContactPair* match(const eng::Object& other, bool lasting) const;

@@ -66,7 +66,7 @@ std::vector<Need> stepNeeds(std::span<const LevelStep> steps) {
   std::vector<Need> out;
   for (const LevelStep& s : steps) {
     std::string in = stepLabel(s);
-    addOperation(out, s.op, in);
+    if (!s.by.ready) addOperation(out, s.op, in);
     addOperation(out, s.by.tap, in);
     addOperation(out, s.done.tap, in);
     addOperation(out, s.then, in);

@@ -80,14 +80,18 @@ using StepNames = std::array<StepName, 8>;  // the unused entries are empty
 
 // What begins a step besides its operation being called: the level's start,
 // or a tap on a panel's button (the operation the buttons are bound to, the
-// number this step's button passes, and the wait from the tap).
+// number this step's button passes, and the wait from the tap). A step the
+// scene holds ready from its first frame has no operation: its `op` is only
+// its name.
 struct StepBegin {
   std::string_view tap{};
   int num = 0;
   double after = 0;
   bool atStart = false;
+  bool ready = false;
 };
 constexpr StepBegin atStart(double after) { return {.after = after, .atStart = true}; }
+constexpr StepBegin readyAtLoad() { return {.ready = true}; }
 constexpr StepBegin tap(std::string_view op, int num, double after) { return {.tap = op, .num = num, .after = after}; }
 
 // What ends a step.
@@ -142,6 +146,14 @@ std::vector<eng::SceneNeed> stepNeeds(std::span<const LevelStep> steps);
 template <class T>
 void describeSteps(eng::TypeBuilder<T>& t, std::span<const LevelStep> steps) {
   for (eng::SceneNeed& need : stepNeeds(steps)) t.need(std::move(need));
+}
+
+// Each object the step works on that its row names by itself (not a
+// family, a tag or a field), in the row's order.
+template <class F>
+void forEachNamedWork(const LevelStep& step, F f) {
+  for (const StepName& n : step.works)
+    if (n.kind == StepName::Kind::Object) f(n.text);
 }
 
 // The first name of that kind that the step names: of what comes in, then

@@ -61,9 +61,6 @@ class CarWashRules : public ContactRules {
 
 // The shampoo bottle: one touch on the spot, and it tips over and pours.
 class GarageLiquidCollider : public CarWashRules {
- public:
-  static void describe(eng::TypeBuilder<GarageLiquidCollider>& t);
-
  protected:
   std::span<const ContactPair> pairs() const override { return {}; }
   void onContact(eng::BoxCollider& other) override;

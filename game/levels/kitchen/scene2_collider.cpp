@@ -94,7 +94,7 @@ void Scene2Collider::describe(eng::TypeBuilder<Scene2Collider>& t) {
       .op("TrashBasketOut", &Scene2Collider::TrashBasketOut)
       .op("StoveBasketOut", &Scene2Collider::StoveBasketOut)
       .needs({"scene2"});
-  describePairs(t, withSteps(kPairs, scene2::table()), scene2::table());
+  describePairs(t, kPairs, scene2::table());
 }
 
 LevelController* Scene2Collider::level() { return levelNamed(world(), "scene2", "Scene2Collider"); }

@@ -60,8 +60,7 @@ TEST_P(LevelLookups, EveryNameTheLevelLooksUpIsOneItsTypesDeclare) {
   EXPECT_EQ(undeclared, "") << scene_ << " looks up names that no type of its scene declares";
 }
 
-// The garage joins when its steps stand in a table.
-INSTANTIATE_TEST_SUITE_P(Levels, LevelLookups, ::testing::Values(1, 2, 4, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLookups, ::testing::Values(1, 2, 3, 4, 5, 6),
                          [](const auto& info) { return "scene" + std::to_string(info.param); });
 
 }  // namespace

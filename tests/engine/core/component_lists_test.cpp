@@ -87,7 +87,7 @@ class Actor : public Base {
   void start() override;
   void onDisable() override;
   void onDestroy() override;
-  void updated();
+  void heardUpdate();
   void heardContact(const char* hook);
 
   Churn& churn_;
@@ -101,7 +101,7 @@ class Updating : public Actor<eng::Component> {
   using Actor::Actor;
 
  protected:
-  void update() override { updated(); }
+  void update() override { heardUpdate(); }
 };
 class Hearing : public Actor<eng::Component> {
   using Actor::Actor;
@@ -117,7 +117,7 @@ class FeelingBox : public Actor<eng::BoxCollider> {
   using Actor::Actor;
 
  protected:
-  void update() override { updated(); }
+  void update() override { heardUpdate(); }
   void onTriggerEnter(eng::BoxCollider&) override { heardContact("onTriggerEnter"); }
 };
 
@@ -358,7 +358,7 @@ void Actor<Base>::Act() {
 }
 
 template <class Base>
-void Actor<Base>::updated() {
+void Actor<Base>::heardUpdate() {
   if (!account_.started || !account_.enabledNow) churn_.fault("update before start or while disabled");
   churn_.fromCallback(account_, "update");
 }

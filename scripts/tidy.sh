@@ -2,7 +2,7 @@
 # Runs clang-tidy's checks (.clang-tidy: the bugprone and performance ones)
 # over every source file the build compiles, the fuzzers' too, and fails on
 # any finding. It needs only the compile commands, so it configures
-# build/tidy and builds nothing. The browser's own files (engine/platform/web,
+# build/tidy and builds nothing. The browser's own files (engine/backends/web,
 # app/web) need Emscripten's headers and are left out.
 #   bash scripts/tidy.sh            every file
 #   bash scripts/tidy.sh REGEX...   the files whose path matches one of them

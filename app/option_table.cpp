@@ -94,7 +94,7 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
   cli.add_flag("--autoplay", options.autoplay,
                "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 when stuck "
                "or when it met on the way what a player never should (a press reaching the wrong thing, a carried "
-               "thing drawn under another, a wobble where none belongs)");
+               "thing drawn under another, a wobble where none belongs, a picture cut by a side of the play view)");
   cli.add_option("--levels", typed.levels,
                  "autoplay: the levels to complete (default: 1), or all: every selection entry in turn, the fourth "
                  "through its chain, back to the selection screen")

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Builds Spotless and runs every test under the address and undefined-behaviour
 # sanitizers (the asan preset), then the browser build played in Chromium
-# (scripts/web.sh --test). `scripts/test.sh debug` runs the suite on a plain
-# debug build instead, without the browser test. The asan preset keeps only
-# line tables for its debug information (-g1): a sanitizer's report still
-# names the file and line of each frame, and the build is lighter on a small
-# machine.
+# (scripts/web.sh --test). Another preset runs its suite instead, without the
+# browser test:
+#   scripts/test.sh release   the build that ships, with its block pool (the
+#                             sanitizers' build gives every block to the heap)
+#   scripts/test.sh tsan      the threaded parts (the settings writer, the
+#                             window's art and sound workers) and their tests
+#                             under ThreadSanitizer; it builds only those
+#   scripts/test.sh debug     a plain debug build
+# The asan preset keeps only line tables for its debug information (-g1): a
+# sanitizer's report still names the file and line of each frame, and the
+# build is lighter on a small machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-asan}"

@@ -1,8 +1,9 @@
 // play_snapshot SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR] [--press X,Y@SECONDS]... [--still]
 // The autoplay bot plays SCENE headless from its first frame, as fast as the
 // machine allows, and at each of the game times given draws the screen as a
-// window of WxH pixels would (default 844x390, a landscape phone) and saves
-// it as OUT_PREFIX-SECONDS.png: a look at any moment of a level without
+// window of WxH pixels would (default 844x390, a landscape phone: the
+// scene's backdrops past the play view's sides up to 20:9, the corner
+// buttons in the screen's corners) and saves it as OUT_PREFIX-SECONDS.png: a look at any moment of a level without
 // playing up to it in real time. --press puts a finger down at a world
 // point at a game time (and lifts it a frame later); --still leaves the bot
 // out, for a screen as it stands. The assets are read from "assets" (run it
@@ -98,13 +99,20 @@ int main(int argc, char** argv) {
 
   eng::sdl::SdlWindow window(eng::sdl::WindowOptions{.width = width, .height = height, .renderer = eng::RendererChoice::Software, .hidden = true});
   eng::sdl::FramePainter painter(window.renderer(), assets / "sprites", world.log());
+  // As a window does every frame: the camera told how much the screen shows.
+  auto view = [&window](eng::Camera& camera) {
+    camera.screen = eng::logicalSizeFor(camera.aspect, camera.screen.y);
+    eng::ViewMapping v = window.view(camera.screen);
+    v.widest = eng::kWidestShown;
+    eng::showOnCamera(camera, v);
+    return v;
+  };
+  world.addFramePump([&view](eng::World& w) { view(w.camera()); });
   for (double at : times) {
     while (world.time().time < at) world.frame(1.0 / 60);
-    eng::Camera& camera = world.camera();
-    camera.screen = eng::logicalSizeFor(camera.aspect, camera.screen.y);
-    eng::ViewMapping view = window.view(camera.screen);
-    painter.draw(world, view);
-    eng::sdl::Raster frame = eng::sdl::readPixels(window.renderer(), {0, 0, view.output.x, view.output.y});
+    eng::ViewMapping shown = view(world.camera());
+    painter.draw(world, shown);
+    eng::sdl::Raster frame = eng::sdl::readPixels(window.renderer(), shown.shown());
     char name[64];
     std::snprintf(name, sizeof name, "-%g.png", at);
     std::string error;

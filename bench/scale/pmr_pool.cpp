@@ -20,20 +20,31 @@ std::pmr::unsynchronized_pool_resource& resource() {
 }
 
 // A block of whole cache lines starts on one, as the engine's types laid
-// out by lines need; others are aligned as operator new aligns.
-size_t alignmentOf(size_t bytes) { return bytes % kCacheLine == 0 ? kCacheLine : alignof(std::max_align_t); }
+// out by lines need; others are aligned as operator new aligns. The
+// library's pools align a block by its size, so a block is asked for in
+// whole steps of that alignment.
+struct Request {
+  size_t bytes, alignment;
+};
+Request requestFor(size_t bytes) {
+  constexpr size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  if (bytes % kCacheLine == 0) return {bytes, kCacheLine};
+  return {(bytes + kStep - 1) / kStep * kStep, kStep};
+}
 
 }  // namespace
 
 void* take(size_t bytes) {
   if (bytes == 0) bytes = 1;
-  return resource().allocate(bytes, alignmentOf(bytes));
+  Request r = requestFor(bytes);
+  return resource().allocate(r.bytes, r.alignment);
 }
 
 void give(void* block, size_t bytes) {
   if (!block) return;
   if (bytes == 0) bytes = 1;
-  resource().deallocate(block, bytes, alignmentOf(bytes));
+  Request r = requestFor(bytes);
+  resource().deallocate(block, r.bytes, r.alignment);
 }
 
 bool pooling() { return true; }

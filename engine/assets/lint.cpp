@@ -1,5 +1,6 @@
 #include "engine/assets/lint.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -57,13 +58,15 @@ class SceneLinter {
     std::set<const TypeInfo*> checked;
     for (Component* c : world_.components()) {
       bool firstOfType = checked.insert(&c->type()).second;
-      for (const SceneNeed& need : c->type().needs) {
+      for (const SceneNeed& need : merged(c->type())) {
+        where_ = need.usedIn;
         if (isOfEachComponent(need.kind))
           checkOn(*c, need);
         else if (firstOfType)
-          check(c->type().name, need);
+          check(c->type(), need);
       }
     }
+    where_.clear();
     checkSharedUses();
     checkTouchTargets();
     checkPressOverlaps();
@@ -87,11 +90,30 @@ class SceneLinter {
     findings_.push_back({severity, std::move(text)});
   }
 
+  // A fault names what in the type needs it, when the need says so.
   void fault(const std::string& who, const std::string& what) {
-    findings_.push_back({LintFinding::Severity::Fault, file_ + ": " + who + " needs " + what});
+    std::string in = where_.empty() ? "" : " (" + where_ + ")";
+    findings_.push_back({LintFinding::Severity::Fault, file_ + ": " + who + " needs " + what + in});
   }
 
-  void check(const std::string& type, const SceneNeed& need) {
+  // A type's needs with those that several of its parts have (steps of a
+  // level that name the same object) as one, naming every part.
+  const std::vector<SceneNeed>& merged(const TypeInfo& type) {
+    auto [at, fresh] = merged_.try_emplace(&type);
+    if (!fresh) return at->second;
+    std::vector<SceneNeed>& out = at->second;
+    for (const SceneNeed& need : type.needs) {
+      auto same = std::find_if(out.begin(), out.end(), [&need](const SceneNeed& n) { return n.sameAs(need); });
+      if (same == out.end())
+        out.push_back(need);
+      else if (!need.usedIn.empty() && (", " + same->usedIn + ", ").find(", " + need.usedIn + ", ") == std::string::npos)
+        same->usedIn += (same->usedIn.empty() ? "" : ", ") + need.usedIn;
+    }
+    return out;
+  }
+
+  void check(const TypeInfo& info, const SceneNeed& need) {
+    const std::string& type = info.name;
     switch (need.kind) {
       case SceneNeed::Kind::Object:
         if (Object* o = world_.findAny(need.text))
@@ -119,6 +141,9 @@ class SceneLinter {
         break;
       case SceneNeed::Kind::ButtonNumbers:
         checkButtonNumbers(type, need);
+        break;
+      case SceneNeed::Kind::Operation:
+        if (!info.operation(need.text)) fault(type, "an operation of its own named " + inQuotes(need.text));
         break;
       case SceneNeed::Kind::Field:
       case SceneNeed::Kind::List:
@@ -235,7 +260,7 @@ class SceneLinter {
         break;
       case SceneNeed::Kind::SwitchesOff:
         for (Object* root : *held)
-          if (root) roots_.push_back({root, who});
+          if (root) roots_.push_back({root, who, {}});
         break;
       default:
         break;
@@ -259,15 +284,18 @@ class SceneLinter {
   }
 
   void noteUse(const std::string& who, const SceneNeed& need, const Object& object) {
-    if (need.shared) sharedUses_.push_back({&object, who});
+    if (need.shared) sharedUses_.push_back({&object, who, where_});
   }
 
   void checkSharedUses() {
     for (const Use& use : sharedUses_)
       for (const Use& root : roots_)
-        if (isUnder(*use.object, *root.object))
+        if (isUnder(*use.object, *root.object)) {
+          where_ = use.where;
           fault(use.who, inQuotes(use.object->name()) + " throughout the scene, and it lies under " +
                              inQuotes(root.object->name()) + ", which " + root.who + " switches off");
+        }
+    where_.clear();
   }
 
   // A button is pressed through its collider, so the collider is what a
@@ -365,10 +393,13 @@ class SceneLinter {
 
   struct Use {
     const Object* object;
-    std::string who;  // the type (on its object) that needs it or switches it off
+    std::string who;    // the type (on its object) that needs it or switches it off
+    std::string where;  // what in the type needs it
   };
 
   std::string file_;
+  std::string where_;  // what in the type has the need being checked
+  std::map<const TypeInfo*, std::vector<SceneNeed>> merged_;
   World world_;
   std::vector<LintFinding> findings_;
   std::vector<Use> sharedUses_, roots_;

@@ -1,5 +1,6 @@
 #include "engine/core/block_pool.hpp"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -18,9 +19,21 @@ namespace eng::pool {
 namespace {
 
 constexpr size_t kStep = 16;  // the alignment of every block, as operator new's
-constexpr size_t kBlocksPerChunk = 32;
-// So every chunk is whole cache lines, and starts on one in its region.
-static_assert(kStep * kBlocksPerChunk % kCacheLine == 0);
+// Chunks of 32 blocks, until a size has had kGrowFrom: then each new chunk
+// holds as many as the size has had so far, up to a quarter of a region. A
+// world of tens of thousands of objects then has its objects, and its
+// colliders, side by side in long runs, which a frame walks in order,
+// rather than in runs of 32 between other sizes'; a level of a few hundred
+// objects keeps its few small chunks. (The standard library's pool, which
+// grows its chunks too, was 1.30 times as fast at 40,000 overlapping
+// colliders while ours did not; now ours is as fast or faster on every
+// scale row: bench_scale against bench_scale_pmr.) Counts of blocks are
+// multiples of kWholeLines, so that every chunk is whole cache lines and
+// starts on one in its region.
+constexpr size_t kFirstChunk = 32;
+constexpr size_t kGrowFrom = 1024;
+constexpr size_t kWholeLines = kCacheLine / kStep;
+static_assert(kFirstChunk % kWholeLines == 0 && kGrowFrom % kWholeLines == 0);
 // Blocks are laid out from a cache line, so that a block whose size is a
 // whole number of lines starts on one too.
 constexpr std::align_val_t kLineAlignment{kCacheLine};
@@ -35,6 +48,7 @@ constexpr std::align_val_t kLineAlignment{kCacheLine};
 // tests and benchmarks counts like any other.
 constexpr size_t kRegion = kRegionBytes;
 constexpr std::align_val_t kRegionAlignment{kRegion};
+constexpr size_t kLargestChunk = kRegion / 4;  // bytes
 void adviseOn(void* region, size_t regionsBefore) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr size_t kSmallPagedRegions = 2;
@@ -49,15 +63,21 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
+constexpr size_t kClasses = kLargest / kStep;
+
 struct Pool {
-  std::array<FreeBlock*, kLargest / kStep> free{};  // by size class: 16, 32, ... bytes
+  std::array<FreeBlock*, kClasses> free{};  // by size class: 16, 32, ... bytes
+  std::array<size_t, kClasses> carved{};    // blocks each class has had
   std::vector<void*> regions;  // kept, so the blocks stay reachable until the end
   std::byte* next = nullptr;    // the rest of the newest region
   size_t left = 0;
 };
 
-// `bytes` a whole number of cache lines, so every chunk starts on one.
-std::byte* carve(Pool& p, size_t bytes) {
+// A chunk of `count` blocks of `size` bytes, or of fewer where that many do
+// not fit in the rest of the newest region, which is then used up.
+std::byte* carve(Pool& p, size_t size, size_t& count) {
+  if (size_t fits = p.left / size / kWholeLines * kWholeLines; fits < count && fits > 0) count = fits;
+  size_t bytes = size * count;
   if (p.left < bytes) {
     void* region = ::operator new(kRegion, kRegionAlignment);
     adviseOn(region, p.regions.size());
@@ -129,8 +149,11 @@ void* take(size_t bytes) {
   size_t k = classOf(bytes);
   if (!p.free[k]) {
     size_t size = (k + 1) * kStep;
-    std::byte* chunk = carve(p, size * kBlocksPerChunk);
-    for (size_t i = kBlocksPerChunk; i-- > 0;) {
+    size_t most = std::max(kFirstChunk, kLargestChunk / size / kWholeLines * kWholeLines);
+    size_t count = p.carved[k] < kGrowFrom ? kFirstChunk : std::min(p.carved[k], most);
+    std::byte* chunk = carve(p, size, count);
+    p.carved[k] += count;
+    for (size_t i = count; i-- > 0;) {  // handed out from the chunk's start
       auto* block = reinterpret_cast<FreeBlock*>(chunk + i * size);
       block->next = p.free[k];
       p.free[k] = block;

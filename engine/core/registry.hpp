@@ -44,7 +44,8 @@ struct Field {
 // "Hit1" ... "Hit5", a tag), and the contract its code relies on (counts,
 // list lengths, button numbers, starting opacities, the roots it switches
 // off). An optional family may have gaps. A shared need must not lie under
-// a root that a type of the scene switches off.
+// a root that a type of the scene switches off. A need may say what in the
+// type uses it (a level's step), for the linter's fault to name.
 struct SceneNeed {
   enum class Kind {
     Object,          // an object named `text`
@@ -58,11 +59,19 @@ struct SceneNeed {
     Children,        // the object-reference field `text` is set to an object with `children` children or more
     ButtonNumbers,   // the buttons bound to this type's operation `text` pass from..to, each once
     SwitchesOff,     // the type deactivates what its field `text` refers to
+    Operation,       // the type has an operation `text` of its own: its code calls it by name
   } kind;
   std::string text;
   int from = 0, to = 0;
   int count = 0, children = 0;
   bool shared = false;
+  std::string usedIn{};  // what in the type needs it, "step ClothIn"; empty for the type as a whole
+
+  // The same need, whoever in the type has it.
+  bool sameAs(const SceneNeed& o) const {
+    return kind == o.kind && text == o.text && from == o.from && to == o.to && count == o.count &&
+           children == o.children && shared == o.shared;
+  }
 };
 
 // Which of a component's per-frame, per-contact and pointer hooks its type
@@ -152,6 +161,11 @@ class TypeBuilder {
   TypeBuilder& needsSharedField(std::string field) {
     return need({.kind = SceneNeed::Kind::Field, .text = std::move(field), .shared = true});
   }
+  // Any need, as built by a table of the type's (a level's steps).
+  TypeBuilder& need(SceneNeed n) {
+    info_.needs.push_back(std::move(n));
+    return *this;
+  }
 
   TypeBuilder& op(std::string name, void (T::*fn)()) {
     return add(std::move(name), ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); });
@@ -183,10 +197,6 @@ class TypeBuilder {
   static float asFloat(const Arg& a) {
     if (auto* f = std::get_if<float>(&a)) return *f;
     return float(asInt(a));
-  }
-  TypeBuilder& need(SceneNeed n) {
-    info_.needs.push_back(std::move(n));
-    return *this;
   }
   TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const Arg&)> call) {
     info_.operations.push_back({std::move(name), kind, std::move(call)});

@@ -92,6 +92,7 @@ void World::onObjectRenamed(Object& o, const std::string& oldName) {
 }
 
 Object* World::find(std::string_view name) const {
+  if (lookupWatch_) lookupWatch_(name);
   auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   for (Object* o : it->second)
@@ -100,6 +101,7 @@ Object* World::find(std::string_view name) const {
 }
 
 Object* World::findAny(std::string_view name) const {
+  if (lookupWatch_) lookupWatch_(name);
   auto it = byName_.find(name);
   if (it == byName_.end()) return nullptr;
   for (Object* o : it->second)

@@ -53,6 +53,9 @@ class World {
   Object* need(std::string_view name, std::string_view operation);
   // Any object with this name, active or not (scene wiring, tools, tests).
   Object* findAny(std::string_view name) const;
+  // Hears every name that find() and findAny() are asked for: a test's way
+  // to hold what the game looks up against what its types declare.
+  void watchLookups(std::function<void(std::string_view name)> watch) { lookupWatch_ = std::move(watch); }
   // Null once the object is destroyed. Inline: tweens look up their object
   // on every step.
   Object* byId(uint32_t id) const {
@@ -190,6 +193,7 @@ class World {
   prefs::Store* prefs_ = nullptr;
   ads::Sdk* ads_ = nullptr;
   std::vector<std::function<void(World&)>> pumps_;
+  std::function<void(std::string_view)> lookupWatch_;
 
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Object*> objects_;

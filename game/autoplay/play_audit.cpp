@@ -1,5 +1,6 @@
 #include "game/autoplay/play_audit.hpp"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/box_collider.hpp"
@@ -50,6 +51,21 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 std::string quoted(const eng::Object& o) { return "\"" + o.name() + "\""; }
+
+// A picture that moved less than this, in world units, stood still. Its
+// edge within the margin of a side of the view lies on it, not across it.
+constexpr float kStill = 0.001f, kOnTheSide = 0.05f;
+
+bool same(const Rect& a, const Rect& b) {
+  return std::abs(a.minX - b.minX) < kStill && std::abs(a.maxX - b.maxX) < kStill &&
+         std::abs(a.minY - b.minY) < kStill && std::abs(a.maxY - b.maxY) < kStill;
+}
+
+std::string units(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
 
 }  // namespace
 
@@ -105,9 +121,13 @@ void PlayAudit::look() {
   checkWobbles();
   // Looked at every few frames, as what covers what changes only as steps go by.
   uint64_t phase = frames_++ % kFramesBetweenLooks;
-  if (phase == kFramesBetweenLooks - 1) notePlaces();
+  if (phase == kFramesBetweenLooks - 1) {
+    notePlaces();
+    notePictures();
+  }
   if (phase != 0) return;
   checkCovers();
+  checkCuts();
   if (const eng::Object* held = carried()) checkHeld(*held);
 }
 
@@ -152,6 +172,54 @@ void PlayAudit::checkHeld(const eng::Object& held) {
   fault("held|" + held.name(), "the held " + quoted(held) + " (order " + std::to_string(own->order) +
                                     ") is drawn under " + quoted(*over->object) + " (order " +
                                     std::to_string(over->sprite->order) + "): a carried thing must show over its level");
+}
+
+void PlayAudit::notePictures() {
+  cameraNoted_ = world_.camera().position;
+  for (const Seen& s : screen_.objects().all()) {
+    if (!s.sprite || s.sprite->beyondPlayView || !screen_.shows(*s.object)) continue;
+    std::optional<Rect> r = screen_.picture(*s.object);
+    if (!r) continue;
+    if (pictures_.size() <= s.object->id()) pictures_.resize(s.object->id() + 1);
+    Drawn& drawn = pictures_[s.object->id()];
+    drawn.noted = *r;
+    drawn.notedAlpha = s.sprite->color.a;
+    drawn.notedAt = looks_;
+  }
+}
+
+// Only a backdrop (a picture that is `beyondPlayView`) may lie across a
+// side. A picture is judged where it and the camera stood still, and it
+// kept its opacity, a frame before and a look before: things on their way
+// in or out cross the sides (a panel that swings out with an elastic ease
+// stops for a moment at each turn; a tool parked at the side fades away).
+void PlayAudit::checkCuts() {
+  eng::Vec3 camera = world_.camera().position;
+  bool cameraStill = camera == cameraNoted_ && camera == cameraLooked_;
+  cameraLooked_ = camera;
+  const Rect view = screen_.view();
+  for (const Seen& s : screen_.objects().all()) {
+    const eng::Object& o = *s.object;
+    if (!s.sprite || s.sprite->beyondPlayView || !screen_.shows(o) || o.id() >= pictures_.size()) continue;
+    std::optional<Rect> r = screen_.picture(o);
+    if (!r) continue;
+    Drawn& drawn = pictures_[o.id()];
+    float alpha = s.sprite->color.a;
+    bool still = cameraStill && drawn.notedAt == looks_ && same(*r, drawn.noted) && alpha == drawn.notedAlpha &&
+                 drawn.lookedAt + 1 == looks_ && same(*r, drawn.looked) && alpha == drawn.lookedAlpha;
+    drawn.looked = *r;
+    drawn.lookedAlpha = alpha;
+    drawn.lookedAt = looks_;
+    if (!still || r->maxY <= view.minY || r->minY >= view.maxY) continue;
+    for (float side : {view.minX, view.maxX}) {
+      if (r->minX >= side - kOnTheSide || r->maxX <= side + kOnTheSide) continue;
+      fault("cut|" + o.name(), quoted(o) + " (x " + units(r->minX) + " to " + units(r->maxX) + ") lies across the " +
+                                   (side == view.minX ? "left" : "right") + " side of the play view (x " +
+                                   units(side) + ", the camera at x " + units(camera.x) +
+                                   "): on a wider screen it is cut there by a line a player cannot see");
+      break;
+    }
+  }
 }
 
 // The effects that say "use me": the wobble and the pulses, not the

@@ -8,7 +8,12 @@
 //  - a wobble where none belongs: only a button that is on and a loose
 //    item to be carried wobble, and nothing wobbles while it is held. A
 //    tool, which works through a rules object (a child with a collider),
-//    comes in still.
+//    comes in still;
+//  - a picture cut by a side of the play view: on a screen wider than the
+//    play view only backdrops show past its sides, so anything else lying
+//    across one is sliced by a line a player cannot see. Judged where the
+//    camera and the picture stand still; things on their way in or out
+//    cross the sides.
 // Each fault is told once per scene and thing, as a line that names them.
 #include <functional>
 #include <set>
@@ -46,6 +51,7 @@ class PlayAudit {
   void checkCovers();
   void checkHeld(const eng::Object& held);
   void checkWobbles();
+  void checkCuts();
   const std::vector<const AttentionEffect*>& attentionEffects();
   // Notes a fault, unless the same `key` was noted in this scene already.
   void fault(const std::string& key, const std::string& text);
@@ -67,6 +73,17 @@ class PlayAudit {
   void notePlaces();
   bool standsStill(const eng::Object& o) const;
   std::vector<Place> places_;
+  // Where each picture was drawn and how opaque, and where the camera
+  // stood, the frame before a look and at the look before: what stayed the
+  // same across both stands still.
+  struct Drawn {
+    Rect noted{}, looked{};
+    float notedAlpha = 0, lookedAlpha = 0;
+    uint64_t notedAt = 0, lookedAt = 0;
+  };
+  void notePictures();
+  std::vector<Drawn> pictures_;
+  eng::Vec3 cameraNoted_{}, cameraLooked_{};
   static constexpr uint64_t kFramesBetweenLooks = 6;
   uint64_t frames_ = 0, looks_ = 0;
 };

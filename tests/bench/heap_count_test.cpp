@@ -64,24 +64,23 @@ TEST(HeapCount, AlignedBlocksAreAlignedAndWritable) {
   delete page;
 }
 
-// The pool takes its regions from the aligned form: a world that grows the
-// pool in play must show it. Blocks for eight regions make at least seven
-// new ones (the last may have had room) and a few growths of the pool's list
-// of regions. In the sanitizer build every block is a heap block of its own,
-// and counted as one.
-TEST(HeapCount, ThePoolGrowingItsRegionsIsCounted) {
-  constexpr int kRegions = 8, kPerRegion = int(eng::pool::kRegionBytes / eng::pool::kLargest);
+// The pool grows by chunks of operator new, of the aligned form for blocks
+// of whole cache lines: a world that grows the pool in play must show it.
+// In the sanitizer build every block is a heap block of its own, and
+// counted as one.
+TEST(HeapCount, ThePoolGrowingIsCounted) {
+  constexpr int kBlocks = 16384;  // 16 MiB of the largest blocks, laid out by lines
   std::vector<void*> blocks;
-  blocks.reserve(kRegions * kPerRegion);
+  blocks.reserve(kBlocks);
   long taken = allocationsOf([&] {
-    for (int i = 0; i < kRegions * kPerRegion; ++i) blocks.push_back(eng::pool::take(eng::pool::kLargest));
+    for (int i = 0; i < kBlocks; ++i) blocks.push_back(eng::pool::take(eng::pool::kLargest));
   });
   for (void* b : blocks) eng::pool::give(b, eng::pool::kLargest);
   if (eng::pool::pooling()) {
-    EXPECT_GE(taken, kRegions - 1);
-    EXPECT_LE(taken, 2 * kRegions) << "a region holds many blocks";
+    EXPECT_GE(taken, 1);
+    EXPECT_LE(taken, kBlocks / 32) << "a chunk holds many blocks";
   } else {
-    EXPECT_EQ(taken, kRegions * kPerRegion);
+    EXPECT_EQ(taken, kBlocks);
   }
 }
 

@@ -25,7 +25,7 @@ constexpr float kSheetBarInX = 0;
 // aside, as cloth does, rather than turning like a board.
 constexpr float kCurtainGathered = 0.6f;
 constexpr float kCurtainSeconds = 0.3f;
-constexpr const char* kCouchArrow = "Arrow20";  // at the couch choices until enough are made
+constexpr std::string_view kCouchArrow = "Arrow20";  // at the couch choices until enough are made
 
 struct Curtain {
   int num;
@@ -39,16 +39,50 @@ constexpr Curtain kCurtains[] = {
 };
 
 const RoomValues kBedroom{
-    .toys = {.name = "ToysBasket", .itemPrefix = "CarpetItem", .in = {3.95f, -2.75f, 0}, .out = {10, -2.75f, 0},
-             .outEase = Ease::InOutElastic},
-    .trash = {.name = "TrashBasket", .itemPrefix = "Trash", .in = {-3.85f, -2.42f, 0}, .out = {-10, -2.42f, 0},
-              .outEase = Ease::InOutElastic},
+    .toys = {.in = {3.95f, -2.75f, 0}, .out = {10, -2.75f, 0}, .outEase = Ease::InOutElastic},
+    .trash = {.in = {-3.85f, -2.42f, 0}, .out = {-10, -2.42f, 0}, .outEase = Ease::InOutElastic},
     .panelInX = 1,
     .panelOutX = -6,
-    .toolCallDelay = 1,
     .toolX = 0,
     .toolEase = {Ease::InOutElastic, Ease::InOutElastic, Ease::InOutElastic, Ease::InOutElastic},
     .exit = scene1::kToolExit,
+};
+
+constexpr double kToolCallDelay = 1;  // from a tool button's tap to its tool setting off
+
+// The bedroom, step by step.
+constexpr LevelStep kSteps[] = {
+    {.op = "ToysBasketIn", .by = atStart(1), .comesIn = {named("ToysBasket")}, .rules = "ToysBasketCollider",
+     .works = {someOf("CarpetItem", 1, RoomLevel::kLastItem), tagged("BedRoomToys")},
+     .done = collected(scene1::kItemsPerBasket), .then = "ToysBasketOut", .after = 1,
+     .uses = {inField("ToysBasketCollider")}},
+    // The basket leaves with every toy, collected or not.
+    {.op = "ToysBasketOut", .then = "TrashBasketIn", .after = 1,
+     .uses = {named("ToysBasket"), someOf("CarpetItem", 1, RoomLevel::kLastItem)}},
+    {.op = "TrashBasketIn", .comesIn = {named("TrashBasket")}, .rules = "TrashBasketCollider",
+     .works = {someOf("Trash", 1, RoomLevel::kLastItem), tagged("BedRoomTrash")},
+     .done = collected(scene1::kItemsPerBasket), .then = "TrashBasketOut", .after = 1,
+     .uses = {inField("TrashBasketCollider")}},
+    {.op = "TrashBasketOut", .then = "ButtonsIn", .after = 1,
+     .uses = {named("TrashBasket"), someOf("Trash", 1, RoomLevel::kLastItem)}},
+    // One tool button at a time; after the fourth tool the panel goes.
+    {.op = "ButtonsIn", .comesIn = {named("LeftSideButton"), listed("Buttons", 4)},
+     .done = tapped("CleanButton", 1, 4), .then = "ArrangementButtonTrue", .after = 1},
+    roomToolStep("ClothIn", tap("CleanButton", 1, kToolCallDelay), kRoomSteps[0]),
+    roomToolStep("WebBroomIn", tap("CleanButton", 2, kToolCallDelay), kRoomSteps[1]),
+    roomToolStep("WaterCleanerIn", tap("CleanButton", 3, kToolCallDelay), kRoomSteps[2]),
+    roomToolStep("VaccumeCleanerIn", tap("CleanButton", 4, kToolCallDelay), kRoomSteps[3]),
+    // The two curtains, opened in either order.
+    {.op = "ArrangementButtonTrue", .comesIn = {named("ArrangementButton1"), named("ArrangementButton2"),
+                                                named("Arrow18"), named("Arrow19")},
+     .done = choices("ArrangementButton", 2), .then = "BarIn", .after = 1},
+    // Two couch choices or more, then its tick (couchBtn) closes the bar.
+    {.op = "BarIn", .comesIn = {named("CouchBar"), named(kCouchArrow)}, .works = {named("Couch11"), named("Couch12")},
+     .done = choices("CouchButton", scene1::kCouchChoicesToClose), .uses = {inField("couchBtn")}},
+    // The third bed-sheet choice ends the level.
+    {.op = "couchBtnClick", .comesIn = {named("BedSheetBar")}, .works = {named("BedSheet")},
+     .done = choices("BedSheetButton", scene1::kSheetChoicesToEnd), .then = "NextCome",
+     .uses = {named("CouchBar"), inField("couchBtn")}},
 };
 
 }  // namespace
@@ -66,16 +100,13 @@ void scene1::describe(eng::TypeBuilder<scene1>& t) {
       .op("CouchButton", &scene1::CouchButton)
       .op("couchBtnClick", &scene1::couchBtnClick)
       .op("BedSheetButton", &scene1::BedSheetButton)
-      .needs({"ArrangementButton1", "ArrangementButton2", "Arrow18", "Arrow19", kCouchArrow, "CouchBar", "BedSheetBar", "Couch11",
-              "Couch12", "BedSheet"})
       .needsShared({"FairyDust"});
+  describeSteps(t, kSteps);
 }
 
 LevelFrameValues scene1::frameValues() const {
   return {.escapeBuildIndex = 0,
           .setsScreen = true,
-          .firstOperation = "ToysBasketIn",
-          .firstDelay = 1.0,
           .completionEffect = "FairyDust",
           .goesOnAfterEscape = true,
           .doneKey = keys::Level1Done};
@@ -83,9 +114,9 @@ LevelFrameValues scene1::frameValues() const {
 
 const RoomValues& scene1::room() const { return kBedroom; }
 
-void scene1::giveToolDrag(eng::Object& tool) { tool.add<s1_Drag1>(); }
+std::span<const LevelStep> scene1::steps() const { return kSteps; }
 
-void scene1::roomDone() { invoke(&scene1::ArrangementButtonTrue, 1); }
+void scene1::giveToolDrag(eng::Object& tool) { tool.add<s1_Drag1>(); }
 
 void scene1::resetSteps() {
   RoomLevel::resetSteps();
@@ -98,7 +129,7 @@ void scene1::pollSteps() {
   RoomLevel::pollSteps();
   if (bar && BedSheetNum >= kSheetChoicesToEnd) {
     bar = false;
-    NextCome();
+    stepDone("couchBtnClick");
   }
 }
 
@@ -127,7 +158,7 @@ void scene1::ArrangementButton(int num) {
     tweens().scaleX(button->id(), kCurtainGathered, kCurtainSeconds).via(Ease::OutSine);
   }
   ArrNum += 1;
-  if (ArrNum == 2) invoke(&scene1::BarIn, 1);
+  if (ArrNum == 2) stepDone("ArrangementButtonTrue");
 }
 
 // The couch bar asks for two choices before its tick shows; its arrow

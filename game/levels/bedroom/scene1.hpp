@@ -36,9 +36,9 @@ class scene1 : public RoomLevel {
 
  protected:
   LevelFrameValues frameValues() const override;
+  std::span<const LevelStep> steps() const override;
   const RoomValues& room() const override;
   void giveToolDrag(eng::Object& tool) override;
-  void roomDone() override;
   void resetSteps() override;
   void pollSteps() override;
   void onNext() override;

@@ -132,10 +132,47 @@ void collectIntoBasket(eng::Component& rules, eng::Object& basket, eng::Object& 
   if (counter != rule.count) return;
   counter = 0;
   if (rule.outDelay > 0)
-    rules.invoke(rule.outOperation, rule.outDelay);
+    level.invoke(rule.outOperation, rule.outDelay);
   else
-    world.call(rules, rule.outOperation);
+    world.call(level, rule.outOperation);
   level.SoundParticles1();
+}
+
+std::vector<ContactPair> withSteps(std::span<const ContactPair> pairs, std::span<const LevelStep> steps) {
+  std::vector<ContactPair> out(pairs.begin(), pairs.end());
+  for (ContactPair& p : out)
+    for (const LevelStep& s : steps) {
+      if (s.rules != p.own) continue;
+      if (p.form == ContactPair::Form::Count) {
+        p.count = s.done.count;
+        p.next = s.then;
+      }
+      if (p.form == ContactPair::Form::Basket) {
+        p.basket.count = s.done.count;
+        p.basket.outOperation = s.then;
+        p.basket.outDelay = s.after;
+      }
+      break;
+    }
+  return out;
+}
+
+std::vector<eng::SceneNeed> pairNeeds(std::span<const ContactPair> pairs, std::span<const LevelStep> steps) {
+  using Need = eng::SceneNeed;
+  std::vector<Need> out;
+  for (const ContactPair& p : withSteps(pairs, steps)) {
+    std::string in = "contact of \"" + std::string(p.own) + "\"";
+    for (const LevelStep& s : steps)
+      if (s.rules == p.own) in = stepLabel(s);
+    out.push_back({.kind = Need::Kind::Object, .text = std::string(p.own), .usedIn = in});
+    if (!p.otherTag.empty()) out.push_back({.kind = Need::Kind::Tag, .text = std::string(p.otherTag), .usedIn = in});
+    if (!p.otherName.empty())
+      out.push_back({.kind = Need::Kind::Object, .text = std::string(p.otherName), .usedIn = in});
+    if (p.form == ContactPair::Form::Basket && p.basket.count > 0)
+      out.push_back({.kind = Need::Kind::TagCount, .text = std::string(p.basket.itemTag), .count = p.basket.count,
+                     .usedIn = in});
+  }
+  return out;
 }
 
 LevelController* levelNamed(eng::World& world, std::string_view name, std::string_view caller) {

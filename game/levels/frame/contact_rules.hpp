@@ -7,12 +7,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/box_collider.hpp"
 #include "game/common/scene_objects.hpp"
 #include "game/interaction/drag.hpp"
+#include "game/levels/frame/level_steps.hpp"
 
 namespace game {
 
@@ -86,6 +88,21 @@ struct ContactPair {
   bool scrubs = false;         // BuildUp: with the scrubbing sound, and the layer's collider off when done
   bool rubbed = false;         // a layer too large to rub out of: a rub inside it counts (ContactRules)
 };
+
+// A level's contact table as its rules use it: each pair that ends a step
+// (a counted one, a basket) takes from the level's steps how many the step
+// counts and the operation that follows, so the table says only what a
+// touch does.
+std::vector<ContactPair> withSteps(std::span<const ContactPair> pairs, std::span<const LevelStep> steps);
+
+// What a level's contact table looks up in its scene: each rules object,
+// the tags and names its pairs touch, and the exact number of items a
+// basket takes (its step's), each for the step its rules object works in.
+std::vector<eng::SceneNeed> pairNeeds(std::span<const ContactPair> pairs, std::span<const LevelStep> steps);
+template <class T>
+void describePairs(eng::TypeBuilder<T>& t, std::span<const ContactPair> pairs, std::span<const LevelStep> steps) {
+  for (eng::SceneNeed& need : pairNeeds(pairs, steps)) t.need(std::move(need));
+}
 
 //
 // A rub inside a layer that covers a whole stove, basin, plate or car never

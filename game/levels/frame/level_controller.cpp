@@ -25,6 +25,8 @@ void LevelController::start() {
   GameManager::Instance().Counter = 0;
   resetSteps();
   if (v.firstOperation) invoke(v.firstOperation, v.firstDelay);
+  for (const LevelStep& s : steps())
+    if (s.by.atStart) invoke(s.op, s.by.after);
   applyStoredAudio(world());
   if (AdCalls* ads = AdCalls::instance.get()) ads->ShowInterstitial();
   // Back and Home open the selection screen at once, with no loading screen between.
@@ -95,6 +97,49 @@ eng::Object* LevelController::fieldObject(const eng::Ref<eng::Object>& field, st
   world().log().error(type().name + "." + std::string(caller) + ": the field " + std::string(fieldName) +
                       " is not set");
   return nullptr;
+}
+
+eng::Object* LevelController::fieldObject(std::string_view fieldName, std::string_view caller) {
+  const eng::Field* field = type().field(fieldName);
+  if (field && field->kind == eng::FieldKind::ObjectRef)
+    return fieldObject(*static_cast<eng::Ref<eng::Object>*>(field->address(*this)), fieldName, caller);
+  world().log().error(type().name + "." + std::string(caller) + ": no object field " + std::string(fieldName));
+  return nullptr;
+}
+
+// --- the steps ---
+
+const LevelStep* LevelController::step(std::string_view op, int num) {
+  for (const LevelStep& s : steps())
+    if (s.op == op && s.num == num) return &s;
+  world().log().error(type().name + ": no step " + stepLabel({.op = op, .num = num}) + " in its table");
+  return nullptr;
+}
+
+const LevelStep* LevelController::stepWorkedBy(std::string_view rules) const {
+  for (const LevelStep& s : steps())
+    if (s.rules == rules) return &s;
+  return nullptr;
+}
+
+void LevelController::goOn(const LevelStep& s) {
+  if (s.then.empty()) return;
+  if (s.after > 0)
+    invoke(s.then, s.after);
+  else
+    world().call(*this, s.then);
+}
+
+void LevelController::stepDone(std::string_view op, int num) {
+  if (const LevelStep* s = step(op, num)) goOn(*s);
+}
+
+void LevelController::beginTapped(std::string_view tap, int num) {
+  for (const LevelStep& s : steps())
+    if (s.by.tap == tap && s.by.num == num) {
+      invoke(s.op, s.by.after);
+      return;
+    }
 }
 
 void LevelController::pointToolArrowAt(eng::Object& tool) {

@@ -3,19 +3,21 @@
 // duties (orientation, the back key, the room-step polling of the first two
 // levels), completion, Next, Home, Back, the sound toggle and the feedback
 // effects. A level adds its own steps and tells the frame its few values.
+#include <span>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "game/levels/frame/level_steps.hpp"
 
 namespace game {
 
 struct LevelFrameValues {
   int escapeBuildIndex = 0;
   bool setsScreen = false;           // full screen off and camera aspect 1.5 at start
-  const char* firstOperation = nullptr;  // scheduled at start, if any
+  const char* firstOperation = nullptr;  // scheduled at start, for a level without steps (its table's own say so)
   double firstDelay = 0;
   const char* completionEffect = "FairyDust";
   bool goesOnAfterEscape = false;    // the frame's polling still runs in that frame
@@ -39,6 +41,22 @@ class LevelController : public eng::Component {
 
   // An object the code names by a field the scene sets, or null after logging.
   eng::Object* fieldObject(const eng::Ref<eng::Object>& field, std::string_view fieldName, std::string_view caller);
+  // The same, the field found by its name in the type's table of fields.
+  eng::Object* fieldObject(std::string_view fieldName, std::string_view caller);
+
+  // The level's steps, in the order they play.
+  virtual std::span<const LevelStep> steps() const { return {}; }
+  // The step that `op` begins (for an operation that takes a button's
+  // number, the one for `num`), or null after logging.
+  const LevelStep* step(std::string_view op, int num = 0);
+  // The step whose work the rules object `rules` does, or null.
+  const LevelStep* stepWorkedBy(std::string_view rules) const;
+  // A step is over: the operation its row names next runs, at once or after its wait.
+  void goOn(const LevelStep& step);
+  void stepDone(std::string_view op, int num = 0);
+  // A button bound to `tap` passing `num` was tapped: the step it begins
+  // follows after its wait. A number no step has begins nothing.
+  void beginTapped(std::string_view tap, int num);
 
   static constexpr int kHomeBuildIndex = 3;
   static constexpr int kLoadingBuildIndex = 2;

@@ -9,8 +9,22 @@
 namespace game {
 
 namespace {
+
 constexpr float kCameraPanSeconds = 2, kCameraPanDelay = 0.75f;
-constexpr double kAfterBasket = 1;  // from a basket gone to what follows it
+
+// A basket step's basket and items: the first object it names, and the
+// first family of which the room holds some.
+std::string_view basketOf(const LevelStep& step) {
+  const StepName* basket = firstOf(step, StepName::Kind::Object);
+  return basket ? basket->text : std::string_view{};
+}
+
+template <class F>
+void forEachItem(const eng::Component& caller, const LevelStep& step, F&& f) {
+  if (const StepName* items = firstOf(step, StepName::Kind::SomeOf))
+    forEachPresent(caller, items->text, items->first, items->last, std::forward<F>(f));
+}
+
 }  // namespace
 
 void RoomLevel::resetSteps() {
@@ -28,14 +42,17 @@ void RoomLevel::panCamera(float x, std::function<void()> then) {
 
 // --- toys and rubbish ---
 
-// The values live as long as the level type, so completions may keep `basket`.
-void RoomLevel::basketIn(const RoomBasket& basket, const eng::Ref<eng::Object>& collider) {
-  auto bringIn = [this, &basket, collider] {
-    eng::Object* b = need(basket.name, "basket in");
+// The values and the steps live as long as the level type, so completions
+// may keep `basket` and `step`.
+void RoomLevel::basketIn(std::string_view op, const RoomBasket& basket, const eng::Ref<eng::Object>& collider) {
+  const LevelStep* step = this->step(op);
+  if (!step) return;
+  auto bringIn = [this, step, &basket, collider] {
+    eng::Object* b = need(basketOf(*step), "basket in");
     if (!b) return;
-    tweens().move(b->id(), basket.in, 1).onComplete([this, &basket, collider] {
+    tweens().move(b->id(), basket.in, 1).onComplete([this, step, collider] {
       if (eng::Object* c = collider.get()) c->setActive(true);
-      forEachPresent(*this, basket.itemPrefix, 1, kLastItem, [](eng::Object& item, int) { handOver<Drag>(item); });
+      forEachItem(*this, *step, [](eng::Object& item, int) { handOver<Drag>(item); });
     });
   };
   if (basket.panBefore)
@@ -48,40 +65,45 @@ void RoomLevel::basketIn(const RoomBasket& basket, const eng::Ref<eng::Object>& 
 // basket sets off, a second after the call: by then the last item has
 // finished its drop, which is aimed in its own parent's space and would
 // throw it out of a basket it already rode in.
-eng::Sequence RoomLevel::sendBasketAway(const RoomBasket& basket, eng::Ref<eng::Object> collider,
-                                        void (RoomLevel::*next)()) {
+eng::Sequence RoomLevel::sendBasketAway(const LevelStep& step, const RoomBasket& basket,
+                                        eng::Ref<eng::Object> collider) {
   co_await eng::waitSeconds(1);
-  eng::Object* b = need(basket.name, "basket out");
+  eng::Object* b = need(basketOf(step), "basket out");
   if (!b) co_return;
-  forEachPresent(*this, basket.itemPrefix, 1, kLastItem, [b](eng::Object& item, int) { item.setParent(b); });
-  tweens().move(b->id(), basket.out, 1).via(basket.outEase).onComplete([this, &basket, collider, next] {
+  forEachItem(*this, step, [b](eng::Object& item, int) { item.setParent(b); });
+  tweens().move(b->id(), basket.out, 1).via(basket.outEase).onComplete([this, s = &step, &basket, collider] {
     if (eng::Object* c = collider.get()) c->setActive(false);
-    auto goOn = [this, next] { invoke(next, kAfterBasket); };
+    auto next = [this, s] { goOn(*s); };
     if (basket.panAfter)
-      panCamera(*basket.panAfter, goOn);
+      panCamera(*basket.panAfter, next);
     else
-      goOn();
+      next();
   });
 }
 
-void RoomLevel::ToysBasketIn() { basketIn(room().toys, ToysBasketCollider); }
+void RoomLevel::ToysBasketIn() { basketIn("ToysBasketIn", room().toys, ToysBasketCollider); }
 void RoomLevel::ToysBasketOut() {
-  startSequence(sendBasketAway(room().toys, ToysBasketCollider, &RoomLevel::TrashBasketIn));
+  if (const LevelStep* s = step("ToysBasketOut")) startSequence(sendBasketAway(*s, room().toys, ToysBasketCollider));
 }
-void RoomLevel::TrashBasketIn() { basketIn(room().trash, TrashBasketCollider); }
+void RoomLevel::TrashBasketIn() { basketIn("TrashBasketIn", room().trash, TrashBasketCollider); }
 void RoomLevel::TrashBasketOut() {
-  startSequence(sendBasketAway(room().trash, TrashBasketCollider, &RoomLevel::ButtonsIn));
+  if (const LevelStep* s = step("TrashBasketOut")) startSequence(sendBasketAway(*s, room().trash, TrashBasketCollider));
 }
 
 // --- the four tools ---
 
+// The panel offers the next tool's button; after the fourth tool it goes,
+// and the step that follows it comes.
 void RoomLevel::ButtonsIn() {
-  eng::Object* panel = need("LeftSideButton", "ButtonsIn");
+  const LevelStep* step = this->step("ButtonsIn");
+  if (!step) return;
+  const StepName* panelName = firstOf(*step, StepName::Kind::Object);
+  eng::Object* panel = panelName ? need(panelName->text, "ButtonsIn") : nullptr;
   if (!panel) return;
   if (ButtonNum > 3) {
     ButtonNum = 0;
-    tweens().moveX(panel->id(), room().panelOutX, 1).via(eng::tween::Ease::InOutElastic).onComplete([this] {
-      roomDone();
+    tweens().moveX(panel->id(), room().panelOutX, 1).via(eng::tween::Ease::InOutElastic).onComplete([this, step] {
+      goOn(*step);
     });
     return;
   }
@@ -90,9 +112,7 @@ void RoomLevel::ButtonsIn() {
 
 void RoomLevel::CleanButton(int num) {
   takeButton(Buttons, ButtonNum, "CleanButton");
-  static constexpr void (RoomLevel::*kToolIn[])() = {&RoomLevel::ClothIn, &RoomLevel::WebBroomIn,
-                                                     &RoomLevel::WaterCleanerIn, &RoomLevel::VaccumeCleanerIn};
-  if (num >= 1 && num <= 4) invoke(kToolIn[num - 1], room().toolCallDelay);
+  beginTapped("CleanButton", num);
 }
 
 void RoomLevel::toolIn(int step) {

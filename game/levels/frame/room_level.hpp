@@ -2,8 +2,9 @@
 // The room tidy-up that the bedroom and the kitchen share: the toys into
 // their basket, the rubbish into its basket, then the four room tools offered
 // one button at a time from the "LeftSideButton" panel, each sliding in,
-// cleaning its spots (polled to completion) and leaving. A room level gives
-// its values and says what follows the fourth tool.
+// cleaning its spots (polled to completion) and leaving. A room level's
+// steps name what comes in and what follows each of these; its values say
+// where things go and how they move.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -15,9 +16,9 @@
 
 namespace game {
 
+// A basket's motion. Its step names it (the first thing that comes in) and
+// its items (those of a family the room holds).
 struct RoomBasket {
-  std::string_view name{};        // "ToysBasket"
-  std::string_view itemPrefix{};  // "CarpetItem": those of items 1 to 11 that the room holds
   eng::Vec3 in{}, out{};           // where it stands to take items, where it leaves to
   eng::tween::Ease outEase = eng::tween::Ease::OutQuad;
   std::optional<float> panBefore{};  // the camera's x before the basket comes in
@@ -27,8 +28,7 @@ struct RoomBasket {
 struct RoomValues {
   RoomBasket toys{}, trash{};
   std::string_view camera{};   // the object carrying the camera, when the room pans
-  float panelInX = 0, panelOutX = 0;  // "LeftSideButton"
-  double toolCallDelay = 0;      // from a tool button's tap to its tool setting off
+  float panelInX = 0, panelOutX = 0;  // the tool buttons' panel
   float toolX = 0;               // where a tool stands to be used
   std::array<eng::tween::Ease, 4> toolEase{};  // cloth, web broom, water cleaner, vacuum
   RoomExit exit{};
@@ -58,18 +58,17 @@ class RoomLevel : public LevelController {
  protected:
   virtual const RoomValues& room() const = 0;
   virtual void giveToolDrag(eng::Object& tool) = 0;  // the level's drag kind
-  virtual void roomDone() = 0;                        // after the fourth tool and the panel have gone
 
   void resetSteps() override;
   void pollSteps() override;
 
-
  private:
-  void basketIn(const RoomBasket& basket, const eng::Ref<eng::Object>& collider);
-  eng::Sequence sendBasketAway(const RoomBasket& basket, eng::Ref<eng::Object> collider, void (RoomLevel::*next)());
+  void basketIn(std::string_view op, const RoomBasket& basket, const eng::Ref<eng::Object>& collider);
+  eng::Sequence sendBasketAway(const LevelStep& step, const RoomBasket& basket, eng::Ref<eng::Object> collider);
   void panCamera(float x, std::function<void()> then);
   void toolIn(int tool);
 };
+
 
 // The room's rows for a room level type's describe().
 template <class T>
@@ -92,16 +91,7 @@ void describeRoomLevel(eng::TypeBuilder<T>& t) {
       .op("ClothIn", &T::ClothIn)
       .op("WebBroomIn", &T::WebBroomIn)
       .op("WaterCleanerIn", &T::WaterCleanerIn)
-      .op("VaccumeCleanerIn", &T::VaccumeCleanerIn)
-      .needs({"ToysBasket", "TrashBasket", "LeftSideButton"})
-      .needsShared({"Arrow21", "soapsound", "MachineSound"})
-      .mayUseFamily("CarpetItem", 1, RoomLevel::kLastItem)
-      .mayUseFamily("Trash", 1, RoomLevel::kLastItem)
-      .needsList("Buttons", 4)
-      .needsButtonNumbers("CleanButton", 1, 4);
-  for (const RoomStep& step : kRoomSteps)
-    t.needsVisibleFamily(std::string(step.spotPrefix), step.firstSpot, step.lastSpot);
-  t.needsSharedFamily("Arrow", 1, kRoomSteps.back().lastSpot);
+      .op("VaccumeCleanerIn", &T::VaccumeCleanerIn);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void finishStep(RoomLevel& level, const RoomStep& step, double exitDelay, float 
   eng::World& world = level.world();
   if (step.vacuum) stopSound(level, "MachineSound", "room step done");
   stopSound(level, "soapsound", "room step done");
-  eng::Object* tool = world.need(step.tool, "room step done");
+  eng::Object* tool = level.fieldObject(step.tool, "room step done");
   if (tool) {
     tool->remove<DragBase>();
     switchCollider(*tool, false);
@@ -41,7 +41,10 @@ void finishStep(RoomLevel& level, const RoomStep& step, double exitDelay, float 
   }
   level.SoundParticles1();
   if (!tool) return;
-  level.tweens().moveX(tool->id(), exitX, 1).delay(float(exitDelay)).via(Ease::InBounce).onComplete([&level] { level.ButtonsIn(); });
+  const LevelStep* row = level.stepWorkedBy(step.rules);
+  level.tweens().moveX(tool->id(), exitX, 1).delay(float(exitDelay)).via(Ease::InBounce).onComplete([&level, row] {
+    if (row) level.goOn(*row);
+  });
 }
 
 }  // namespace

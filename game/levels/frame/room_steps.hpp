@@ -7,24 +7,42 @@
 #include <string_view>
 
 #include "game/interaction/drag.hpp"
+#include "game/levels/frame/level_steps.hpp"
 
 namespace game {
 
 class RoomLevel;
 
 struct RoomStep {
-  std::string_view tool;        // "DustCleaner"
+  std::string_view tool;        // "DustCleaner": the controller's field, and its object's name
   std::string_view spotPrefix;  // "BedDust": spots BedDust1 ... BedDust6
   int firstSpot, lastSpot;      // spot n has the spot arrow "Arrow" n
   bool vacuum;                  // the vacuum cleaner also runs "MachineSound"
+  std::string_view rules;       // the tool's child that cleans: "DustCleanerCollider"
+  std::string_view spotTag;     // what its spots are tagged
 };
 
 inline constexpr std::array<RoomStep, 4> kRoomSteps{{
-    {"DustCleaner", "BedDust", 1, 6, false},
-    {"WebCleaner", "web", 7, 9, false},
-    {"WaterCleaner", "water", 10, 13, false},
-    {"VaccumeCleaner", "FloorDust", 14, 17, true},
+    {"DustCleaner", "BedDust", 1, 6, false, "DustCleanerCollider", "BedRoomBedDust"},
+    {"WebCleaner", "web", 7, 9, false, "WebCleanerCollider", "BedRoomWeb"},
+    {"WaterCleaner", "water", 10, 13, false, "WaterCleanerCollider", "BedRoomWater"},
+    {"VaccumeCleaner", "FloorDust", 14, 17, true, "VaccumeCleanerCollider", "BedRoomFloorDust"},
 }};
+
+// A room tool's step in a level's table: begun by `op` (`by` a tap on its
+// button), the tool comes in and cleans its spots, the controller polls them
+// done, and the tool's button panel is offered again (ButtonsIn).
+constexpr LevelStep roomToolStep(std::string_view op, StepBegin by, const RoomStep& room) {
+  return {.op = op,
+          .by = by,
+          .comesIn = {inField(room.tool)},
+          .rules = room.rules,
+          .works = {spots(room.spotPrefix, room.firstSpot, room.lastSpot), tagged(room.spotTag)},
+          .done = polled(),
+          .then = "ButtonsIn",
+          .uses = {everywhere("Arrow21"), everywhere("soapsound"), throughout(family("Arrow", room.firstSpot, room.lastSpot))},
+          .motor = room.vacuum ? "MachineSound" : ""};
+}
 
 // The controller's per-step state: one flag per step, set while it waits to be done.
 struct RoomStepFlags {
@@ -39,8 +57,8 @@ struct RoomExit {
 
 // One frame of polling: every step still flagged whose spots are all at or
 // below 0 finishes (sounds off, tool released, arrows off, spots cleared,
-// feedback, `buttonNum` + 1, the tool exits and then the level's ButtonsIn()
-// runs). Spots are read in order.
+// feedback, `buttonNum` + 1, the tool exits and then what its row in the
+// level's steps says follows). Spots are read in order.
 void pollRoomSteps(RoomLevel& level, RoomStepFlags& flags, int& buttonNum, const RoomExit& exit);
 
 // The reactions of the room tools' drag: on press the tool arrow "Arrow21"

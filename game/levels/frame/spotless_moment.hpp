@@ -1,8 +1,9 @@
 #pragma once
 // The "spotless" moment of a finished level: a band of light sweeps across
 // the room, the room twinkles and a chime rings, while the Next button grows
-// in. It sits on the shared frame's glint band; the sparkles and the chime
-// are its children, found by name.
+// in. It sits on the shared frame's glint band, which sweeps the whole
+// screen, past the play view's sides; the sparkles (which stay over the
+// room as the band goes by) and the chime are found by name.
 #include "engine/core/component.hpp"
 
 namespace game {

@@ -36,54 +36,66 @@ LevelController* GarageRules::level() { return levelNamed(world(), kLevelObject,
 
 Scene3* GarageRules::garage(std::string_view caller) { return levelNamed<Scene3>(world(), kLevelObject, caller); }
 
+namespace {
+
+// Each rules component's rows; the garage's steps say how many each counts
+// and what follows.
+const ContactPair kBasket[] = {
+    {.own = "Basket",
+     .otherTag = "GarageTrash",
+     .form = Form::Basket,
+     .basket = {.itemTag = "GarageTrash",
+                .dropOffsetY = -3,
+                .log = " Basket and GarageTrash Colliding ",
+                .raise = 2,
+                .sortOf = &s3_Drag1::S3DragInstance}},
+};
+
+}  // namespace
+
 std::span<const ContactPair> GarageBasketCollider::pairs() const {
-  static const ContactPair table[] = {
-      {.own = "Basket",
-       .otherTag = "GarageTrash",
-       .form = Form::Basket,
-       .basket = {.itemTag = "GarageTrash",
-                  .dropOffsetY = -3,
-                  .count = Scene3::kTrash,
-                  .outOperation = "BasketOut",
-                  .log = " Basket and GarageTrash Colliding ",
-                  .outDelay = 0,
-                  .raise = 2,
-                  .sortOf = &s3_Drag1::S3DragInstance}},
-  };
+  static const std::vector<ContactPair> table = withSteps(kBasket, Scene3::table());
   return table;
 }
 
 void GarageBasketCollider::describe(eng::TypeBuilder<GarageBasketCollider>& t) {
-  t.op("BasketOut", &GarageBasketCollider::BasketOut)
-      .needs({"scene3", "Arrow"})
-      .needsExactly(Scene3::kTrash, "GarageTrash");
+  t.op("BasketOut", &GarageBasketCollider::BasketOut).needs({"scene3"});
+  describePairs(t, kBasket, Scene3::table());
 }
 
 void GarageBasketCollider::BasketOut() {
   if (Scene3* g = garage("GarageBasketCollider.BasketOut")) g->BasketOut();
 }
 
-// A garage tool's spots fade a tenth a touch; the second one done ends its step.
-constexpr ContactPair spotsOf(std::string_view tool, std::string_view spotTag, std::string_view next) {
-  return {.own = tool, .otherTag = spotTag, .form = Form::Count, .step = kSpotStep, .count = Scene3::kSpots, .next = next};
+namespace {
+
+// A garage tool's spots fade a tenth a touch, and are counted done.
+constexpr ContactPair spotsOf(std::string_view tool, std::string_view spotTag) {
+  return {.own = tool, .otherTag = spotTag, .form = Form::Count, .step = kSpotStep};
 }
+const ContactPair kDust[] = {spotsOf("DustRemoveCollider", "GarageDust")};
+const ContactPair kWater[] = {spotsOf("WaterRemoveCollider", "GarageWater")};
+
+}  // namespace
 
 std::span<const ContactPair> GarageDustRemover::pairs() const {
-  static const ContactPair table[] = {spotsOf("DustRemoveCollider", "GarageDust", "DustRemoverOut")};
+  static const std::vector<ContactPair> table = withSteps(kDust, Scene3::table());
   return table;
 }
 
 void GarageDustRemover::describe(eng::TypeBuilder<GarageDustRemover>& t) {
-  t.needs({"scene3", "soapsound"}).needsExactly(Scene3::kSpots, "GarageDust");
+  t.needs({"scene3"});
+  describePairs(t, kDust, Scene3::table());
 }
 
 std::span<const ContactPair> GarageWaterRemover::pairs() const {
-  static const ContactPair table[] = {spotsOf("WaterRemoveCollider", "GarageWater", "WaterRemoverOut")};
+  static const std::vector<ContactPair> table = withSteps(kWater, Scene3::table());
   return table;
 }
 
 void GarageWaterRemover::describe(eng::TypeBuilder<GarageWaterRemover>& t) {
-  t.needs({"scene3", "soapsound"}).needsExactly(Scene3::kSpots, "GarageWater");
+  t.needs({"scene3"});
+  describePairs(t, kWater, Scene3::table());
 }
 
 // --- the car wash ---
@@ -114,11 +126,11 @@ void CarWashRules::finishTool(eng::Object& other) {
 
 void CarWashRules::afterTool(Scene3& level) {
   level.SideBtnCounter += 1;
-  level.SideButtonsTrue();
+  goOn(level);
 }
 
-void GarageLiquidCollider::describe(eng::TypeBuilder<GarageLiquidCollider>& t) {
-  t.needs({"LiquidSpot", "Arrow"});
+void CarWashRules::goOn(Scene3& level) {
+  if (const LevelStep* s = level.stepWorkedBy(object().name())) level.goOn(*s);
 }
 
 void GarageLiquidCollider::onContact(eng::BoxCollider& otherCollider) {
@@ -149,37 +161,43 @@ void GarageLiquidCollider::onContact(eng::BoxCollider& otherCollider) {
   });
 }
 
-std::span<const ContactPair> GarageSpongCollider::pairs() const {
-  static const ContactPair table[] = {
-      {.own = "GarageSpongeCollider",
-       .otherName = "Bubbles",
-       .form = Form::BuildUp,
-       .step = kFoamStep,
-       .log = " Garage Sponge Collider and Bubbles Colliding ",
-       .scrubs = true,
-       .rubbed = true},
-  };
-  return table;
-}
+namespace {
+
+const ContactPair kSponge[] = {
+    {.own = "GarageSpongeCollider",
+     .otherName = "Bubbles",
+     .form = Form::BuildUp,
+     .step = kFoamStep,
+     .log = " Garage Sponge Collider and Bubbles Colliding ",
+     .scrubs = true,
+     .rubbed = true},
+};
+
+}  // namespace
+
+std::span<const ContactPair> GarageSpongCollider::pairs() const { return kSponge; }
 
 void GarageSpongCollider::describe(eng::TypeBuilder<GarageSpongCollider>& t) {
-  t.needs({"Bubbles", "soapsound", "Arrow"});
+  describePairs(t, kSponge, Scene3::table());
 }
 
-std::span<const ContactPair> GarageShowerCollider::pairs() const {
-  static const ContactPair table[] = {
-      {.own = "GarageShowerCollider",
-       .otherName = "Bubbles",
-       .form = Form::Fade,
-       .step = kFoamStep,
-       .log = " Garage Shower Collider and Bubbles Colliding ",
-       .rubbed = true},
-  };
-  return table;
-}
+namespace {
+
+const ContactPair kShower[] = {
+    {.own = "GarageShowerCollider",
+     .otherName = "Bubbles",
+     .form = Form::Fade,
+     .step = kFoamStep,
+     .log = " Garage Shower Collider and Bubbles Colliding ",
+     .rubbed = true},
+};
+
+}  // namespace
+
+std::span<const ContactPair> GarageShowerCollider::pairs() const { return kShower; }
 
 void GarageShowerCollider::describe(eng::TypeBuilder<GarageShowerCollider>& t) {
-  t.needs({"Bubbles", "LiquidSpot", "soapsound", "showersound", "ShowerParticle1", "Arrow"});
+  describePairs(t, kShower, Scene3::table());
 }
 
 void GarageShowerCollider::onCleaned(const ContactPair&, eng::Object&) {
@@ -194,19 +212,22 @@ void GarageShowerCollider::onSpotDone(const ContactPair&, eng::Object& foam) {
   finishTool(foam);
 }
 
-std::span<const ContactPair> GarageTowelCollider::pairs() const {
-  static const ContactPair table[] = {
-      {.own = "GarageTowelCollider",
-       .otherTag = "GarageDrops",
-       .form = Form::Fade,
-       .step = kDryStep,
-       .log = " Garage Towel Collider and Drops Colliding "},
-  };
-  return table;
-}
+namespace {
+
+const ContactPair kTowel[] = {
+    {.own = "GarageTowelCollider",
+     .otherTag = "GarageDrops",
+     .form = Form::Fade,
+     .step = kDryStep,
+     .log = " Garage Towel Collider and Drops Colliding "},
+};
+
+}  // namespace
+
+std::span<const ContactPair> GarageTowelCollider::pairs() const { return kTowel; }
 
 void GarageTowelCollider::describe(eng::TypeBuilder<GarageTowelCollider>& t) {
-  t.needs({"soapsound", "Arrow"}).needsTag("GarageDrops");
+  describePairs(t, kTowel, Scene3::table());
 }
 
 void GarageTowelCollider::onCleaned(const ContactPair&, eng::Object&) {
@@ -224,17 +245,15 @@ constexpr ContactPair paintOn(std::string_view layer) {
           .scrubs = true,
           .rubbed = true};
 }
+const ContactPair kSpray[] = {paintOn("Car1"), paintOn("Car2"), paintOn("Car3"),
+                              paintOn("Car4"), paintOn("Car5"), paintOn("Car6")};
 
 }  // namespace
 
-std::span<const ContactPair> GarageSprayCollider::pairs() const {
-  static const ContactPair table[] = {paintOn("Car1"), paintOn("Car2"), paintOn("Car3"),
-                                      paintOn("Car4"), paintOn("Car5"), paintOn("Car6")};
-  return table;
-}
+std::span<const ContactPair> GarageSprayCollider::pairs() const { return kSpray; }
 
 void GarageSprayCollider::describe(eng::TypeBuilder<GarageSprayCollider>& t) {
-  t.needs({"soapsound", "showersound", "Arrow"}).needsFamily("Car", 1, Scene3::kColours);
+  describePairs(t, kSpray, Scene3::table());
 }
 
 // Only the layer of the chosen colour takes paint.
@@ -251,7 +270,7 @@ void GarageSprayCollider::onLayerDone(const ContactPair&, eng::Object& layer) {
 
 void GarageSprayCollider::afterTool(Scene3& level) {
   level.SideBtnCounter = 0;
-  level.NextCome();
+  goOn(level);
 }
 
 }  // namespace game

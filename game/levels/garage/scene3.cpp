@@ -21,10 +21,58 @@ namespace {
 
 constexpr eng::Vec3 kColourBarIn{0.75f, -2.78f, 0}, kColourBarOut{0.75f, -10.78f, 0};
 constexpr double kBasketWait = 1.5;
-constexpr double kSideButtonsAfterNext = 0.5;
+constexpr double kSideButtonsAfterNext = 0.5;  // from Next gone to the first side button
 constexpr int kShowerStep = 2, kColourStep = 4;
 
+// The garage, step by step: the garage half, then Next hands over to the
+// car half, whose side buttons call in one tool each.
+constexpr LevelStep kSteps[] = {
+    // The garage half.
+    {.op = "Trash", .by = readyAtLoad(), .rules = "Basket",
+     .works = {family("Trash", 1, Scene3::kTrash), tagged("GarageTrash")}, .done = collected(Scene3::kTrash),
+     .then = "BasketOut", .uses = {everywhere("Arrow")}},
+    // The basket goes down, and the dust remover comes in.
+    {.op = "BasketOut", .comesIn = {inField("DustRemover")}, .rules = "DustRemoveCollider",
+     .works = {spots("Dust", 1, Scene3::kSpots), tagged("GarageDust", Scene3::kSpots)},
+     .done = counted(Scene3::kSpots), .then = "DustRemoverOut",
+     .uses = {named("Basket"), everywhere("Arrow21"), everywhere("soapsound")}},
+    {.op = "DustRemoverOut", .comesIn = {inField("WaterRemover")}, .rules = "WaterRemoveCollider",
+     .works = {spots("WaterMark", 1, Scene3::kSpots), tagged("GarageWater", Scene3::kSpots)},
+     .done = counted(Scene3::kSpots), .then = "WaterRemoverOut", .uses = {inField("DustRemover")}},
+    // The two tyres go back on the car; the second brings Next.
+    {.op = "WaterRemoverOut", .works = {named("Tyre1"), named("Tyre2"), placesOf("Tyre", 1, 2)}, .done = placed(2),
+     .then = "NextCome", .uses = {inField("WaterRemover")}},
+    // Next's first press hands over to the car half.
+    {.op = "NextButton", .comesIn = {inField("CarCleaningPart")}, .then = "SideButtonsTrue",
+     .after = kSideButtonsAfterNext, .uses = {switchedOff("GarageCleaningPart"), inField("NextBtn")}},
+
+    // The car half: the side button of each tool in turn (SideBtnCounter).
+    {.op = "SideButtonsTrue", .comesIn = {listed("SideButtonArray", Scene3::kSideButtons)},
+     .done = tapped("SideButtons", 1, Scene3::kSideButtons),
+     .uses = {inField("liquidShampoo"), listed("DropsArray", Scene3::kDrops), everywhere("ClickSound")}},
+    // The shampoo is poured on its spot at the first touch.
+    {.op = "SideButtons", .num = 1, .comesIn = {inField("Liquid")}, .rules = "GarageLiquidCollider",
+     .works = {named("LiquidSpot")}, .done = poured(1), .then = "SideButtonsTrue", .uses = {everywhere("Arrow21")}},
+    {.op = "SideButtons", .num = 2, .comesIn = {inField("Sponge")}, .rules = "GarageSpongeCollider",
+     .works = {named("Bubbles")}, .done = layerDone(), .then = "SideButtonsTrue", .uses = {everywhere("soapsound")}},
+    // The shower rinses the foam off: the shampoo fades with it and the car gets wet.
+    {.op = "SideButtons", .num = 3, .comesIn = {inField("Shower")}, .rules = "GarageShowerCollider",
+     .works = {named("Bubbles"), named("LiquidSpot"), listed("DropsArray", Scene3::kDrops)}, .done = layerDone(),
+     .then = "SideButtonsTrue", .uses = {everywhere("showersound"), named("ShowerParticle1")}},
+    {.op = "SideButtons", .num = 4, .comesIn = {inField("Cloth")}, .rules = "GarageTowelCollider",
+     .works = {tagged("GarageDrops"), listed("DropsArray", Scene3::kDrops)}, .done = layerDone(),
+     .then = "SideButtonsTrue"},
+    // The colour bar: the colour chosen brings the spray, which paints the car.
+    {.op = "SideButtons", .num = 5, .comesIn = {inField("ColorSelectionBar")},
+     .works = {family("Color", 1, Scene3::kColours)}, .done = tapped("ColorSelection", 1, Scene3::kColours)},
+    {.op = "ColorSelection", .comesIn = {inField("Spray"), holding("Spray", Scene3::kColours + 1)},
+     .rules = "GarageSprayCollider", .works = {family("Car", 1, Scene3::kColours), listed("CarArray", Scene3::kColours)},
+     .done = layerDone(), .then = "NextCome", .uses = {everywhere("showersound")}},
+};
+
 }  // namespace
+
+std::span<const LevelStep> Scene3::table() { return kSteps; }
 
 void Scene3::describe(eng::TypeBuilder<Scene3>& t) {
   describeLevel(t);
@@ -50,22 +98,13 @@ void Scene3::describe(eng::TypeBuilder<Scene3>& t) {
       .op("SideButtonsTrue", &Scene3::SideButtonsTrue)
       .op("SideButtons", &Scene3::SideButtons)
       .op("ColorSelection", &Scene3::ColorSelection)
-      .switchesOff("GarageCleaningPart")
-      .needsList("SideButtonArray", kSideButtons)
-      .needsButtonNumbers("SideButtons", 1, kSideButtons)
-      .needsList("CarArray", kColours)
-      .needsList("DropsArray", kDrops)
-      .needsChildren("Spray", kColours + 1)  // a label for each colour, and its rules object
-      .needsFamily("Car", 1, kColours)
-      .needsFamily("Color", 1, kColours)
-      .needsButtonNumbers("ColorSelection", 1, kColours)
-      .needsShared({"Arrow", "ClickSound", "EndSound", "soapsound", "showersound", "FairyDust"})
-      .needs({"Basket", "Tyre1", "Tyre2", "Tyre1a", "Tyre2a", "Bubbles", "LiquidSpot"})
-      .needsVisibleFamily("Dust", 1, kSpots)
-      .needsVisibleFamily("WaterMark", 1, kSpots);
+      .needsShared({"FairyDust"});
+  describeSteps(t, kSteps);
 }
 
 LevelFrameValues Scene3::frameValues() const { return {.escapeBuildIndex = 0, .doneKey = keys::Level3Done}; }
+
+std::span<const LevelStep> Scene3::steps() const { return kSteps; }
 
 void Scene3::rememberInstance() { instance = this; }
 
@@ -144,9 +183,7 @@ void Scene3::onNext() {
     wobble->hold(true);  // a button that is off does not ask to be pressed
   }
   next->setLocalRotation(0);
-  tweens().scale(next->id(), {0, 0, 0}, 1).delay(0.5f).onComplete([this] {
-    invoke(&Scene3::SideButtonsTrue, kSideButtonsAfterNext);
-  });
+  tweens().scale(next->id(), {0, 0, 0}, 1).delay(0.5f).onComplete([this] { stepDone("NextButton"); });
 }
 
 // --- the car wash ---
@@ -172,24 +209,24 @@ void Scene3::carToolIn(eng::Object& tool, Arrived arrived) {
   });
 }
 
+// What the side button passing `num` calls in is its step's: a tool, or
+// the colour bar. Any other number calls nothing.
 void Scene3::SideButtons(int num) {
   takeButton(SideButtonArray, SideBtnCounter, "SideButtons");
-  eng::Ref<eng::Object>* tools[] = {&Liquid, &Sponge, &Shower, &Cloth};
-  static constexpr std::string_view kToolFields[] = {"Liquid", "Sponge", "Shower", "Cloth"};
-  if (num >= 1 && num <= 4) {
-    eng::Object* tool = fieldObject(*tools[num - 1], kToolFields[num - 1], "SideButtons");
-    if (!tool) return;
-    bool shower = num == 3;
-    carToolIn(*tool, [this, shower] {
-      if (shower)
-        if (eng::Object* bubbles = need("Bubbles", "SideButtons")) switchCollider(*bubbles, true);
-    });
+  if (num < 1 || num > kSideButtons) return;
+  const LevelStep* s = step("SideButtons", num);
+  const StepName* what = s ? firstOf(*s, StepName::Kind::Field) : nullptr;
+  eng::Object* comes = what ? fieldObject(what->text, "SideButtons") : nullptr;
+  if (!comes) return;
+  if (num == kSideButtons) {
+    tweens().move(comes->id(), kColourBarIn, 1).via(Ease::InOutElastic).onComplete([this] { switchColourButtons(true); });
     return;
   }
-  if (num != kSideButtons) return;
-  eng::Object* bar = fieldObject(ColorSelectionBar, "ColorSelectionBar", "SideButtons");
-  if (!bar) return;
-  tweens().move(bar->id(), kColourBarIn, 1).via(Ease::InOutElastic).onComplete([this] { switchColourButtons(true); });
+  bool shower = num == kShowerStep + 1;
+  carToolIn(*comes, [this, shower] {
+    if (shower)
+      if (eng::Object* bubbles = need("Bubbles", "SideButtons")) switchCollider(*bubbles, true);
+  });
 }
 
 void Scene3::switchColourButtons(bool on) {

@@ -44,10 +44,13 @@ class Scene3 : public LevelController {
   static constexpr float kGoneY = -10;                   // where garage things leave to
   static constexpr float kCarToolGoneX = 15;
 
+  // The garage's steps, in the order they play.
+  static std::span<const LevelStep> table();
   static void describe(eng::TypeBuilder<Scene3>& t);
 
  protected:
   LevelFrameValues frameValues() const override;
+  std::span<const LevelStep> steps() const override;
   void rememberInstance() override;
   void resetSteps() override;
   void onNext() override;

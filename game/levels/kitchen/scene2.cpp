@@ -19,17 +19,92 @@ using eng::tween::Ease;
 namespace {
 
 const RoomValues kKitchen{
-    .toys = {.name = "ToysBasket", .itemPrefix = "CarpetItem", .in = {8.15f, -2.6f, 0}, .out = {15, -2.6f, 0},
-             .outEase = Ease::InOutElastic, .panBefore = 4.8f, .panAfter = -4.8f},
-    .trash = {.name = "TrashBasket", .itemPrefix = "Trash", .in = {-8.75f, -2.42f, 0}, .out = {-15, -2.42f, 0},
-              .outEase = eng::tween::kDefaultEase},
+    .toys = {.in = {8.15f, -2.6f, 0}, .out = {15, -2.6f, 0}, .outEase = Ease::InOutElastic, .panBefore = 4.8f,
+             .panAfter = -4.8f},
+    .trash = {.in = {-8.75f, -2.42f, 0}, .out = {-15, -2.42f, 0}, .outEase = eng::tween::kDefaultEase},
     .camera = "VrelCamera",
     .panelInX = -9,
     .panelOutX = -15,
-    .toolCallDelay = 0.2,
     .toolX = -4.8f,
     .toolEase = {Ease::InOutElastic, Ease::InOutQuad, Ease::InOutQuint, Ease::InOutQuart},
     .exit = scene2::kToolExit,
+};
+
+constexpr double kToolCallDelay = 0.2;  // from a tool button's tap to its tool setting off
+
+// The kitchen, step by step. The camera pans between the room's two halves:
+// the toys on the right, the rubbish and the room tools on the left, then
+// the stove pop-up, and the sink on the right again.
+constexpr LevelStep kSteps[] = {
+    // The room.
+    {.op = "ToysBasketIn", .by = atStart(1), .comesIn = {named("ToysBasket")}, .rules = "ToysBasketCollider",
+     .works = {someOf("CarpetItem", 1, RoomLevel::kLastItem), tagged("BedRoomToys")},
+     .done = collected(scene2::kToys), .then = "ToysBasketOut", .after = 1,
+     .uses = {everywhere("VrelCamera"), inField("ToysBasketCollider")}},
+    // The basket leaves with every toy, collected or not, and the camera pans left.
+    {.op = "ToysBasketOut", .then = "TrashBasketIn", .after = 1,
+     .uses = {named("ToysBasket"), someOf("CarpetItem", 1, RoomLevel::kLastItem), everywhere("VrelCamera")}},
+    {.op = "TrashBasketIn", .comesIn = {named("TrashBasket")}, .rules = "TrashBasketCollider",
+     .works = {someOf("Trash", 1, RoomLevel::kLastItem), tagged("BedRoomTrash")},
+     .done = collected(scene2::kTrash), .then = "TrashBasketOut", .after = 1,
+     .uses = {inField("TrashBasketCollider")}},
+    {.op = "TrashBasketOut", .then = "ButtonsIn", .after = 1,
+     .uses = {named("TrashBasket"), someOf("Trash", 1, RoomLevel::kLastItem)}},
+    // One tool button at a time; after the fourth tool the panel goes.
+    {.op = "ButtonsIn", .comesIn = {named("LeftSideButton"), listed("Buttons", 4)},
+     .done = tapped("CleanButton", 1, 4), .then = "StovePopUp", .after = 1},
+    roomToolStep("ClothIn", tap("CleanButton", 1, kToolCallDelay), kRoomSteps[0]),
+    roomToolStep("WebBroomIn", tap("CleanButton", 2, kToolCallDelay), kRoomSteps[1]),
+    roomToolStep("WaterCleanerIn", tap("CleanButton", 3, kToolCallDelay), kRoomSteps[2]),
+    roomToolStep("VaccumeCleanerIn", tap("CleanButton", 4, kToolCallDelay), kRoomSteps[3]),
+
+    // The stove.
+    {.op = "StovePopUp", .comesIn = {inField("StovePop")}, .then = "StoveTrashBasketIn", .after = 1},
+    {.op = "StoveTrashBasketIn", .comesIn = {named("StoveBasket")}, .rules = "StoveBasketCollider",
+     .works = {family("StoveTrash", 1, scene2::kStoveTrash), tagged("StoveTrash", scene2::kStoveTrash)},
+     .done = collected(scene2::kStoveTrash), .then = "StoveTrashBasketOut", .after = 1,
+     .uses = {inField("StoveBasketCollider")}},
+    {.op = "StoveTrashBasketOut", .then = "StoveButtonsIn", .after = 1,
+     .uses = {named("StoveBasket"), family("StoveTrash", 1, scene2::kStoveTrash), inField("StoveBasketCollider")}},
+    // One stove tool button at a time; after the fourth tool the panel goes.
+    {.op = "StoveButtonsIn", .comesIn = {named("StoveSideButton"), listed("StoveSideButtons", 4)},
+     .done = tapped("StoveCleanButton", 1, 4), .then = "StovePopDown", .after = 1},
+    // The liquid comes back for each spot in turn, and leaves after the second.
+    {.op = "StoveLiquidIn", .by = tap("StoveCleanButton", 1, kToolCallDelay), .comesIn = {named("StoveLiquid")},
+     .rules = "StoveLiquid", .works = {family("StoveDust", 1, scene2::kLiquidPasses)},
+     .done = poured(scene2::kLiquidPasses), .then = "StoveButtonsIn",
+     .uses = {named("StoveLiquidCollider"), everywhere("Arrow21"), everywhere("Arrow")}},
+    // The brush lays foam, which loosens every stove spot and its stain.
+    {.op = "StoveJhaagIn", .by = tap("StoveCleanButton", 2, kToolCallDelay), .comesIn = {named("StoveJhaagCleaner")},
+     .rules = "StoveJhaagCleaner", .works = {named("StoveJhaag"), someOf("StoveDust", 1, scene2::kStoveSpots)},
+     .done = layerDone(), .then = "StoveButtonsIn",
+     .uses = {named("StoveJhaagCleanerCollider"), everywhere("Arrow21"), everywhere("soapsound")}},
+    {.op = "StoveShowerIn", .by = tap("StoveCleanButton", 3, kToolCallDelay), .comesIn = {named("StoveShower")},
+     .rules = "StoveShower", .works = {named("StoveJhaag")}, .done = layerDone(), .then = "StoveButtonsIn",
+     .uses = {named("StoveShowerCollider"), named("ShowerParticle1"), everywhere("Arrow21"), everywhere("soapsound")}},
+    {.op = "StoveDustCleanerIn", .by = tap("StoveCleanButton", 4, kToolCallDelay),
+     .comesIn = {named("StoveDustCleaner")}, .rules = "StoveDustCleaner", .works = {named("StoveShine")},
+     .done = layerDone(), .then = "StoveButtonsIn",
+     .uses = {named("StoveDustCleanerCollider"), everywhere("Arrow21"), everywhere("soapsound")}},
+    // The stove closes and the camera pans right, to the sink.
+    {.op = "StovePopDown", .comesIn = {inField("SinkPop")}, .then = "PickPlate", .after = 1,
+     .uses = {switchedOff("StovePop"), everywhere("VrelCamera")}},
+
+    // The sink: the plate in play (GameManager.Counter) goes in, is soaped,
+    // scrubbed and rinsed, and is put on the rack; then the next. Next comes
+    // up once the third plate is racked, and again after the seventh, when
+    // the sink closes.
+    {.op = "PickPlate", .comesIn = {family("Plate", 1, scene2::kPlates),
+                                    listed("PlateArray", scene2::kPlates, scene2::kPlateLayers)},
+     .rules = "SinkCollider", .works = {named("SinkLiquid"), named("SinkSpong"), named("PlateJhaag1")},
+     .done = layerDone(), .then = "SinkWaterButtonTrue",
+     .uses = {switchedOff("SinkPop"), everywhere("Arrow"), everywhere("soapsound")}},
+    {.op = "SinkWaterButtonTrue", .comesIn = {named("WaterButton"), named("Arrow22")}, .done = tapped("WaterButton")},
+    {.op = "WaterButton", .comesIn = {inField("WaterAnim")}, .then = "AddDragSaafPlate", .after = 1,
+     .uses = {named("WaterButton"), named("Arrow22")}},
+    // The rinsed plate is dropped on its place on the rack, "Plate" n "a".
+    {.op = "AddDragSaafPlate", .works = {placesOf("Plate", 1, scene2::kPlates)}, .done = placed(1),
+     .then = "PickPlate", .uses = {named("PlateJhaag1"), inField("WaterAnim")}},
 };
 
 constexpr eng::Vec3 kStoveBasketAt{3.95f, -1.9f, 0};
@@ -41,6 +116,8 @@ constexpr int kRaisedAboveStack = 5;
 int counter() { return GameManager::Instance().Counter; }
 
 }  // namespace
+
+std::span<const LevelStep> scene2::table() { return kSteps; }
 
 void scene2::describe(eng::TypeBuilder<scene2>& t) {
   describeRoomLevel(t);
@@ -63,30 +140,13 @@ void scene2::describe(eng::TypeBuilder<scene2>& t) {
       .op("PickPlate", &scene2::PickPlate)
       .op("SinkWaterButtonTrue", &scene2::SinkWaterButtonTrue)
       .op("WaterButton", &scene2::WaterButton)
-      .op("AddDragSaafPlate", &scene2::AddDragSaafPlate)
-      .needsList("StoveSideButtons", 4)
-      .needsButtonNumbers("StoveCleanButton", 1, 4)
-      .needsList("PlateArray", kPlates, kPlateLayers)
-      .needsExactly(kStoveTrash, "StoveTrash")
-      .switchesOff("StovePop")
-      .switchesOff("SinkPop")
-      .needsShared({"VrelCamera", "EndP1", "TaskSound1"})
-      .needs({"StoveBasket", "StoveSideButton", "StoveLiquid", "StoveJhaagCleaner", "StoveShower",
-              "StoveDustCleaner", "StoveLiquidCollider", "StoveJhaagCleanerCollider", "StoveShowerCollider",
-              "StoveDustCleanerCollider", "StoveJhaag", "StoveShine", "ShowerParticle1", "SinkCollider",
-              "SinkLiquid", "SinkSpong", "PlateJhaag1", "WaterButton", "Arrow22"})
-      .needsFamily("StoveTrash", 1, kStoveTrash)
-      .needsFamily("StoveDust", 1, kLiquidPasses)
-      .mayUseFamily("StoveDust", 1, kStoveSpots)
-      .needsFamily("Plate", 1, kPlates)
-      .needs({"Plate1a", "Plate2a", "Plate3a", "Plate4a", "Plate5a", "Plate6a", "Plate7a"});
+      .op("AddDragSaafPlate", &scene2::AddDragSaafPlate);
+  describeSteps(t, kSteps);
 }
 
 LevelFrameValues scene2::frameValues() const {
   return {.escapeBuildIndex = 1,
           .setsScreen = true,
-          .firstOperation = "ToysBasketIn",
-          .firstDelay = 1.0,
           .completionEffect = "EndP1",
           .goesOnAfterEscape = true,
           .doneKey = keys::Level2Done};
@@ -94,13 +154,13 @@ LevelFrameValues scene2::frameValues() const {
 
 const RoomValues& scene2::room() const { return kKitchen; }
 
+std::span<const LevelStep> scene2::steps() const { return kSteps; }
+
 void scene2::rememberInstance() {
   if (!Scene2Instance) Scene2Instance = this;
 }
 
 void scene2::giveToolDrag(eng::Object& tool) { tool.add<s2_Drag1>(); }
-
-void scene2::roomDone() { invoke(&scene2::StovePopUp, 1); }
 
 void scene2::onNext() {
   world().prefs().setInt(AppConstants::Level3Lock, 1);
@@ -116,7 +176,7 @@ void scene2::StovePopUp() {
   tweens().scale(pop->id(), {1, 1, 1}, 1).via(Ease::OutQuint).onComplete([this] {
     playSound(*this, "TaskSound1", "StovePopUp");
     playEffect(*this, "EndP1", "StovePopUp");
-    invoke(&scene2::StoveTrashBasketIn, 1);
+    stepDone("StovePopUp");
   });
 }
 
@@ -139,7 +199,7 @@ void scene2::StoveTrashBasketOut() {
                 [basket](eng::Object& item, int) { item.setParent(basket); });
   tweens().move(basket->id(), kStoveBasketAt, 1).delay(0.5f).onComplete([this] {
     if (eng::Object* c = StoveBasketCollider.get()) c->setActive(false);
-    invoke(&scene2::StoveButtonsIn, 1);
+    stepDone("StoveTrashBasketOut");
   });
 }
 
@@ -149,7 +209,7 @@ void scene2::StoveButtonsIn() {
   if (ButtonNum > 3) {
     ButtonNum = 0;
     tweens().moveX(panel->id(), kStovePanelOutX, 1).via(Ease::InOutElastic).onComplete([this] {
-      invoke(&scene2::StovePopDown, 1);
+      stepDone("StoveButtonsIn");
     });
     return;
   }
@@ -160,14 +220,16 @@ void scene2::StoveButtonsIn() {
 
 void scene2::StoveCleanButton(int num) {
   takeButton(StoveSideButtons, ButtonNum, "StoveCleanButton");
-  if (num == 1) GameManager::Instance().Counter = 0;
-  static constexpr void (scene2::*kToolIn[])() = {&scene2::StoveLiquidIn, &scene2::StoveJhaagIn,
-                                                  &scene2::StoveShowerIn, &scene2::StoveDustCleanerIn};
-  if (num >= 1 && num <= 4) invoke(kToolIn[num - 1], 0.2);
+  if (num == 1) GameManager::Instance().Counter = 0;  // the liquid counts its passes
+  beginTapped("StoveCleanButton", num);
 }
 
-void scene2::stoveToolIn(std::string_view name, Ease ease, std::string_view alsoOn) {
-  eng::Object* tool = need(name, "stove tool in");
+// The tool its step brings in comes to the middle of the pop-up and is
+// handed over, with its rules object's collider (and `alsoOn`'s) on.
+void scene2::stoveToolIn(std::string_view op, Ease ease, std::string_view alsoOn) {
+  const LevelStep* s = step(op);
+  const StepName* name = s ? firstOf(*s, StepName::Kind::Object) : nullptr;
+  eng::Object* tool = name ? need(name->text, op) : nullptr;
   if (!tool) return;
   eng::Ref<eng::Object> toolRef(tool);
   tweens().move(tool->id(), {0, 0, 0}, 1, true).via(ease).onComplete([this, toolRef, alsoOn] {
@@ -187,7 +249,7 @@ void scene2::StoveLiquidIn() {
   int& passes = GameManager::Instance().Counter;
   passes += 1;
   if (passes <= kLiquidPasses) {
-    stoveToolIn("StoveLiquid", eng::tween::kDefaultEase, {});
+    stoveToolIn("StoveLiquidIn", eng::tween::kDefaultEase, {});
     return;
   }
   eng::Object* liquid = need("StoveLiquid", "StoveLiquidIn");
@@ -197,23 +259,23 @@ void scene2::StoveLiquidIn() {
     if (eng::Object* c = find("StoveLiquidCollider")) switchCollider(*c, false);
     showSprite(*this, "Arrow21", 0, "liquid out");
     ButtonNum += 1;
-    StoveButtonsIn();
+    stepDone("StoveLiquidIn");
   });
 }
 
 void scene2::StoveJhaagIn() {
   ButtonNum += 1;
-  stoveToolIn("StoveJhaagCleaner", Ease::InOutElastic, {});
+  stoveToolIn("StoveJhaagIn", Ease::InOutElastic, {});
 }
 
 void scene2::StoveShowerIn() {
   ButtonNum += 1;
-  stoveToolIn("StoveShower", Ease::InOutElastic, "StoveJhaag");
+  stoveToolIn("StoveShowerIn", Ease::InOutElastic, "StoveJhaag");
 }
 
 void scene2::StoveDustCleanerIn() {
   ButtonNum += 1;
-  stoveToolIn("StoveDustCleaner", Ease::InOutElastic, {});
+  stoveToolIn("StoveDustCleanerIn", Ease::InOutElastic, {});
 }
 
 void scene2::stoveToolOut(eng::Object& tool) {
@@ -221,7 +283,10 @@ void scene2::stoveToolOut(eng::Object& tool) {
   switchCollider(tool, false);
   tool.remove<s2_Drag1>();
   SoundParticles1();
-  tweens().moveX(tool.id(), kToolGoneX, 1, true).via(Ease::InOutElastic).onComplete([this] { StoveButtonsIn(); });
+  const LevelStep* done = stepWorkedBy(tool.name());
+  tweens().moveX(tool.id(), kToolGoneX, 1, true).via(Ease::InOutElastic).onComplete([this, done] {
+    if (done) goOn(*done);
+  });
 }
 
 void scene2::StovePopDown() {
@@ -237,7 +302,7 @@ void scene2::StovePopDown() {
       playSound(*this, "TaskSound1", "StovePopDown");
       playEffect(*this, "EndP1", "StovePopDown");
       GameManager::Instance().Counter = 0;
-      invoke(&scene2::PickPlate, 1);
+      stepDone("StovePopDown");
     });
   });
 }
@@ -300,7 +365,7 @@ void scene2::WaterButton() {
     water->setActive(true);
     if (auto* animator = water->get<eng::Animator>()) animator->setEnabled(true);
   }
-  invoke(&scene2::AddDragSaafPlate, 1);
+  stepDone("WaterButton");
 }
 
 void scene2::AddDragSaafPlate() {

@@ -53,18 +53,20 @@ class scene2 : public RoomLevel {
   // Where the sink's bottle and sponge wait to be used, and where they go after.
   static constexpr eng::Vec3 kSinkWaiting{0, -2, 0}, kSinkPutAway{0, -8, 0};
 
+  // The kitchen's steps, in the order they play.
+  static std::span<const LevelStep> table();
   static void describe(eng::TypeBuilder<scene2>& t);
 
  protected:
   LevelFrameValues frameValues() const override;
+  std::span<const LevelStep> steps() const override;
   const RoomValues& room() const override;
   void rememberInstance() override;
   void giveToolDrag(eng::Object& tool) override;
-  void roomDone() override;
   void onNext() override;
 
  private:
-  void stoveToolIn(std::string_view name, eng::tween::Ease ease, std::string_view alsoOn);
+  void stoveToolIn(std::string_view op, eng::tween::Ease ease, std::string_view alsoOn);
 };
 
 }  // namespace game

@@ -22,75 +22,70 @@ constexpr float kPlateDirtStep = 0.08f; // the sponge's fade of the plate's laye
 
 int counter() { return GameManager::Instance().Counter; }
 
+// What each of the kitchen's rules objects does to what it touches; its
+// steps say how many each basket takes and what follows.
+const ContactPair kPairs[] = {
+    {.own = "ToysBasketCollider",
+     .otherTag = "BedRoomToys",
+     .form = Form::Basket,
+     .basket = {.itemTag = "BedRoomToys",
+                .log = " Basket and Toys Colliding ",
+                .intoBasket = true,
+                .dropX = {-0.5f, 0.5f},
+                .dropY = {-0.45f, -0.25f}}},
+    {.own = "TrashBasketCollider",
+     .otherTag = "BedRoomTrash",
+     .form = Form::Basket,
+     .basket = {.itemTag = "BedRoomTrash", .dropOffsetY = -0.75f, .log = " Basket and Trash Colliding ", .resetScale = true}},
+    {.own = "DustCleanerCollider",
+     .otherTag = "BedRoomBedDust",
+     .form = Form::Fade,
+     .step = kRoomStep,
+     .log = " Dust Cleaner and Bed Dust Colliding "},
+    {.own = "WebCleanerCollider",
+     .otherTag = "BedRoomWeb",
+     .form = Form::Fade,
+     .step = kRoomStep,
+     .log = " Web Cleaner and Bed Web Colliding "},
+    {.own = "WaterCleanerCollider", .otherTag = "BedRoomWater", .form = Form::Fade, .step = kRoomStep},
+    {.own = "VaccumeCleanerCollider",
+     .otherTag = "BedRoomFloorDust",
+     .form = Form::Fade,
+     .step = kRoomStep,
+     .log = " Vaccume Cleaner and Bed Room FLoor Dust  Colliding "},
+    {.own = "StoveBasketCollider",
+     .otherTag = "StoveTrash",
+     .form = Form::Basket,
+     .basket = {.itemTag = "StoveTrash",
+                .dropOffsetY = -1,
+                .log = " Basket and Stove Trash Colliding ",
+                .stepFeedback = true}},
+    {.own = "StoveJhaagCleaner",
+     .otherName = "StoveJhaag",
+     .form = Form::BuildUp,
+     .step = kLayerStep,
+     .log = " Stove Brush Cleaner and Stove Dust  Colliding ",
+     .scrubs = true,
+     .rubbed = true},
+    {.own = "StoveShower",
+     .otherName = "StoveJhaag",
+     .form = Form::Fade,
+     .step = kLayerStep,
+     .log = " Stove Shower Cleaner and Stove Jhaag  Colliding ",
+     .rubbed = true},
+    {.own = "StoveDustCleaner",
+     .otherName = "StoveShine",
+     .form = Form::BuildUp,
+     .step = kLayerStep,
+     .log = " Stove Dust Cleaner and Stove Jhaag  Colliding ",
+     .scrubs = true,
+     .rubbed = true},
+};
+
 }  // namespace
 
 std::span<const ContactPair> Scene2Collider::pairs() const {
-  static const ContactPair table[] = {
-      {.own = "ToysBasketCollider",
-       .otherTag = "BedRoomToys",
-       .form = Form::Basket,
-       .basket = {.itemTag = "BedRoomToys",
-                  .count = scene2::kToys,
-                  .outOperation = "ToysBasketOut",
-                  .log = " Basket and Toys Colliding ",
-                  .intoBasket = true,
-                  .dropX = {-0.5f, 0.5f},
-                  .dropY = {-0.45f, -0.25f}}},
-      {.own = "TrashBasketCollider",
-       .otherTag = "BedRoomTrash",
-       .form = Form::Basket,
-       .basket = {.itemTag = "BedRoomTrash",
-                  .dropOffsetY = -0.75f,
-                  .count = scene2::kTrash,
-                  .outOperation = "TrashBasketOut",
-                  .log = " Basket and Trash Colliding ",
-                  .resetScale = true}},
-      {.own = "DustCleanerCollider",
-       .otherTag = "BedRoomBedDust",
-       .form = Form::Fade,
-       .step = kRoomStep,
-       .log = " Dust Cleaner and Bed Dust Colliding "},
-      {.own = "WebCleanerCollider",
-       .otherTag = "BedRoomWeb",
-       .form = Form::Fade,
-       .step = kRoomStep,
-       .log = " Web Cleaner and Bed Web Colliding "},
-      {.own = "WaterCleanerCollider", .otherTag = "BedRoomWater", .form = Form::Fade, .step = kRoomStep},
-      {.own = "VaccumeCleanerCollider",
-       .otherTag = "BedRoomFloorDust",
-       .form = Form::Fade,
-       .step = kRoomStep,
-       .log = " Vaccume Cleaner and Bed Room FLoor Dust  Colliding "},
-      {.own = "StoveBasketCollider",
-       .otherTag = "StoveTrash",
-       .form = Form::Basket,
-       .basket = {.itemTag = "StoveTrash",
-                  .dropOffsetY = -1,
-                  .count = scene2::kStoveTrash,
-                  .outOperation = "StoveBasketOut",
-                  .log = " Basket and Stove Trash Colliding ",
-                  .stepFeedback = true}},
-      {.own = "StoveJhaagCleaner",
-       .otherName = "StoveJhaag",
-       .form = Form::BuildUp,
-       .step = kLayerStep,
-       .log = " Stove Brush Cleaner and Stove Dust  Colliding ",
-       .scrubs = true,
-       .rubbed = true},
-      {.own = "StoveShower",
-       .otherName = "StoveJhaag",
-       .form = Form::Fade,
-       .step = kLayerStep,
-       .log = " Stove Shower Cleaner and Stove Jhaag  Colliding ",
-       .rubbed = true},
-      {.own = "StoveDustCleaner",
-       .otherName = "StoveShine",
-       .form = Form::BuildUp,
-       .step = kLayerStep,
-       .log = " Stove Dust Cleaner and Stove Jhaag  Colliding ",
-       .scrubs = true,
-       .rubbed = true},
-  };
+  static const std::vector<ContactPair> table = withSteps(kPairs, scene2::table());
   return table;
 }
 
@@ -98,17 +93,8 @@ void Scene2Collider::describe(eng::TypeBuilder<Scene2Collider>& t) {
   t.op("ToysBasketOut", &Scene2Collider::ToysBasketOut)
       .op("TrashBasketOut", &Scene2Collider::TrashBasketOut)
       .op("StoveBasketOut", &Scene2Collider::StoveBasketOut)
-      .needs({"scene2", "soapsound", "Arrow", "Arrow21", "ShowerParticle1", "SinkCollider", "SinkLiquid", "SinkSpong",
-              "PlateJhaag1"})
-      .needsTag("BedRoomToys")
-      .needsTag("BedRoomTrash")
-      .needsTag("BedRoomBedDust")
-      .needsTag("BedRoomWeb")
-      .needsTag("BedRoomWater")
-      .needsTag("BedRoomFloorDust")
-      .needsTag("StoveTrash")
-      .needsExactly(scene2::kToys, "BedRoomToys")
-      .needsExactly(scene2::kTrash, "BedRoomTrash");
+      .needs({"scene2"});
+  describePairs(t, kPairs, scene2::table());
 }
 
 LevelController* Scene2Collider::level() { return levelNamed(world(), "scene2", "Scene2Collider"); }
@@ -286,7 +272,7 @@ void Scene2Collider::scrub(scene2& k, eng::Object& sponge) {
   k.SoundParticles1();
   tweens().move(sponge.id(), scene2::kSinkPutAway, 0.75f, true).delay(0.35f).onComplete([this] {
     switchCollider(object(), false);
-    if (scene2* kk = kitchen("Scene2Collider.scrub")) kk->SinkWaterButtonTrue();
+    if (scene2* kk = kitchen("Scene2Collider.scrub")) kk->stepDone("PickPlate");
   });
 }
 

@@ -24,8 +24,8 @@ TEST(BlockPool, ReusesWhatWasGivenBackBySizeAndKeepsBlocksApart) {
     bool reused;
   } cases[] = {
       {40, 40, true},    // the same size
-      {33, 48, true},    // the same step of 16 bytes
-      {40, 200, false},  // another step
+      {33, 48, true},    // one size class
+      {40, 200, false},  // another
   };
   for (const Case& c : cases) {
     void* a = pool::take(c.first);
@@ -59,7 +59,7 @@ TEST(BlockPool, BlocksOfWholeCacheLinesStartOnALine) {
       {pool::kCacheLine, 40},  // past the first chunk
       {3 * pool::kCacheLine, 40},
       {5 * pool::kCacheLine, 40},
-      {pool::kLargest, 5000},  // chunks of these fill more than one of the pool's regions
+      {pool::kLargest, 5000},  // many chunks of them
   };
   for (const Case& c : cases) {
     std::vector<unsigned char*> taken;

@@ -23,15 +23,18 @@ constexpr int kHangMs = 60'000;
 // It resumes after "b", the last value known to be complete, so a restart
 // keeps b <= a <= b + 1 too. Once its first pair is saved it sends that
 // value down `saved` and goes on writing, so the kill that follows always
-// comes while it is writing for real.
-[[noreturn]] void runWriter(const std::filesystem::path& file, int saved) {
+// comes while it is writing for real. In the background, as a window
+// saves, its first pair is known saved once flushed.
+[[noreturn]] void runWriter(const std::filesystem::path& file, int saved, bool inBackground) {
   ::alarm(kHangMs / 1000);  // never outlive a test run that died
   // Any warning (a corrupt file, a failed save) ends the writer, which the
   // test then sees as an exit instead of a kill.
   Store store(file, [](const std::string&) { ::_exit(kWriterWarned); });
+  if (inBackground) store.saveInBackground();
   int first = store.getInt("b") + 1;
   store.setInt("a", first);
   store.setInt("b", first);
+  if (inBackground && !store.flush()) ::_exit(kWriterWarned);
   if (::write(saved, &first, sizeof first) != sizeof first) ::_exit(kWriterWarned);
   for (int i = first + 1;; ++i) {
     store.setInt("a", i);
@@ -50,12 +53,14 @@ std::optional<int> firstSaved(int pipe) {
   return value;
 }
 
-using DurabilityTest = PrefsTest;
+// Saving at once, as headless runs do, or in the background, as a window does.
+class DurabilityTest : public PrefsTest, public ::testing::WithParamInterface<bool> {};
 
 // Each round a fresh writer is killed at a random moment of its saving, and
 // the file must read whole: no warning, the pair consistent, and nothing the
 // writer had been told was saved lost.
-TEST_F(DurabilityTest, WriterKilledAtRandomLeavesAWholeFile) {
+TEST_P(DurabilityTest, WriterKilledAtRandomLeavesAWholeFile) {
+  const bool inBackground = GetParam();
   std::mt19937 random(20261222);
   std::uniform_int_distribution<int> killDelayUs(0, 8000);
   int lastA = 0;
@@ -68,7 +73,7 @@ TEST_F(DurabilityTest, WriterKilledAtRandomLeavesAWholeFile) {
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       ::close(fds[0]);
-      runWriter(file, fds[1]);
+      runWriter(file, fds[1], inBackground);
     }
     ::close(fds[1]);
     std::optional<int> saved = firstSaved(fds[0]);
@@ -95,6 +100,9 @@ TEST_F(DurabilityTest, WriterKilledAtRandomLeavesAWholeFile) {
   RecordProperty("values_written", lastA);
   RecordProperty("killed_between_a_and_b", killedBetweenAAndB);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prefs, DurabilityTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheBackground" : "AtOnce"; });
 
 }  // namespace
 }  // namespace eng::prefs::testing

@@ -1,6 +1,7 @@
 // What the bot's audit finds on small boards built for each fault it names:
 // a thing to press whose middle lies under another, a carried thing drawn
-// under a picture, and wobbles where none belongs; and what it lets be.
+// under a picture, wobbles where none belongs, and a picture cut by a side
+// of the play view; and what it lets be.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,6 +200,51 @@ TEST_F(Audit, AWobblePausedIsNoWobble) {
   world.tweens().pauseAll(poster.id());
   frames(20);
   EXPECT_TRUE(audit.faults().empty()) << audit.faults()[0];
+}
+
+// The play view is 15 wide, from x -7.5 to 7.5 with the camera at 0.
+TEST_F(Audit, APictureLyingAcrossASideOfThePlayViewIsFound) {
+  picture("Train", {7.3f, -2}, 10);  // x 6.8 to 7.8
+  frames(30);
+  ASSERT_EQ(audit.faults().size(), 1u);
+  EXPECT_NE(audit.faults()[0].find("\"Train\" (x 6.80 to 7.80) lies across the right side of the play view (x 7.50"),
+            std::string::npos)
+      << audit.faults()[0];
+}
+
+TEST_F(Audit, BackdropsAndPicturesInsideOrOutsideThePlayViewAreFine) {
+  auto* room = picture("Room", {0, 0}, 0).get<eng::Sprite>();
+  room->size = {22.4f, 10};  // reaches a 20:9 screen's sides
+  room->beyondPlayView = true;
+  picture("Egg", {-6.95f, 0}, 10);     // its left edge on the side, x -7.45
+  picture("Basket", {15, 0}, 10);      // waiting out of sight
+  picture("Hidden", {7.5f, 3}, 10).get<eng::Sprite>()->color.a = 0;
+  frames(30);
+  EXPECT_TRUE(audit.faults().empty()) << audit.faults()[0];
+}
+
+TEST_F(Audit, ThingsOnTheirWayAcrossASideAreJudgedWhereTheyStop) {
+  eng::Object& tool = picture("Tool", {-15, 0}, 10);
+  world.tweens().moveX(tool.id(), -5, 1);  // flies in across the left side
+  frames(70);
+  EXPECT_TRUE(audit.faults().empty()) << audit.faults()[0];
+  world.tweens().moveX(tool.id(), -7.5f, 1);  // and comes to rest across it
+  frames(70);
+  ASSERT_EQ(audit.faults().size(), 1u);
+  EXPECT_NE(audit.faults()[0].find("\"Tool\" (x -8.00 to -7.00) lies across the left side"), std::string::npos)
+      << audit.faults()[0];
+}
+
+TEST_F(Audit, ACutIsJudgedWhereTheCameraStops) {
+  picture("Carton", {-12, 0}, 10);  // across the left side of a view panned to x -4.8
+  for (int i = 1; i <= 48; ++i) {
+    world.camera().position.x = -0.1f * float(i);
+    frames(1);
+  }
+  EXPECT_TRUE(audit.faults().empty()) << audit.faults()[0];
+  frames(30);
+  ASSERT_EQ(audit.faults().size(), 1u);
+  EXPECT_NE(audit.faults()[0].find("the camera at x -4.80"), std::string::npos) << audit.faults()[0];
 }
 
 }  // namespace

@@ -24,10 +24,12 @@ namespace game::autoplay {
 namespace {
 
 // The headless platform keeps the name of every scene it is asked to
-// prepare, for tests to read: a list of its own, growing with each level
-// start, not the game's work.
+// prepare and every buzz it is asked for, for tests to read: lists of its
+// own, growing with each level start and each item collected, not the
+// game's work.
 struct ForgetfulPlatform : eng::HeadlessPlatform {
   void prepareScene(const std::string&) override {}
+  void vibrate(int) override {}
 };
 
 struct Play {

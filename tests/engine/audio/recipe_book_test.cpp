@@ -82,7 +82,8 @@ TEST_F(RecipeBookTest, ReadsTheFolderAtTheFirstQuestionAndOnlyThen) {
     errors.clear();
     RecipeBook book(folder, log);  // an empty folder yet: what the book holds is written after it was made
     write("Tone.json", R"({"voices": [{"wave": "sine", "freq": 440, "length": 0.25}]})");
-    write("Broken.json", R"({"voices": [{"wave": "sinus", "freq": 440, "length": 1}]})");
+    // Named apart each time: the log tells a repeated error once.
+    write("Broken" + std::to_string(question) + ".json", R"({"voices": [{"wave": "sinus", "freq": 440, "length": 1}]})");
     switch (question) {
       case 0: EXPECT_GT(book.lengthOf("Tone"), 0); break;
       case 1: EXPECT_EQ(book.clips().count("Tone"), 1u); break;

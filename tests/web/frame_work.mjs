@@ -3,8 +3,12 @@
 // ends of two drawings. A phone four times slower than this machine keeps
 // 60 frames a second while the work stays under 4 ms; a drawing that ends
 // more than 16.7 ms after the last one is a frame the player sees late.
-// These are figures to read, not checks: a loaded machine makes them worse
-// without the page being at fault.
+// Besides, the browser's painting of each drawing: the canvas records what
+// is drawn on it and paints it after the frame's callbacks, where the
+// page's own clock does not see it (on this machine, without a graphics
+// processor, it is most of a frame's work). These are figures to read, not
+// checks: a loaded machine makes them worse without the page being at
+// fault.
 
 // The value below which `share` of the sorted values lie.
 function rank(sorted, share) {
@@ -19,12 +23,17 @@ function spread(values) {
 
 export function summarise(samples) {
   const intervals = samples.slice(1).map((s, i) => s.end - samples[i].end);
+  const beats = samples.slice(1).map((s, i) => s.at - samples[i].at);
   return {
     frames: samples.length,
     step: spread(samples.map((s) => s.step)),
     draw: spread(samples.map((s) => s.draw)),
     work: spread(samples.map((s) => s.step + s.draw)),
+    paint: spread(samples.filter((s) => s.paint !== undefined).map((s) => s.paint)),
     interval: spread(intervals),
+    beat: spread(beats),
+    // Frames that came a beat or more late: the browser began none in between.
+    missed: beats.filter((b) => b > 1.5 * spread(beats).median).length,
   };
 }
 
@@ -39,9 +48,12 @@ export function describe(label, w) {
   const ms = (v) => `${v.toFixed(2)} ms`;
   return [
     `frame work, ${label}, ${w.frames} frames: step median ${ms(w.step.median)}, P99 ${ms(w.step.p99)}; ` +
-      `drawing median ${ms(w.draw.median)}, P99 ${ms(w.draw.p99)}`,
+      `drawing median ${ms(w.draw.median)}, P99 ${ms(w.draw.p99)}; the browser's painting of it after, ` +
+      `median ${ms(w.paint.median)}, P99 ${ms(w.paint.p99)}`,
     `budget: the work of a frame, ${label}: median ${ms(w.work.median)} (aim: under 4 ms on this machine), ` +
       `P99 ${ms(w.work.p99)}; end-of-draw interval P99 ${ms(w.interval.p99)} (aim: under 16.7 ms)`,
+    `frame times, ${label}: interval median ${ms(w.beat.median)}, P99 ${ms(w.beat.p99)}; ` +
+      `${w.missed} of ${w.frames - 1} frames came a beat or more late`,
   ];
 }
 

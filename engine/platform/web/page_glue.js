@@ -8,6 +8,8 @@ var SpotlessPage = {
   variants: new Map(),   // tinted or tiled copies of a picture, least recently drawn first
   rasters: new Map(),    // pictures drawn once at a size, least recently drawn first
   rasterPixels: 0,
+  heldSizes: new Map(),  // a picture at a whole size in pixels -> the frame it was last drawn at it in
+  frame: 0,              // frames begun
   stamps: new Map(),     // a particle shape in a colour, drawn once
   alpha: 1,              // the canvas's globalAlpha, set only when it changes
   backPresses: 0,
@@ -55,13 +57,17 @@ var SpotlessPage = {
     HEAPF32.set([w, h, pw, ph, insets.left, insets.top, insets.right, insets.bottom], out >> 2);
   },
 
-  // Black bars, and the picture's backdrop over all that is shown.
+  // Black bars, where the picture leaves any, and the picture's backdrop
+  // over all that is shown.
   beginFrame: function (x, y, w, h) {
+    ++this.frame;
     var c = this.page();
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
-    c.fillStyle = '#000';
-    c.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    if (x > 0 || y > 0 || x + w < this.canvas.width || y + h < this.canvas.height) {
+      c.fillStyle = '#000';
+      c.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    }
     c.fillStyle = 'rgb(40, 34, 52)';
     c.fillRect(x, y, w, h);
     c.save();
@@ -101,7 +107,27 @@ var SpotlessPage = {
   // browser a copy of pixels, where drawing the SVG itself would have it
   // lay out and fill every shape of the picture again, every frame.
   raster: function (p, file, w, h) {
-    var key = file + '|' + w + '|' + h;
+    return this.keptRaster(file + '|' + w + '|' + h, p.image, w, h);
+  },
+
+  // The picture at exactly `w` x `h` pixels once it has been drawn at that
+  // size in the frame before too, else null. Drawn from that copy at a whole
+  // pixel, upright, the browser copies pixels one for one, where a copy a
+  // little larger than drawn has it weigh four source pixels for each; a
+  // picture whose size changes every frame (a wobble, a pulse) is drawn
+  // from the copies in steps instead, and makes no copy for each size.
+  heldRaster: function (p, file, w, h) {
+    var key = file + '|' + w + '|' + h + '|held';
+    var last = this.heldSizes.get(key);
+    this.heldSizes.delete(key);
+    this.heldSizes.set(key, this.frame);
+    if (this.heldSizes.size > 1024) this.heldSizes.delete(this.heldSizes.keys().next().value);
+    if (last === undefined || last < this.frame - 1) return null;
+    // Made from the copy in steps, as that is drawn, not from the SVG again.
+    return this.keptRaster(key, this.raster(p, file, this.rasterSize(w), this.rasterSize(h)), w, h);
+  },
+
+  keptRaster: function (key, from, w, h) {
     var made = this.rasters.get(key);
     if (made) {
       this.rasters.delete(key);
@@ -111,7 +137,7 @@ var SpotlessPage = {
     made = document.createElement('canvas');
     made.width = w;
     made.height = h;
-    made.getContext('2d').drawImage(p.image, 0, 0, w, h);
+    made.getContext('2d').drawImage(from, 0, 0, w, h);
     this.rasters.set(key, made);
     this.rasterPixels += w * h;
     // Within about 64 megabytes of pixels: the oldest go first.
@@ -124,9 +150,11 @@ var SpotlessPage = {
     return made;
   },
 
+  // A channel of 0..1 as a byte.
+  byte: function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); },
+
   colour: function (r, g, b, a) {
-    var byte = function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
-    return 'rgba(' + byte(r) + ',' + byte(g) + ',' + byte(b) + ',' + (a === undefined ? 1 : Math.min(1, Math.max(0, a))) + ')';
+    return 'rgba(' + this.byte(r) + ',' + this.byte(g) + ',' + this.byte(b) + ',' + (a === undefined ? 1 : Math.min(1, Math.max(0, a))) + ')';
   },
 
   // The picture's own size: its width and height, or its view box.
@@ -231,14 +259,31 @@ var SpotlessPage = {
     var p = this.picture(file);
     if (p.missing) return 1;
     if (!p.ready) return 0;
-    var f = HEAPF32.subarray(d >> 2, (d >> 2) + 18);
-    var x = f[0], y = f[1], w = f[2], h = f[3], cx = f[4], cy = f[5], angle = f[6];
-    var mirrorX = f[7] !== 0, mirrorY = f[8] !== 0, shown = f[9];
-    var r = f[10], g = f[11], b = f[12], a = f[13], tw = f[14], th = f[15], u = f[16], v = f[17];
+    // Read in place: a view of the record for each picture drawn would be
+    // garbage for the collector, hundreds of pictures a frame.
+    var f = HEAPF32, i = d >> 2;
+    var x = f[i], y = f[i + 1], w = f[i + 2], h = f[i + 3], cx = f[i + 4], cy = f[i + 5], angle = f[i + 6];
+    var mirrorX = f[i + 7] !== 0, mirrorY = f[i + 8] !== 0, shown = f[i + 9];
+    var r = f[i + 10], g = f[i + 11], b = f[i + 12], a = f[i + 13], tw = f[i + 14], th = f[i + 15];
+    var u = f[i + 16], v = f[i + 17];
     u -= Math.floor(u);
     v -= Math.floor(v);
     var c = this.context;
     this.setAlpha(a);
+    var plain = !(tw > 0 || u || v || r < 1 || g < 1 || b < 1);
+    if (plain && shown === 1 && angle % 360 === 0) {
+      // Upright and whole: its edges on whole pixels, so that pictures side
+      // by side stay so.
+      var left = Math.round(x), top = Math.round(y);
+      var across = Math.round(x + w) - left, down = Math.round(y + h) - top;
+      var held = across > 0 && down > 0 && this.heldRaster(p, file, across, down);
+      if (held) {
+        c.setTransform(mirrorX ? -1 : 1, 0, 0, mirrorY ? -1 : 1, mirrorX ? left + across : left, mirrorY ? top + down : top);
+        c.drawImage(held, 0, 0);
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        return 1;
+      }
+    }
     // One transform for the whole placement: about the pivot by the angle,
     // then mirrored within the picture's box.
     var turn = angle ? angle * Math.PI / 180 : 0, cos = Math.cos(turn), sin = Math.sin(turn);
@@ -248,7 +293,7 @@ var SpotlessPage = {
     c.setTransform(cos * sx, sin * sx, -sin * sy, cos * sy, x + cx + cos * ex - sin * ey, y + cy + sin * ex + cos * ey);
     var whole = shown > 0 ? w / shown : w;
     var source, sw, sh;
-    if (tw > 0 || u || v || r < 1 || g < 1 || b < 1) {
+    if (!plain) {
       source = this.variant(p, file, whole, h, tw, th, r, g, b);
     } else {
       source = this.raster(p, file, this.rasterSize(whole), this.rasterSize(h));
@@ -307,26 +352,28 @@ var SpotlessPage = {
   // a spray of hundreds of particles costs as many copies of pixels, not as
   // many gradients and paths worked out afresh.
   stamp: function (s) {
-    var f = HEAPF32.subarray(s >> 2, (s >> 2) + 10);
-    var shape = f[0];
-    var made = this.stampOf(shape, f[6], f[7], f[8]);
-    var turn = f[5] ? f[5] * Math.PI / 180 : 0, cos = Math.cos(turn), sin = Math.sin(turn);
-    var kx = f[3] / 64, ky = f[4] / 64;
+    var f = HEAPF32, i = s >> 2;  // read in place, as drawArt does
+    var made = this.stampOf(f[i], f[i + 6], f[i + 7], f[i + 8]);
+    var turn = f[i + 5] ? f[i + 5] * Math.PI / 180 : 0, cos = Math.cos(turn), sin = Math.sin(turn);
+    var kx = f[i + 3] / 64, ky = f[i + 4] / 64;
     var a = cos * kx, b = sin * kx, c = -sin * ky, d = cos * ky;
-    this.setAlpha(f[9]);
-    this.context.setTransform(a, b, c, d, f[1] - 32 * (a + c), f[2] - 32 * (b + d));
+    this.setAlpha(f[i + 9]);
+    this.context.setTransform(a, b, c, d, f[i + 1] - 32 * (a + c), f[i + 2] - 32 * (b + d));
     this.context.drawImage(made, 0, 0, 64, 64);
     this.context.setTransform(1, 0, 0, 1, 0, 0);
   },
 
   stampOf: function (shape, r, g, b) {
-    var byte = function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
-    r = byte(r) / 255;
-    g = byte(g) / 255;
-    b = byte(b) / 255;
-    var key = shape + '|' + r + '|' + g + '|' + b;
+    r = this.byte(r);
+    g = this.byte(g);
+    b = this.byte(b);
+    // A number, not a text made afresh for each particle stamped.
+    var key = ((shape * 256 + r) * 256 + g) * 256 + b;
     var made = this.stamps.get(key);
     if (made) return made;
+    r /= 255;
+    g /= 255;
+    b /= 255;
     made = document.createElement('canvas');
     made.width = made.height = 128;
     var c = made.getContext('2d');
@@ -518,18 +565,33 @@ var SpotlessPage = {
   },
 
   // The page's work in each frame, in milliseconds: the game's step and the
-  // drawing on the canvas, and when the drawing ended. Kept only while a
-  // test records.
+  // drawing on the canvas, when the drawing ended, and the frame's own time
+  // (its animation frame's, on the display's beat); then the browser's
+  // painting of that drawing, which the canvas only records as it is drawn
+  // and paints once the frame's callbacks are done: from the drawing's end
+  // to the first task after the frame's. Kept only while a test records.
   frameWork: {
     recording: null,
-    start: function () { this.recording = []; },
+    after: null,  // a channel whose messages come in the task after the frame's
+    start: function () {
+      this.recording = [];
+      if (this.after) return;
+      this.after = new MessageChannel();
+      var work = this;
+      this.after.port1.onmessage = function () {
+        var last = work.recording && work.recording[work.recording.length - 1];
+        if (last && last.paint === undefined) last.paint = performance.now() - last.end;
+      };
+    },
     stop: function () {
       var taken = this.recording || [];
       this.recording = null;
       return taken;
     },
     note: function (stepMs, drawMs) {
-      if (this.recording) this.recording.push({ step: stepMs, draw: drawMs, end: performance.now() });
+      if (!this.recording) return;
+      this.recording.push({ step: stepMs, draw: drawMs, end: performance.now(), at: document.timeline.currentTime });
+      this.after.port2.postMessage(0);
     },
   },
 

@@ -122,6 +122,18 @@ const LevelStep* LevelController::stepWorkedBy(std::string_view rules) const {
   return nullptr;
 }
 
+eng::Object* LevelController::broughtIn(const LevelStep& s, std::string_view caller) {
+  for (const StepName& n : s.comesIn)
+    if (n.kind == StepName::Kind::Field) return fieldObject(n.text, caller);
+  world().log().error(type().name + "." + std::string(caller) + ": " + stepLabel(s) + " brings in no field's object");
+  return nullptr;
+}
+
+eng::Object* LevelController::broughtIn(std::string_view op, int num) {
+  const LevelStep* s = step(op, num);
+  return s ? broughtIn(*s, op) : nullptr;
+}
+
 void LevelController::goOn(const LevelStep& s) {
   if (s.then.empty()) return;
   if (s.after > 0)

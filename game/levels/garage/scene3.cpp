@@ -214,9 +214,7 @@ void Scene3::carToolIn(eng::Object& tool, Arrived arrived) {
 void Scene3::SideButtons(int num) {
   takeButton(SideButtonArray, SideBtnCounter, "SideButtons");
   if (num < 1 || num > kSideButtons) return;
-  const LevelStep* s = step("SideButtons", num);
-  const StepName* what = s ? firstOf(*s, StepName::Kind::Field) : nullptr;
-  eng::Object* comes = what ? fieldObject(what->text, "SideButtons") : nullptr;
+  eng::Object* comes = broughtIn("SideButtons", num);
   if (!comes) return;
   if (num == kSideButtons) {
     tweens().move(comes->id(), kColourBarIn, 1).via(Ease::InOutElastic).onComplete([this] { switchColourButtons(true); });

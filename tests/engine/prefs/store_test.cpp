@@ -93,7 +93,12 @@ TEST_F(StoreTest, AValueItDoesNotKnowIsWrittenBackCompact) {
   EXPECT_LE(saved.size(), compact.size() + std::string("\"Level3Lock\":1,").size() + 5);
   EXPECT_EQ(nlohmann::json::parse(saved)["progress"], big);
   EXPECT_EQ(store.getInt("Level2Lock"), 1);
-  EXPECT_TRUE(warnings.size() == 1u && mentions(warnings[0], "\"progress\"")) << "skipped, as not an integer";
+  ASSERT_EQ(warnings.size(), 1u) << "skipped, as not an integer";
+  EXPECT_TRUE(mentions(warnings[0], "\"progress\": {\"level0\":")) << warnings[0];
+  // Named by its start and its size, not written out whole into the log.
+  EXPECT_TRUE(mentions(warnings[0], "... (" + std::to_string(nlohmann::json(big).dump().size()) + " bytes)"))
+      << warnings[0].substr(0, 300);
+  EXPECT_LT(warnings[0].size(), 400u);
 }
 
 TEST_F(StoreTest, MissingDirectoriesAreCreated) {

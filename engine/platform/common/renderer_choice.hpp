@@ -2,8 +2,8 @@
 // Which renderer draws a window. OpenGL on a graphics card draws fastest;
 // an OpenGL driver that rasterises on the processor (Mesa's llvmpipe on a
 // machine or virtual display without a card) draws no faster than SDL's own
-// software renderer and costs some 80 MiB more memory, so the automatic
-// choice passes it over.
+// software renderer and holds far more memory (bench/README.md has the
+// figures), so the automatic choice passes it over.
 #include <string_view>
 
 namespace eng {

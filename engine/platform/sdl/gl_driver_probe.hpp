@@ -2,11 +2,11 @@
 // The name of the machine's OpenGL driver (GL_RENDERER), asked before the
 // window opens, so that the automatic renderer can pass over a driver that
 // rasterises on the processor. An OpenGL driver once loaded stays mapped,
-// and Mesa's llvmpipe is some 60 MiB of it, so the question goes to a
-// process of its own: it opens a hidden window with an OpenGL context,
-// writes the driver's name down a pipe and ends. Its answer takes about as
-// long as loading the driver does (a tenth of a second or more on Mesa),
-// so it is best asked at start-up, while the game loads. Where there is no
+// and Mesa's llvmpipe is a large one (bench/README.md), so the question
+// goes to a process of its own: it opens a hidden window with an OpenGL
+// context, writes the driver's name down a pipe and ends. Its answer takes
+// about as long as loading the driver does, so it is best asked at
+// start-up, while the game loads. Where there is no
 // such process, or it does not answer within a few seconds, the name is
 // not known (empty).
 #include <string>

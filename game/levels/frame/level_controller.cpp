@@ -134,6 +134,17 @@ eng::Object* LevelController::broughtIn(std::string_view op, int num) {
   return s ? broughtIn(*s, op) : nullptr;
 }
 
+eng::Object* LevelController::leaving(std::string_view op, std::string_view caller) {
+  const LevelStep* s = step(op);
+  if (!s) return nullptr;
+  if (s == steps().data()) {
+    world().log().error(type().name + "." + std::string(caller) + ": " + stepLabel(*s) +
+                        " is the first step: nothing leaves");
+    return nullptr;
+  }
+  return broughtIn(*(s - 1), caller);
+}
+
 void LevelController::goOn(const LevelStep& s) {
   if (s.then.empty()) return;
   if (s.after > 0)

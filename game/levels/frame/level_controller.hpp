@@ -56,6 +56,8 @@ class LevelController : public eng::Component {
   eng::Object* broughtIn(const LevelStep& step, std::string_view caller);
   // The same for the step that `op` begins (for `num`), asked by `op`.
   eng::Object* broughtIn(std::string_view op, int num = 0);
+  // What leaves as the step `op` begins: what the step before it brought in.
+  eng::Object* leaving(std::string_view op, std::string_view caller);
   // A step is over: the operation its row names next runs, at once or after its wait.
   void goOn(const LevelStep& step);
   void stepDone(std::string_view op, int num = 0);

@@ -128,10 +128,7 @@ void Scene4::toolUp(eng::Object& tool, eng::Vec3 at) {
 template <class Then>
 void Scene4::toolAway(std::string_view op, Then then) {
   forEachPresent(*this, "Arrow", 1, kSpotArrows, [](eng::Object& arrow, int) { showSprite(arrow, 0); });
-  const LevelStep* s = step(op);
-  std::span<const LevelStep> all = steps();
-  if (!s || s == all.data()) return;
-  eng::Object* out = broughtIn(*(s - 1), op);
+  eng::Object* out = leaving(op, op);
   if (!out) return;
   tweens().move(out->id(), kToolGone, 1, true).via(Ease::InElastic).onComplete(std::move(then));
 }
@@ -198,9 +195,9 @@ void Scene4::WelderAddDrag() {
   }
   counter = 0;
   if (const LevelStep* pieces = step("WelderAddDrag"))
-    for (const StepName& piece : pieces->works)
-      if (piece.kind == StepName::Kind::Object)
-        if (eng::Object* p = need(piece.text, "WelderAddDrag")) handOver<scene4_DF>(*p);
+    forEachNamedWork(*pieces, [this](std::string_view piece) {
+      if (eng::Object* p = need(piece, "WelderAddDrag")) handOver<scene4_DF>(*p);
+    });
 }
 
 // The mended panel is carried away, down off the screen, before the bench goes.

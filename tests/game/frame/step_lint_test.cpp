@@ -38,6 +38,12 @@ const MissingName kMissing[] = {
     {"scene4", "Gol2a", "Scene4 needs an object named \"Gol2a\" (step WelderAddDrag)"},
     {"scene4", "Fault2", "Scene4 needs objects \"Fault1\"..\"Fault3\": missing \"Fault2\" (step ClothOut)"},
     {"scene4", "ClothCollider", "Scene4Collider needs an object named \"ClothCollider\" (step ClothIn)"},
+    {"scene5", "Arrow15", "Scene5 needs an object named \"Arrow15\" (step ButtonsFunction(1), step SuckerButton)"},
+    {"scene5", "BrushCollider", "Scene5Collider needs an object named \"BrushCollider\" (step ButtonsFunction(3))"},
+    {"scene5", "ShinerP", "Scene5 needs an object named \"ShinerP\" (step ButtonsFunction(5))"},
+    {"scene6", "WaterP", "Scene6 needs an object named \"WaterP\" (step SideButtons(3))"},
+    {"scene6", "ShinerCollider", "Scene6Collider needs an object named \"ShinerCollider\" (step SideButtons(5))"},
+    {"scene6", "GarageLiquidCollider", "Scene6 needs an object named \"GarageLiquidCollider\" (step SideButtons(1))"},
 };
 
 class StepLint : public ::testing::TestWithParam<MissingName> {};

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/common/renderer_choice.hpp"
+#include "engine/backends/common/renderer_choice.hpp"
 
 namespace app {
 

@@ -91,10 +91,10 @@ TEST_F(StoreTest, AValueItDoesNotKnowIsWrittenBackCompact) {
   const std::string saved = readText(file);
   // The new key, and a line break after each brace and after each key.
   EXPECT_LE(saved.size(), compact.size() + std::string("\"Level3Lock\":1,").size() + 5);
-  EXPECT_EQ(nlohmann::json::parse(saved)["progress"], big);
+  EXPECT_TRUE(nlohmann::json::parse(saved)["progress"] == big) << "not written out: it is 1.8 MB";
   EXPECT_EQ(store.getInt("Level2Lock"), 1);
   ASSERT_EQ(warnings.size(), 1u) << "skipped, as not an integer";
-  EXPECT_TRUE(mentions(warnings[0], "\"progress\": {\"level0\":")) << warnings[0];
+  EXPECT_TRUE(mentions(warnings[0], "\"progress\": {\"level0\":")) << warnings[0].substr(0, 300);
   // Named by its start and its size, not written out whole into the log.
   EXPECT_TRUE(mentions(warnings[0], "... (" + std::to_string(nlohmann::json(big).dump().size()) + " bytes)"))
       << warnings[0].substr(0, 300);

@@ -107,7 +107,7 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
     if (std::memcmp(&box, &last, sizeof(Box)) == 0) continue;
     // Worked out in registers and stored whole.
     OrientedBox oriented = box.angleDegrees == last.angleDegrees
-                               ? OrientedBox{box.center, oriented_[i].axisX, oriented_[i].axisY, box.halfSize}
+                               ? withAxis(box.center, oriented_[i].axisX, box.halfSize)
                                : orient(box);
     oriented_[i] = oriented;
     bounds_[i] = conservativeBounds(oriented);

@@ -85,6 +85,7 @@ void ContactTracker::reserveFor(size_t boxCount) {
   bucketEnd_.reserve(boxCount + 1);
   bucketed_.reserve(2 * boxCount);
   for (auto* pairs : {&pairs_, &previousPairs_, &indexPairs_, &lastIndexPairs_}) pairs->reserve(2 * boxCount);
+  candidates_.reserve(3 * boxCount);
   contacts_.reserve(2 * boxCount);
 }
 
@@ -116,11 +117,21 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
   }
 }
 
+// The cells give the pairs whose bounds meet, and the exact test then runs
+// over them in a loop of its own, where the compiler keeps the boxes in
+// registers and the processor overlaps one pair's test with the next.
 void ContactTracker::findAllTouchingPairs() {
-  indexPairs_.clear();
-  grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
-    if (overlaps(oriented_[i], oriented_[j])) indexPairs_.push_back(uint64_t{i} << 32 | j);
-  });
+  candidates_.clear();
+  grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) { candidates_.push_back(uint64_t{i} << 32 | j); });
+  indexPairs_.resize(candidates_.size());
+  const OrientedBox* oriented = oriented_.data();
+  uint64_t* touching = indexPairs_.data();
+  size_t count = 0;
+  for (uint64_t key : candidates_) {
+    touching[count] = key;
+    count += overlaps(oriented[lower(key)], oriented[higher(key)]);
+  }
+  indexPairs_.resize(count);
 }
 
 // A pair of boxes that both stood still touches as it did; the pairs of a

@@ -66,6 +66,7 @@ class ContactTracker {
   std::vector<uint64_t> indexPairs_;
   std::vector<uint64_t> lastIndexPairs_;
   // Kept between steps only to reuse their storage.
+  std::vector<uint64_t> candidates_;  // index pairs whose bounds meet
   std::vector<uint64_t> pairs_;
   std::vector<Contact> contacts_;
   // The one piece of state that matters across steps, sorted.

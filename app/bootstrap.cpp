@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/about.hpp"
 #include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
 #include "game/ads/ad_calls.hpp"
@@ -73,6 +74,8 @@ SceneFolders sceneFoldersOf(const AppOptions& options) {
 
 Bootstrap::Bootstrap(const AppOptions& options)
     : options_(options), ads_(adNetworkOf(options)) {
+  platform_.appId = kStoreId;
+  world_.setPlatform(&platform_);
   eng::Log& log = world_.log();
   log.addErrorSink(printReport);
   if (!options.settings.empty()) world_.setPrefs(&settings_.emplace(options.settings));

@@ -11,6 +11,7 @@
 #include "engine/ads/simulated_network.hpp"
 #include "engine/audio/recipe_book.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/headless/headless_platform.hpp"
 #include "engine/prefs/store.hpp"
 
 namespace app {
@@ -40,6 +41,9 @@ class Bootstrap {
 
  private:
   AppOptions options_;
+  // The device the world has until a window or a page gives it theirs: it
+  // knows the game's id. Declared before the world, which points at it.
+  eng::HeadlessPlatform platform_;
   // Declared before the world, which points at it; none for scratch
   // settings, which the world keeps in a file of its own and removes.
   std::optional<eng::prefs::Store> settings_;

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/common/renderer_choice.hpp"
+#include "engine/backends/common/renderer_choice.hpp"
 
 namespace app {
 
 // The longest --after, in seconds: a day.
 inline constexpr double kLongestScreenshotWait = 86400;
-// The largest script --script reads, in bytes: a recording of an hour's play
-// is a few hundred KiB.
+// The largest script --script reads, in bytes: far more than a recording of
+// a long play (bench/README.md has one's size).
 inline constexpr size_t kMaxScriptBytes = size_t{16} << 20;
 
 struct AppOptions {

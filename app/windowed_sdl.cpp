@@ -9,12 +9,13 @@
 #include <string_view>
 #include <utility>
 
+#include "app/about.hpp"
 #include "app/bootstrap.hpp"
 #include "app/options.hpp"
 #include "app/session/recorder.hpp"
 #include "app/window_module.hpp"
-#include "engine/platform/sdl/gl_driver_probe.hpp"
-#include "engine/platform/sdl/sdl_app.hpp"
+#include "engine/backends/sdl/gl_driver_probe.hpp"
+#include "engine/backends/sdl/sdl_app.hpp"
 
 namespace app {
 
@@ -56,6 +57,7 @@ int play(eng::World& world, const AppOptions& options, std::shared_ptr<const eng
   world.prefs().saveInBackground();
   eng::sdl::RunOptions run;
   run.assets = options.assets;
+  run.applicationId = app::kStoreId;
   run.sounds = std::move(sounds);
   run.fullScreen = options.fullscreen;
   run.window.renderer = options.renderer;

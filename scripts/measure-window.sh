@@ -10,10 +10,11 @@
 #
 #   scripts/measure-window.sh [BINARY] [SECONDS] [EXTRA ARGUMENTS...]
 #
-# BINARY defaults to build/release/app/spotless, SECONDS to 480 (the bot's
-# level, the bedroom, takes about 90 s from start-up). Extra arguments go to
-# the game, e.g. --renderer software. The figures depend on the machine's
-# load: pin the run (taskset -c 0-3) and compare builds in the same run.
+# BINARY defaults to build/release/app/spotless, SECONDS to 480, time enough
+# for the bot's level, the bedroom (how long it takes is in bench/README.md).
+# Extra arguments go to the game, e.g. --renderer software. The figures
+# depend on the machine's load: pin the run (taskset -c 0-3) and compare
+# builds in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/release/app/spotless}

@@ -20,9 +20,9 @@
 
 #include "engine/assets/engine_types.hpp"
 #include "engine/assets/scene_file.hpp"
-#include "engine/platform/sdl/frame_painter.hpp"
-#include "engine/platform/sdl/screenshot.hpp"
-#include "engine/platform/sdl/sdl_window.hpp"
+#include "engine/backends/sdl/frame_painter.hpp"
+#include "engine/backends/sdl/screenshot.hpp"
+#include "engine/backends/sdl/sdl_window.hpp"
 #include "engine/prefs/store.hpp"
 #include "game/autoplay/autoplay.hpp"
 #include "game/game_types.hpp"

@@ -2,8 +2,11 @@
 // assets packed into the page (the sprites fetched as scenes need them),
 // its settings kept in the browser's local storage, played on the page's
 // canvas.
+#include <string>
+
+#include "app/about.hpp"
 #include "app/bootstrap.hpp"
-#include "engine/platform/web/web_app.hpp"
+#include "engine/backends/web/web_app.hpp"
 
 int main() {
   app::AppOptions options;
@@ -21,6 +24,6 @@ int main() {
   if (auto scenes = app::buildListOf(options, aheadLog); !scenes.empty()) art.prepare(scenes.front());
   static app::Bootstrap boot(options);  // the page's whole life
   if (!boot.loadStartScene()) return 2;
-  eng::web::runWeb(boot.world(), {options.assets, options.settings, boot.sounds(), &art});
+  eng::web::runWeb(boot.world(), {options.assets, options.settings, boot.sounds(), &art, std::string(app::kStoreId)});
   return 0;
 }

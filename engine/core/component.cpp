@@ -13,14 +13,14 @@ void Component::setEnabled(bool on) {
   refreshLive();
 }
 
-
 void Component::refreshLive() {
-  bool objectActive = object_->active() && !destroyed();
-  if (objectActive && !awoken_) {
+  if (!awoken_ && object_->active() && !destroyed()) {
     awoken_ = true;
     awake();
   }
-  bool shouldLive = objectActive && enabled_;
+  // Asked after awake, which may have destroyed it, disabled it or
+  // switched its object off.
+  bool shouldLive = object_->active() && !destroyed() && enabled_;
   if (shouldLive == live_) return;
   live_ = shouldLive;
   if (shouldLive)
@@ -29,12 +29,26 @@ void Component::refreshLive() {
     onDisable();
 }
 
-void Component::destroy() {
-  if (destroyed()) return;
+void Component::markDestroyed() {
   life_->alive = false;
   dead_ = true;
+}
+
+void Component::destroy() {
+  if (destroyed()) return;
+  markDestroyed();
   world().destroyPending_ = true;
   ++world().objectsVersion_;
+}
+
+bool Component::tearDown() {
+  if (tornDown_) return false;
+  tornDown_ = true;
+  refreshLive();
+  // A component that never woke (its object was never active) set nothing
+  // up, so it has nothing to tear down.
+  if (awoken_) onDestroy();
+  return true;
 }
 
 void Component::invoke(std::string_view operation, double delay, Arg arg) {

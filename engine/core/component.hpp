@@ -110,7 +110,15 @@ class Component {
  private:
   friend class Object;
   friend class World;
+  friend class ComponentLists;
+  // Wakes it the first time its object is active, and enables or disables
+  // it as it, its object and whether it is destroyed say: the one place
+  // where awake, onEnable and onDisable are called.
   void refreshLive();
+  void markDestroyed();
+  // At the end of the frame it was destroyed in: disabled, then told it is
+  // destroyed, once. False when it was torn down already.
+  bool tearDown();
 
   // What a frame asks of a component first, next to its type's table.
   Object* object_ = nullptr;
@@ -120,7 +128,7 @@ class Component {
   bool live_ = false;  // between onEnable and onDisable
   bool dead_ = false;  // destroyed: the liveness flag, kept here too
   bool started_ = false;
-  bool teardownDone_ = false;
+  bool tornDown_ = false;
   const TypeInfo* type_ = nullptr;
   uint64_t addedFrame_ = 0;
   std::shared_ptr<Liveness> life_ = pool::makeShared<Liveness>();

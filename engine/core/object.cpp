@@ -100,6 +100,9 @@ void Object::setParent(Object* parent, bool keepWorld) {
     setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   refreshHierarchyActive();
+  // Under an object that is destroyed already it goes with it, as the
+  // object's other children do.
+  if (parent_ && parent_->destroyed()) destroy();
 }
 
 Object* Object::child(std::string_view name) const {
@@ -123,17 +126,12 @@ Component* Object::get(std::string_view typeName) const {
 }
 
 void Object::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
-  Component* raw = c.get();
-  raw->object_ = this;
-  raw->type_ = &type;
-  if (type.hooks.contacts) contactListeners_.push_back(raw);
-  components_.push_back(std::move(c));
-  world_->adopt(*raw);
-  if (activeInHierarchy_ && !raw->awoken_) {
-    raw->awoken_ = true;
-    raw->awake();
-  }
-  raw->refreshLive();
+  c->type_ = &type;
+  Component& added = world_->adopt(std::move(c), *this);
+  // On an object that is destroyed already it goes with the object: it
+  // never wakes, and is freed with it.
+  if (destroyed()) added.destroy();
+  added.refreshLive();
 }
 
 void Object::destroy() {
@@ -146,10 +144,7 @@ void Object::destroy() {
 void Object::markDestroyed() {
   life_->alive = false;
   dead_ = true;
-  for (auto& c : components_) {
-    c->life_->alive = false;
-    c->dead_ = true;
-  }
+  for (auto& c : components_) c->markDestroyed();
   for (Object* child : children_) child->markDestroyed();
 }
 

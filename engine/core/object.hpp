@@ -138,6 +138,7 @@ class alignas(pool::kCacheLine) Object {
  private:
   friend class World;
   friend class Component;
+  friend class ComponentLists;
   void attach(std::unique_ptr<Component> c, const TypeInfo& type);
   void refreshHierarchyActive();
   void markDestroyed();

@@ -10,7 +10,6 @@
 #include "engine/core/block_pool.hpp"
 #include "engine/core/object_access.hpp"
 #include "engine/core/pointer_router.hpp"
-#include "engine/core/box_collider.hpp"
 #include "engine/core/triggers.hpp"
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/prefs/store.hpp"
@@ -116,15 +115,9 @@ Object* World::need(std::string_view name, std::string_view operation) {
   return nullptr;
 }
 
-void World::adopt(Component& c) {
+Component& World::adopt(std::unique_ptr<Component> c, Object& on) {
   ++objectsVersion_;
-  c.id_ = nextComponentId_++;
-  c.addedFrame_ = time_.frame;
-  components_.push_back(&c);
-  slots_.add(c.id_, &c);
-  pendingStart_.push_back(&c);
-  if (c.type().hooks.update) updaters_.push_back(&c);
-  if (auto* collider = dynamic_cast<BoxCollider*>(&c)) colliders_.push_back(collider);
+  return components_.add(std::move(c), on, time_.frame);
 }
 
 Object* World::heldObject() const { return pointer_->held(); }
@@ -174,18 +167,20 @@ void World::frame(double realSeconds) {
 
 void World::startPending() {
   // start() may add components; those wait for the next frame.
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
+  const std::vector<Component*>& waiting = components_.waiting();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    Component* c = waiting[i];
     if (c->destroyed() || c->addedFrame_ >= time_.frame || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed(); });
+  components_.sweepWaiting();
 }
 
 void World::updateAll() {
-  for (size_t i = 0; i < updaters_.size(); ++i) {
-    Component* c = updaters_[i];
+  const std::vector<Component*>& updaters = components_.updaters();
+  for (size_t i = 0; i < updaters.size(); ++i) {
+    Component* c = updaters[i];
     if (c->started_ && c->live_ && !c->destroyed()) c->update();
   }
 }
@@ -286,34 +281,14 @@ void World::flushDestroyed() {
   if (!destroyPending_) return;
   ++objectsVersion_;  // what was destroyed is freed now
   // Teardown hooks may destroy more; repeat until nothing new is marked.
+  bool anyComponent = false;
+  const std::vector<Component*>& all = components_.all();
   while (destroyPending_) {
     destroyPending_ = false;
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (!c->destroyed() || c->teardownDone_) continue;
-      c->teardownDone_ = true;
-      if (c->live_) {
-        c->live_ = false;
-        c->onDisable();
-      }
-      // A component that never woke (its object was never active) set
-      // nothing up, so it has nothing to tear down.
-      if (c->awoken_) c->onDestroy();
-    }
+    for (size_t i = 0; i < all.size(); ++i)
+      if (all[i]->destroyed() && all[i]->tearDown()) anyComponent = true;
   }
-  bool anyComponent = std::any_of(components_.begin(), components_.end(), [](Component* c) { return c->destroyed(); });
-  if (anyComponent) {
-    for (Component* c : components_)
-      if (c->destroyed()) slots_.remove(c->id_);
-    std::erase_if(components_, [](Component* c) { return c->destroyed(); });
-    std::erase_if(updaters_, [](Component* c) { return c->destroyed(); });
-    std::erase_if(colliders_, [](BoxCollider* c) { return c->destroyed(); });
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed(); });
-    for (Object* o : objects_) {
-      std::erase_if(o->contactListeners_, [](Component* c) { return c->destroyed(); });
-      std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });  // frees them
-    }
-  }
+  if (anyComponent) components_.sweep(objects_);
   bool anyObject = std::any_of(objects_.begin(), objects_.end(), [](Object* o) { return o->destroyed(); });
   if (!anyObject) return;
   for (Object* o : objects_) {
@@ -385,9 +360,8 @@ bool World::switchScene(const std::string& name) {
   // The tables by id start the new scene's ids, with room for as many as the
   // last scene made from its build to its end, so that a level played again
   // does not grow them in play.
-  slots_.startScene(nextComponentId_, nextComponentId_ - sceneFirstComponentId_);
+  components_.startScene();
   byId_.startScene(nextObjectId_, nextObjectId_ - sceneFirstObjectId_);
-  sceneFirstComponentId_ = nextComponentId_;
   sceneFirstObjectId_ = nextObjectId_;
   build(*this);
   // Room on every object for the components that play adds to it (a drag

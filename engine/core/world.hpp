@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/audio_state.hpp"
+#include "engine/core/component_lists.hpp"
 #include "engine/core/id_table.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -65,7 +66,7 @@ class World {
   // Every live object in scene order.
   const std::vector<Object*>& objects() const { return objects_; }
   // Every live component in the order it was added.
-  const std::vector<Component*>& components() const { return components_; }
+  const std::vector<Component*>& components() const { return components_.all(); }
   // Changes whenever an object or a component is added, destroyed or freed,
   // or an object renamed: what is gathered from the objects (a tool's view
   // of them) needs gathering again only then.
@@ -136,11 +137,12 @@ class World {
   Object* pick(Vec2 worldPoint) const;  // what a press there would reach
 
   // For the engine's own systems.
-  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
-  Component* componentById(uint32_t id) const { return slots_.at(id); }
+  const std::vector<BoxCollider*>& colliders() const { return components_.colliders(); }
+  Component* componentById(uint32_t id) const { return components_.byId(id); }
+  const ComponentLists& componentLists() const { return components_; }
   // What the tables of objects and components by id hold in memory: as much
   // after the thousandth load of a scene as after the first.
-  size_t idTableBytes() const { return byId_.bytes() + slots_.bytes(); }
+  size_t idTableBytes() const { return byId_.bytes() + components_.idTableBytes(); }
   void dispatchTriggerEnter(Component& c, BoxCollider& other) { c.onTriggerEnter(other); }
   void dispatchTriggerStay(Component& c, BoxCollider& other) { c.onTriggerStay(other); }
   void dispatchPointer(Object& o, PointerEvent::Kind kind, bool releasedOver);
@@ -148,7 +150,7 @@ class World {
  private:
   friend class Object;
   friend class Component;
-  void adopt(Component& c);
+  Component& adopt(std::unique_ptr<Component> c, Object& on);
   void onObjectRenamed(Object& o, const std::string& oldName);
   void startPending();
   void updateAll();
@@ -197,10 +199,7 @@ class World {
 
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Object*> objects_;
-  std::vector<Component*> components_;
-  std::vector<Component*> updaters_;  // those whose type has an update(), in the same order
-  IdTable<Component> slots_{1};  // by component id; ids start at 1
-  std::vector<BoxCollider*> colliders_;
+  ComponentLists components_;
   IdTable<Object> byId_{1};  // by object id
   // Looked up by string_view without making a string.
   struct NameHash {
@@ -208,12 +207,9 @@ class World {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> byName_;
-  std::vector<Component*> pendingStart_;
   bool destroyPending_ = false;
   uint64_t objectsVersion_ = 0;
   uint32_t nextObjectId_ = 1;
-  uint32_t nextComponentId_ = 1;
-  uint32_t sceneFirstComponentId_ = 1;
   uint32_t sceneFirstObjectId_ = 1;
 
   // The children lists of freed objects, emptied, kept for the next objects

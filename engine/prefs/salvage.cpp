@@ -43,7 +43,9 @@ class Scanner {
     while (!atEnd() && isSpace(text_[at_])) ++at_;
   }
 
-  // From an opening quote to past its closing one; false at the end of the text.
+  // From an opening quote to past its closing one; false, standing at the end
+  // of the text, when the text ends first (after a backslash too, which steps
+  // over the character it escapes).
   bool skipString() {
     for (++at_; !atEnd(); ++at_) {
       if (text_[at_] == '\\')
@@ -51,6 +53,7 @@ class Scanner {
       else if (text_[at_] == '"')
         return ++at_, true;
     }
+    at_ = text_.size();
     return false;
   }
 

@@ -15,7 +15,7 @@ allowed=(
   app/session/runner.cpp              # a session script named on the command line
   app/source_tree_assets.cpp          # the build tree's note of where the source tree's assets are
   app/window_loader.cpp               # the window module, the program's own code installed beside it
-  engine/platform/sdl/text_painter.cpp  # the system font fontconfig found
+  engine/backends/sdl/text_painter.cpp  # the system font fontconfig found
 )
 calls='std::ifstream|std::fstream|fopen\(|(^|[^[:alnum:]_.])::open\(|directory_iterator|is_regular_file|is_directory|filesystem::exists|rsvg_handle_new_from_file|TTF_OpenFont|Mix_LoadWAV|Mix_LoadMUS|SDL_RWFromFile|SDL_LoadFile|create_from_png'
 

@@ -189,6 +189,12 @@ void reportOtherLevel(eng::World& world, std::string_view name, std::string_view
 
 // --- the table-driven component ---
 
+void ContactRules::stepOver() {
+  LevelController* l = level();
+  if (!l) return;
+  if (const LevelStep* s = l->stepWorkedBy(object().name())) l->goOn(*s);
+}
+
 const ContactPair* ContactRules::match(const eng::Object& other, bool lasting) const {
   const std::string& own = object().name();
   for (const ContactPair& p : pairs()) {

@@ -130,6 +130,9 @@ class ContactRules : public eng::Component {
   virtual void onLayerDone(const ContactPair& pair, eng::Object& layer) {}
   // A contact cleaned a little (the spot or layer is not done yet).
   virtual void onCleaned(const ContactPair& pair, eng::Object& other) {}
+  // The step this rules object works in is over: the operation its row
+  // names next follows.
+  void stepOver();
 
  private:
   const ContactPair* match(const eng::Object& other, bool lasting) const;

@@ -122,6 +122,29 @@ const LevelStep* LevelController::stepWorkedBy(std::string_view rules) const {
   return nullptr;
 }
 
+eng::Object* LevelController::broughtIn(const LevelStep& s, std::string_view caller) {
+  for (const StepName& n : s.comesIn)
+    if (n.kind == StepName::Kind::Field) return fieldObject(n.text, caller);
+  world().log().error(type().name + "." + std::string(caller) + ": " + stepLabel(s) + " brings in no field's object");
+  return nullptr;
+}
+
+eng::Object* LevelController::broughtIn(std::string_view op, int num) {
+  const LevelStep* s = step(op, num);
+  return s ? broughtIn(*s, op) : nullptr;
+}
+
+eng::Object* LevelController::leaving(std::string_view op, std::string_view caller) {
+  const LevelStep* s = step(op);
+  if (!s) return nullptr;
+  if (s == steps().data()) {
+    world().log().error(type().name + "." + std::string(caller) + ": " + stepLabel(*s) +
+                        " is the first step: nothing leaves");
+    return nullptr;
+  }
+  return broughtIn(*(s - 1), caller);
+}
+
 void LevelController::goOn(const LevelStep& s) {
   if (s.then.empty()) return;
   if (s.after > 0)

@@ -51,6 +51,13 @@ class LevelController : public eng::Component {
   const LevelStep* step(std::string_view op, int num = 0);
   // The step whose work the rules object `rules` does, or null.
   const LevelStep* stepWorkedBy(std::string_view rules) const;
+  // What a step brings in: the object of the first field its row names as
+  // coming in, or null after logging (`caller` names who asked).
+  eng::Object* broughtIn(const LevelStep& step, std::string_view caller);
+  // The same for the step that `op` begins (for `num`), asked by `op`.
+  eng::Object* broughtIn(std::string_view op, int num = 0);
+  // What leaves as the step `op` begins: what the step before it brought in.
+  eng::Object* leaving(std::string_view op, std::string_view caller);
   // A step is over: the operation its row names next runs, at once or after its wait.
   void goOn(const LevelStep& step);
   void stepDone(std::string_view op, int num = 0);

@@ -148,6 +148,14 @@ void describeSteps(eng::TypeBuilder<T>& t, std::span<const LevelStep> steps) {
   for (eng::SceneNeed& need : stepNeeds(steps)) t.need(std::move(need));
 }
 
+// Each object the step works on that its row names by itself (not a
+// family, a tag or a field), in the row's order.
+template <class F>
+void forEachNamedWork(const LevelStep& step, F f) {
+  for (const StepName& n : step.works)
+    if (n.kind == StepName::Kind::Object) f(n.text);
+}
+
 // The first name of that kind that the step names: of what comes in, then
 // of what it works on, then of what else it uses; or null.
 const StepName* firstOf(const LevelStep& step, StepName::Kind kind);

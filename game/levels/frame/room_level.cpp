@@ -92,15 +92,15 @@ void RoomLevel::TrashBasketOut() {
 
 // --- the four tools ---
 
-// The panel offers the next tool's button; after the fourth tool it goes,
-// and the step that follows it comes.
+// The panel offers the next tool's button; after the last button its row
+// waits for, it goes, and the step that follows it comes.
 void RoomLevel::ButtonsIn() {
   const LevelStep* step = this->step("ButtonsIn");
   if (!step) return;
   const StepName* panelName = firstOf(*step, StepName::Kind::Object);
   eng::Object* panel = panelName ? need(panelName->text, "ButtonsIn") : nullptr;
   if (!panel) return;
-  if (ButtonNum > 3) {
+  if (ButtonNum >= step->done.last) {
     ButtonNum = 0;
     tweens().moveX(panel->id(), room().panelOutX, 1).via(eng::tween::Ease::InOutElastic).onComplete([this, step] {
       goOn(*step);

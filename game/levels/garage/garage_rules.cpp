@@ -126,11 +126,7 @@ void CarWashRules::finishTool(eng::Object& other) {
 
 void CarWashRules::afterTool(Scene3& level) {
   level.SideBtnCounter += 1;
-  goOn(level);
-}
-
-void CarWashRules::goOn(Scene3& level) {
-  if (const LevelStep* s = level.stepWorkedBy(object().name())) level.goOn(*s);
+  stepOver();
 }
 
 void GarageLiquidCollider::onContact(eng::BoxCollider& otherCollider) {
@@ -270,7 +266,7 @@ void GarageSprayCollider::onLayerDone(const ContactPair&, eng::Object& layer) {
 
 void GarageSprayCollider::afterTool(Scene3& level) {
   level.SideBtnCounter = 0;
-  goOn(level);
+  stepOver();
 }
 
 }  // namespace game

@@ -57,8 +57,6 @@ class CarWashRules : public ContactRules {
   void onSpotDone(const ContactPair&, eng::Object& spot) override { finishTool(spot); }
   // What follows once the tool has gone: by default the next side button.
   virtual void afterTool(Scene3& level);
-  // The step this rules object works in is over: what follows it.
-  void goOn(Scene3& level);
 };
 
 // The shampoo bottle: one touch on the spot, and it tips over and pours.

@@ -116,8 +116,9 @@ void Scene3::resetSteps() {
 
 // --- the garage ---
 
-void Scene3::toolIn(eng::Ref<eng::Object>& tool, std::string_view field) {
-  eng::Object* t = fieldObject(tool, field, "tool in");
+void Scene3::toolIn(std::string_view op) {
+  const LevelStep* s = step(op);
+  eng::Object* t = s ? broughtIn(*s, "tool in") : nullptr;
   if (!t) return;
   eng::Ref<eng::Object> toolRef(t);
   tweens().move(t->id(), kToolAt, 1).via(Ease::InOutQuart).onComplete([this, toolRef] {
@@ -131,8 +132,8 @@ void Scene3::toolArrived(eng::Object& tool) {
 }
 
 template <class Then>
-void Scene3::toolDown(eng::Ref<eng::Object>& tool, std::string_view field, Then then) {
-  eng::Object* t = fieldObject(tool, field, "tool out");
+void Scene3::toolDown(std::string_view op, Then then) {
+  eng::Object* t = leaving(op, "tool out");
   if (!t) return;
   tweens().moveY(t->id(), kGoneY, 2).via(Ease::InOutQuad).onComplete(std::move(then));
 }
@@ -142,23 +143,25 @@ void Scene3::BasketOut() {
   eng::Object* basket = need("Basket", "BasketOut");
   if (!basket) return;
   tweens().moveY(basket->id(), kGoneY, 2).via(Ease::InOutQuad).delay(float(kBasketWait)).onComplete([this] {
-    toolIn(DustRemover, "DustRemover");
+    toolIn("BasketOut");
   });
 }
 
 void Scene3::DustRemoverOut() {
   GameManager::Instance().Counter = 0;
-  toolDown(DustRemover, "DustRemover", [this] { toolIn(WaterRemover, "WaterRemover"); });
+  toolDown("DustRemoverOut", [this] { toolIn("DustRemoverOut"); });
 }
 
 void Scene3::WaterRemoverOut() {
   GameManager::Instance().Counter = 0;
-  toolDown(WaterRemover, "WaterRemover", [this] {
-    for (const char* tyre : {"Tyre1", "Tyre2"})
-      if (eng::Object* t = need(tyre, "WaterRemoverOut")) {
-        t->add<scene3_DF>();
-        t->add<ScaleBtnEffect>();
-      }
+  toolDown("WaterRemoverOut", [this] {
+    if (const LevelStep* tyres = step("WaterRemoverOut"))
+      forEachNamedWork(*tyres, [this](std::string_view tyre) {
+        if (eng::Object* t = need(tyre, "WaterRemoverOut")) {
+          t->add<scene3_DF>();
+          t->add<ScaleBtnEffect>();
+        }
+      });
   });
 }
 
@@ -214,9 +217,7 @@ void Scene3::carToolIn(eng::Object& tool, Arrived arrived) {
 void Scene3::SideButtons(int num) {
   takeButton(SideButtonArray, SideBtnCounter, "SideButtons");
   if (num < 1 || num > kSideButtons) return;
-  const LevelStep* s = step("SideButtons", num);
-  const StepName* what = s ? firstOf(*s, StepName::Kind::Field) : nullptr;
-  eng::Object* comes = what ? fieldObject(what->text, "SideButtons") : nullptr;
+  eng::Object* comes = broughtIn("SideButtons", num);
   if (!comes) return;
   if (num == kSideButtons) {
     tweens().move(comes->id(), kColourBarIn, 1).via(Ease::InOutElastic).onComplete([this] { switchColourButtons(true); });

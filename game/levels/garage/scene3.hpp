@@ -56,13 +56,13 @@ class Scene3 : public LevelController {
   void onNext() override;
 
  private:
-  // A garage tool comes in and is handed to the player.
-  void toolIn(eng::Ref<eng::Object>& tool, std::string_view field);
+  // The garage tool the step `op` brings in comes in and is handed to the player.
+  void toolIn(std::string_view op);
   // A tool that came in is the player's: it drags, with the tool arrow over it.
   void toolArrived(eng::Object& tool);
-  // A garage tool that is done with leaves downwards; then `then`.
+  // The garage tool that is done with as `op` begins leaves downwards; then `then`.
   template <class Then>
-  void toolDown(eng::Ref<eng::Object>& tool, std::string_view field, Then then);
+  void toolDown(std::string_view op, Then then);
   // A car tool comes in; `arrived` runs once the player has it.
   template <class Arrived>
   void carToolIn(eng::Object& tool, Arrived arrived);

@@ -204,9 +204,10 @@ void scene2::StoveTrashBasketOut() {
 }
 
 void scene2::StoveButtonsIn() {
+  const LevelStep* s = step("StoveButtonsIn");
   eng::Object* panel = need("StoveSideButton", "StoveButtonsIn");
-  if (!panel) return;
-  if (ButtonNum > 3) {
+  if (!s || !panel) return;
+  if (ButtonNum >= s->done.last) {
     ButtonNum = 0;
     tweens().moveX(panel->id(), kStovePanelOutX, 1).via(Ease::InOutElastic).onComplete([this] {
       stepDone("StoveButtonsIn");

@@ -16,7 +16,36 @@ constexpr float kDrainSeconds = 2;
 
 int counter() { return GameManager::Instance().Counter; }
 
+// The fifth level, step by step: the side button of each step in turn
+// (GameManager.Counter), and the tool each brings in.
+constexpr LevelStep kTable[] = {
+    {.op = "ButtonTrue", .by = atStart(2), .comesIn = {listed("Buttons", Scene5::kSteps)},
+     .done = tapped("ButtonsFunction", 1, Scene5::kSteps),
+     .uses = {everywhere("Arrow21"), everywhere("soapsound"), named("Arrow")}},
+    // The plunger lands on the basin and waits to be pressed.
+    {.op = "ButtonsFunction", .num = 1, .comesIn = {inField("Sucker")}, .done = tapped("SuckerButton"),
+     .uses = {named("Arrow15")}},
+    // Pressed, it drains the murky water and jumps away.
+    {.op = "SuckerButton", .works = {inField("SuckerLayer")}, .then = "ButtonTrue", .uses = {named("Arrow15")}},
+    // The cleaner pours at its first touch of the basin.
+    {.op = "ButtonsFunction", .num = 2, .comesIn = {inField("Liquid")}, .rules = "LiquidCollider",
+     .works = {named("LiquidLayer"), inField("Waterlayer")}, .done = poured(1), .then = "ButtonTrue"},
+    {.op = "ButtonsFunction", .num = 3, .comesIn = {inField("Brush")}, .rules = "BrushCollider",
+     .works = {named("Dust")}, .done = layerDone(), .then = "ButtonTrue"},
+    // The cloth wipes the drops' layer, and every drop with it.
+    {.op = "ButtonsFunction", .num = 4, .comesIn = {inField("Cloth")}, .rules = "ClothCollider",
+     .works = {named("DropsLayer"), listed("DropsArray", Scene5::kDrops)}, .done = layerDone(), .then = "ButtonTrue"},
+    // The polisher's shine ends the level; the poured cleaner goes with it.
+    {.op = "ButtonsFunction", .num = 5, .comesIn = {inField("Shiner")}, .rules = "ShinerCollider",
+     .works = {named("ShinerLayer")}, .done = layerDone(), .then = "NextCome",
+     .uses = {named("ShinerP"), inField("liquid")}},
+};
+
 }  // namespace
+
+std::span<const LevelStep> Scene5::table() { return kTable; }
+
+std::span<const LevelStep> Scene5::steps() const { return kTable; }
 
 void Scene5::describe(eng::TypeBuilder<Scene5>& t) {
   describeLevel(t);
@@ -33,15 +62,11 @@ void Scene5::describe(eng::TypeBuilder<Scene5>& t) {
       .op("ButtonTrue", &Scene5::ButtonTrue)
       .op("ButtonsFunction", &Scene5::ButtonsFunction)
       .op("SuckerButton", &Scene5::SuckerButton)
-      .needsList("Buttons", kSteps)
-      .needsList("DropsArray", kDrops)
-      .needsButtonNumbers("ButtonsFunction", 1, kSteps)
-      .needsShared({"Arrow21", "FairyDust", "soapsound"})
-      .needs({"Arrow15", "LiquidCollider", "BrushCollider", "ClothCollider", "ShinerCollider", "LiquidLayer", "Dust",
-              "DropsLayer", "ShinerLayer", "ShinerP"});
+      .needsShared({"FairyDust"});
+  describeSteps(t, kTable);
 }
 
-LevelFrameValues Scene5::frameValues() const { return {.escapeBuildIndex = 0, .firstOperation = "ButtonTrue", .firstDelay = 2.0}; }
+LevelFrameValues Scene5::frameValues() const { return {.escapeBuildIndex = 0}; }
 
 void Scene5::rememberInstance() { instance = this; }
 
@@ -49,20 +74,12 @@ void Scene5::onNext() { goThroughLoading("scene6"); }
 
 void Scene5::ButtonTrue() { offerButton(Buttons, counter(), "ButtonTrue"); }
 
-eng::Object* Scene5::toolNumbered(int num) {
-  switch (num) {
-    case 1: return fieldObject(Sucker, "Sucker", "ButtonsFunction");
-    case 2: return fieldObject(Liquid, "Liquid", "ButtonsFunction");
-    case 3: return fieldObject(Brush, "Brush", "ButtonsFunction");
-    case 4: return fieldObject(Cloth, "Cloth", "ButtonsFunction");
-    case 5: return fieldObject(Shiner, "Shiner", "ButtonsFunction");
-    default: return nullptr;
-  }
-}
-
+// The tool the button passing `num` brings in is its step's. Any other
+// number brings nothing.
 void Scene5::ButtonsFunction(int num) {
   takeButton(Buttons, counter(), "ButtonsFunction");
-  eng::Object* tool = toolNumbered(num);
+  if (num < 1 || num > kSteps) return;
+  eng::Object* tool = broughtIn("ButtonsFunction", num);
   if (!tool) return;
   eng::Ref<eng::Object> toolRef(tool);
   bool sucker = num == 1;
@@ -91,7 +108,7 @@ void Scene5::SuckerButton() {
   tweens().scale(layer->id(), {0, 0, 0}, kDrainSeconds).onComplete([this, suckerId] {
     tweens().jump(suckerId, kSuckerGone, kJumpHeight, 1, kJumpSeconds, true).onComplete([this] {
       GameManager::Instance().Counter += 1;
-      ButtonTrue();
+      stepDone("SuckerButton");
     });
   });
 }

@@ -29,15 +29,15 @@ class Scene5 : public LevelController {
   static constexpr int kSteps = 5, kDrops = 9;
   static constexpr eng::Vec3 kToolAt{2.7f, -2.5f, 0}, kSuckerAt{0, 0, 0}, kSuckerGone{6, 0, 0}, kToolGone{8, 0, 0};
 
+  // The fifth level's steps, in the order they play.
+  static std::span<const LevelStep> table();
   static void describe(eng::TypeBuilder<Scene5>& t);
 
  protected:
   LevelFrameValues frameValues() const override;
+  std::span<const LevelStep> steps() const override;
   void rememberInstance() override;
   void onNext() override;
-
- private:
-  eng::Object* toolNumbered(int num);
 };
 
 }  // namespace game

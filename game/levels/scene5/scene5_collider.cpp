@@ -18,22 +18,23 @@ namespace {
 constexpr float kJumpHeight = 2, kJumpSeconds = 1;
 constexpr float kClothGoneX = 15;
 
+// What the brush, the cloth and the polisher do to what they touch; the
+// cleaner's pour is its own (pour, below).
+const ContactPair kPairs[] = {
+    {.own = "BrushCollider", .otherName = "Dust", .form = Form::Fade, .step = Scene5Collider::kStep,
+     .perSecond = Scene5Collider::kPerSecond, .log = " Dust  and Brush Colliding ", .rubbed = true},
+    {.own = "ClothCollider", .otherName = "DropsLayer", .form = Form::Fade, .step = Scene5Collider::kStep},
+    {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = Scene5Collider::kStep,
+     .perSecond = Scene5Collider::kPerSecond, .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
+};
+
 }  // namespace
 
-std::span<const ContactPair> Scene5Collider::pairs() const {
-  static const ContactPair table[] = {
-      {.own = "BrushCollider", .otherName = "Dust", .form = Form::Fade, .step = kStep, .perSecond = kPerSecond,
-       .log = " Dust  and Brush Colliding ", .rubbed = true},
-      {.own = "ClothCollider", .otherName = "DropsLayer", .form = Form::Fade, .step = kStep},
-      {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = kStep,
-       .perSecond = kPerSecond, .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
-  };
-  return table;
-}
+std::span<const ContactPair> Scene5Collider::pairs() const { return kPairs; }
 
 void Scene5Collider::describe(eng::TypeBuilder<Scene5Collider>& t) {
-  t.op("MakingAnimatorFalse", &Scene5Collider::MakingAnimatorFalse)
-      .needs({"soapsound", "Arrow", "ShinerP", "LiquidLayer", "Dust", "DropsLayer", "ShinerLayer"});
+  t.op("MakingAnimatorFalse", &Scene5Collider::MakingAnimatorFalse);
+  describePairs(t, kPairs, Scene5::table());
 }
 
 Scene5* Scene5Collider::running(std::string_view caller) {
@@ -102,9 +103,9 @@ void Scene5Collider::pour(Scene5& l) {
       .delay(float(kLiquidGoesAfter))
       .onComplete([this, id = bottle->id()] {
         parkedOutOfSight(id);
-        if (Scene5* s = running("pour")) {
+        if (running("pour")) {
           GameManager::Instance().Counter += 1;
-          s->ButtonTrue();
+          stepOver();
         }
       });
 }
@@ -130,7 +131,7 @@ void Scene5Collider::brushDone(Scene5& l, eng::Object& dust) {
       .delay(float(kToolGoesAfter))
       .onComplete([this, id = brush->id()] {
         parkedOutOfSight(id);
-        if (Scene5* s = running("brush")) s->ButtonTrue();
+        if (running("brush")) stepOver();
       });
 }
 
@@ -140,9 +141,9 @@ void Scene5Collider::clothDone(Scene5& l, eng::Object& drops) {
   if (!cloth) return;
   l.toolDone(*cloth, object());
   tweens().moveX(cloth->id(), kClothGoneX, 1).via(Ease::InCirc).onComplete([this] {
-    if (Scene5* s = running("cloth")) {
+    if (running("cloth")) {
       GameManager::Instance().Counter += 1;
-      s->ButtonTrue();
+      stepOver();
     }
   });
 }
@@ -162,7 +163,7 @@ void Scene5Collider::shineDone(Scene5& l, eng::Object& shine) {
         if (!s) return;
         GameManager::Instance().Counter = 0;
         if (eng::Object* poured = s->liquid.get()) poured->setActive(false);
-        s->NextCome();
+        stepOver();
       });
 }
 

@@ -17,7 +17,34 @@ namespace {
 constexpr float kJumpHeight = 2, kComeSeconds = 1;
 constexpr int kShowerNum = 3, kShinerNum = 5;
 
+// The sixth level, step by step: the side button of each step in turn
+// (SideBtnCounter), and the tool each brings in.
+constexpr LevelStep kTable[] = {
+    {.op = "SideButtonsTrue", .by = atStart(0.5), .comesIn = {listed("SideButtonArray", Scene6::kSteps)},
+     .done = tapped("SideButtons", 1, Scene6::kSteps),
+     .uses = {everywhere("Arrow"), everywhere("soapsound"), everywhere("ClickSound")}},
+    // The bottle pours the liquid at its first touch of the spot.
+    {.op = "SideButtons", .num = 1, .comesIn = {inField("Liquid")}, .rules = "GarageLiquidCollider",
+     .works = {named("LiquidSpot")}, .done = poured(1), .then = "SideButtonsTrue"},
+    {.op = "SideButtons", .num = 2, .comesIn = {inField("Sponge")}, .rules = "GarageSpongeCollider",
+     .works = {named("Bubbles")}, .done = layerDone(), .then = "SideButtonsTrue"},
+    // The shower rinses the bubbles off: the liquid fades with them and the car gets wet.
+    {.op = "SideButtons", .num = 3, .comesIn = {inField("Shower")}, .rules = "GarageShowerCollider",
+     .works = {named("Bubbles"), named("LiquidSpot"), listed("DropsArray", Scene6::kDrops)}, .done = layerDone(),
+     .then = "SideButtonsTrue", .uses = {named("WaterP")}},
+    {.op = "SideButtons", .num = 4, .comesIn = {inField("Cloth")}, .rules = "GarageTowelCollider",
+     .works = {tagged("GarageDrops"), listed("DropsArray", Scene6::kDrops)}, .done = layerDone(),
+     .then = "SideButtonsTrue"},
+    // The shiner's polish ends the level.
+    {.op = "SideButtons", .num = 5, .comesIn = {inField("Shiner")}, .rules = "ShinerCollider",
+     .works = {named("ShinerLayer")}, .done = layerDone(), .then = "NextCome", .uses = {named("ShinerP")}},
+};
+
 }  // namespace
+
+std::span<const LevelStep> Scene6::table() { return kTable; }
+
+std::span<const LevelStep> Scene6::steps() const { return kTable; }
 
 void Scene6::describe(eng::TypeBuilder<Scene6>& t) {
   describeLevel(t);
@@ -31,17 +58,12 @@ void Scene6::describe(eng::TypeBuilder<Scene6>& t) {
       .field("SideBtnCounter", &Scene6::SideBtnCounter)
       .op("SideButtonsTrue", &Scene6::SideButtonsTrue)
       .op("SideButtons", &Scene6::SideButtons)
-      .needsList("SideButtonArray", kSteps)
-      .needsList("DropsArray", kDrops)
-      .needsButtonNumbers("SideButtons", 1, kSteps)
-      .needsShared({"Arrow", "FairyDust", "soapsound", "ClickSound"})
-      .needs({"GarageLiquidCollider", "GarageSpongeCollider", "GarageShowerCollider", "GarageTowelCollider",
-              "ShinerCollider", "LiquidSpot", "Bubbles", "ShinerLayer", "WaterP", "ShinerP"})
-      .needsTag("GarageDrops");
+      .needsShared({"FairyDust"});
+  describeSteps(t, kTable);
 }
 
 LevelFrameValues Scene6::frameValues() const {
-  return {.escapeBuildIndex = 1, .firstOperation = "SideButtonsTrue", .firstDelay = 0.5, .doneKey = keys::Level4Done};
+  return {.escapeBuildIndex = 1, .doneKey = keys::Level4Done};
 }
 
 void Scene6::rememberInstance() { instance = this; }
@@ -56,20 +78,12 @@ void Scene6::SideButtonsTrue() {
   offerButton(SideButtonArray, SideBtnCounter, "SideButtonsTrue");
 }
 
-eng::Object* Scene6::toolNumbered(int num) {
-  switch (num) {
-    case 1: return fieldObject(Liquid, "Liquid", "SideButtons");
-    case 2: return fieldObject(Sponge, "Sponge", "SideButtons");
-    case 3: return fieldObject(Shower, "Shower", "SideButtons");
-    case 4: return fieldObject(Cloth, "Cloth", "SideButtons");
-    case 5: return fieldObject(Shiner, "Shiner", "SideButtons");
-    default: return nullptr;
-  }
-}
-
+// The tool the side button passing `num` brings in is its step's. Any
+// other number brings nothing.
 void Scene6::SideButtons(int num) {
   takeButton(SideButtonArray, SideBtnCounter, "SideButtons");
-  eng::Object* tool = toolNumbered(num);
+  if (num < 1 || num > kSteps) return;
+  eng::Object* tool = broughtIn("SideButtons", num);
   if (!tool) return;
   eng::Ref<eng::Object> toolRef(tool);
   bool shower = num == kShowerNum;

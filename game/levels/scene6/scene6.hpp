@@ -30,16 +30,16 @@ class Scene6 : public LevelController {
   static constexpr eng::Vec3 kToolAt{3.4f, 1.03f, 0};
   static constexpr float kToolGoneX = 15;
 
+  // The sixth level's steps, in the order they play.
+  static std::span<const LevelStep> table();
   static void describe(eng::TypeBuilder<Scene6>& t);
 
  protected:
   LevelFrameValues frameValues() const override;
+  std::span<const LevelStep> steps() const override;
   void rememberInstance() override;
   void resetSteps() override { SideBtnCounter = 0; }
   void onNext() override;
-
- private:
-  eng::Object* toolNumbered(int num);
 };
 
 }  // namespace game

@@ -18,24 +18,26 @@ constexpr float kJumpHeight = 2, kJumpSeconds = 1;
 constexpr eng::Vec3 kShinerGone{8, 0, 0};
 constexpr float kFadeSeconds = 0.3f;
 
+// What the sponge, the shower, the towel and the shiner do to what they
+// touch; the bottle's pour is its own (pour, below).
+const ContactPair kPairs[] = {
+    {.own = "GarageSpongeCollider", .otherName = "Bubbles", .form = Form::BuildUp, .step = Scene6Collider::kStep,
+     .log = " Garage Sponge Collider and Bubbles Colliding ", .scrubs = true, .rubbed = true},
+    {.own = "GarageShowerCollider", .otherName = "Bubbles", .form = Form::Fade, .step = Scene6Collider::kStep,
+     .log = " Garage Shower Collider and Bubbles Colliding ", .rubbed = true},
+    {.own = "GarageTowelCollider", .otherTag = "GarageDrops", .form = Form::Fade, .step = Scene6Collider::kStep,
+     .log = " Garage Towel Collider and Drops Colliding "},
+    {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = Scene6Collider::kStep,
+     .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
+};
+
 }  // namespace
 
-std::span<const ContactPair> Scene6Collider::pairs() const {
-  static const ContactPair table[] = {
-      {.own = "GarageSpongeCollider", .otherName = "Bubbles", .form = Form::BuildUp, .step = kStep,
-       .log = " Garage Sponge Collider and Bubbles Colliding ", .scrubs = true, .rubbed = true},
-      {.own = "GarageShowerCollider", .otherName = "Bubbles", .form = Form::Fade, .step = kStep,
-       .log = " Garage Shower Collider and Bubbles Colliding ", .rubbed = true},
-      {.own = "GarageTowelCollider", .otherTag = "GarageDrops", .form = Form::Fade, .step = kStep,
-       .log = " Garage Towel Collider and Drops Colliding "},
-      {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = kStep,
-       .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
-  };
-  return table;
-}
+std::span<const ContactPair> Scene6Collider::pairs() const { return kPairs; }
 
 void Scene6Collider::describe(eng::TypeBuilder<Scene6Collider>& t) {
-  t.needs({"scene6", "soapsound", "Arrow", "WaterP", "ShinerP", "LiquidSpot", "Bubbles", "ShinerLayer"});
+  t.needs({"scene6"});
+  describePairs(t, kPairs, Scene6::table());
 }
 
 Scene6* Scene6Collider::running(std::string_view caller) {
@@ -120,7 +122,7 @@ void Scene6Collider::toolDone(eng::Object& target, bool towel) {
 void Scene6Collider::nextStep() {
   if (Scene6* l = running("next step")) {
     l->SideBtnCounter += 1;
-    l->SideButtonsTrue();
+    stepOver();
   }
 }
 
@@ -139,7 +141,7 @@ void Scene6Collider::shineDone(eng::Object& layer) {
   tweens().jump(shiner->id(), kShinerGone, kJumpHeight, 1, kJumpSeconds).delay(0.5f).onComplete([this, id = shiner->id()] {
     tweens().fade(id, 0, kFadeSeconds);
     GameManager::Instance().Counter = 0;
-    if (Scene6* l = running("shine gone")) l->NextCome();
+    if (running("shine gone")) stepOver();
   });
 }
 

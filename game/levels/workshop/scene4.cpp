@@ -18,8 +18,47 @@ namespace {
 constexpr float kBasketInY = -2.8f, kBasketOutY = -12.8f;
 constexpr int kSpotArrows = 13;
 constexpr float kBenchGoneY = -11, kBenchGoesSeconds = 0.9f, kBenchGoesAfter = 0.45f;  // down and off, before it is put away
+constexpr double kBenchClosesAfter = 1.5;
+
+// The workshop, step by step: the rubbish, the four tools that come up from
+// below one after the other (each takes the place of the one before), then
+// the welding bench.
+constexpr LevelStep kSteps[] = {
+    {.op = "BasketIn", .by = atStart(2), .comesIn = {inField("Basket")}, .rules = "Basket",
+     .works = {family("Trash", 1, Scene4::kRubbish), tagged("GarageTrash", Scene4::kRubbish)},
+     .done = collected(Scene4::kRubbish),
+     .then = "BasketOut", .uses = {everywhere("Arrow"), everywhere("ClickSound")}},
+    // The basket goes down, and the squeegee comes up.
+    {.op = "BasketOut", .comesIn = {inField("WaterRemover")}, .rules = "WaterRemoverCollider",
+     .works = {spots("WaterMark", 1, Scene4::kWaterMarks), tagged("GarageWater", Scene4::kWaterMarks)},
+     .done = counted(Scene4::kWaterMarks), .then = "DustRemoverIn",
+     .uses = {inField("Basket"), everywhere("Arrow21"), everywhere("soapsound")}},
+    {.op = "DustRemoverIn", .comesIn = {inField("DustRemover")}, .rules = "DustRemoverCollider",
+     .works = {spots("Dust", 1, Scene4::kDustSpots), tagged("GarageDust", Scene4::kDustSpots)},
+     .done = counted(Scene4::kDustSpots), .then = "WebRemoverIn"},
+    {.op = "WebRemoverIn", .comesIn = {inField("WebRemover")}, .rules = "WebRemoverCollider",
+     .works = {spots("Web", 1, Scene4::kWebs), tagged("Web", Scene4::kWebs)}, .done = counted(Scene4::kWebs),
+     .then = "ClothIn"},
+    {.op = "ClothIn", .comesIn = {inField("Cloth")}, .rules = "ClothCollider",
+     .works = {spots("ClothDust", 1, Scene4::kClothPatches), tagged("ClothDust", Scene4::kClothPatches)},
+     .done = counted(Scene4::kClothPatches), .then = "ClothOut"},
+    // The welding bench opens: the welder seals the three cracks one at a
+    // time, and is asked after each whether the pieces may come.
+    {.op = "ClothOut", .comesIn = {inField("MiniGameBg"), inField("Welder")}, .rules = "WelderCollider",
+     .works = {spots("Fault", 1, Scene4::kFaults), tagged("MiniFault", Scene4::kFaults)},
+     .done = counted(Scene4::kFaults), .then = "WelderAddDrag",
+     .uses = {named("Arrow12"), family("Arrow", 16, 18), named("Flare1"), named("WelderSound")}},
+    // The two round pieces go into their places.
+    {.op = "WelderAddDrag", .works = {named("Gol1"), named("Gol2"), placesOf("Gol", 1, 2)}, .done = placed(2),
+     .then = "MiniGame_False"},
+    // The mended panel is carried away, and the bench put away after it.
+    {.op = "MiniGame_False", .then = "MiniGame_False2", .after = kBenchClosesAfter},
+    {.op = "MiniGame_False2", .then = "NextCome", .uses = {switchedOff("MiniGameBg")}},
+};
 
 }  // namespace
+
+std::span<const LevelStep> Scene4::table() { return kSteps; }
 
 void Scene4::describe(eng::TypeBuilder<Scene4>& t) {
   describeLevel(t);
@@ -39,26 +78,14 @@ void Scene4::describe(eng::TypeBuilder<Scene4>& t) {
       .op("WelderAddDrag", &Scene4::WelderAddDrag)
       .op("MiniGame_False", &Scene4::MiniGame_False)
       .op("MiniGame_False2", &Scene4::MiniGame_False2)
-      .switchesOff("MiniGameBg")
-      .needsShared({"Arrow21", "FairyDust", "soapsound", "ClickSound"})
-      .needs({"Gol1", "Gol2", "Gol1a", "Gol2a", "Arrow12", "Flare1", "WelderSound", "WelderCollider",
-              "WaterRemoverCollider", "DustRemoverCollider", "WebRemoverCollider", "ClothCollider"})
-      .needsFamily("Trash", 1, kRubbish)
-      .needsExactly(kRubbish, "GarageTrash")
-      .needsExactly(kWaterMarks, "GarageWater")
-      .needsExactly(kDustSpots, "GarageDust")
-      .needsExactly(kWebs, "Web")
-      .needsExactly(kClothPatches, "ClothDust")
-      .needsExactly(kFaults, "MiniFault")
-      .needsVisibleFamily("WaterMark", 1, kWaterMarks)
-      .needsVisibleFamily("Dust", 1, kDustSpots)
-      .needsVisibleFamily("Web", 1, kWebs)
-      .needsVisibleFamily("ClothDust", 1, kClothPatches)
-      .needsVisibleFamily("Fault", 1, kFaults);
+      .needsShared({"FairyDust"});
+  describeSteps(t, kSteps);
 }
 
+std::span<const LevelStep> Scene4::steps() const { return kSteps; }
+
 LevelFrameValues Scene4::frameValues() const {
-  return {.escapeBuildIndex = 1, .firstOperation = "BasketIn", .firstDelay = 2.0};
+  return {.escapeBuildIndex = 1};
 }
 
 void Scene4::rememberInstance() { instance = this; }
@@ -79,7 +106,7 @@ void Scene4::BasketOut() {
   eng::Object* basket = fieldObject(Basket, "Basket", "BasketOut");
   if (!basket) return;
   tweens().moveY(basket->id(), kBasketOutY, 1, true).via(Ease::InOutQuart).delay(1).onComplete([this] {
-    if (eng::Object* tool = fieldObject(WaterRemover, "WaterRemover", "BasketOut")) toolUp(*tool, kToolAt);
+    if (eng::Object* tool = broughtIn("BasketOut")) toolUp(*tool, kToolAt);
   });
 }
 
@@ -96,30 +123,32 @@ void Scene4::toolUp(eng::Object& tool, eng::Vec3 at) {
   });
 }
 
-void Scene4::swapTools(eng::Ref<eng::Object>& used, const char* usedField, eng::Ref<eng::Object>& next,
-                       const char* nextField, eng::Vec3 at, const char* caller) {
-  // The finished step's arrows go with its tool.
+// The tool the step before `op` brought in drops away, with its step's
+// arrows; `then` follows once it is gone.
+template <class Then>
+void Scene4::toolAway(std::string_view op, Then then) {
   forEachPresent(*this, "Arrow", 1, kSpotArrows, [](eng::Object& arrow, int) { showSprite(arrow, 0); });
-  eng::Object* out = fieldObject(used, usedField, caller);
+  eng::Object* out = leaving(op, op);
   if (!out) return;
-  eng::Ref<eng::Object> nextRef = next;
-  tweens().move(out->id(), kToolGone, 1, true).via(Ease::InElastic).onComplete([this, nextRef, nextField, at, caller] {
-    if (eng::Object* in = fieldObject(nextRef, nextField, caller)) toolUp(*in, at);
+  tweens().move(out->id(), kToolGone, 1, true).via(Ease::InElastic).onComplete(std::move(then));
+}
+
+// The used tool drops away, then the one `op` brings in comes up to `at`.
+void Scene4::swapTools(std::string_view op, eng::Vec3 at) {
+  toolAway(op, [this, op, at] {
+    if (eng::Object* in = broughtIn(op)) toolUp(*in, at);
   });
 }
 
-void Scene4::DustRemoverIn() { swapTools(WaterRemover, "WaterRemover", DustRemover, "DustRemover", kToolAt, "DustRemoverIn"); }
+void Scene4::DustRemoverIn() { swapTools("DustRemoverIn", kToolAt); }
 
-void Scene4::WebRemoverIn() { swapTools(DustRemover, "DustRemover", WebRemover, "WebRemover", kToolAt, "WebRemoverIn"); }
+void Scene4::WebRemoverIn() { swapTools("WebRemoverIn", kToolAt); }
 
-void Scene4::ClothIn() { swapTools(WebRemover, "WebRemover", Cloth, "Cloth", kClothAt, "ClothIn"); }
+void Scene4::ClothIn() { swapTools("ClothIn", kClothAt); }
 
 void Scene4::ClothOut() {
-  forEachPresent(*this, "Arrow", 1, kSpotArrows, [](eng::Object& arrow, int) { showSprite(arrow, 0); });
-  eng::Object* cloth = fieldObject(Cloth, "Cloth", "ClothOut");
-  if (!cloth) return;
-  tweens().move(cloth->id(), kToolGone, 1, true).via(Ease::InElastic).onComplete([this] {
-    if (eng::Object* bench = fieldObject(MiniGameBg, "MiniGameBg", "ClothOut")) bench->setActive(true);
+  toolAway("ClothOut", [this] {
+    if (eng::Object* bench = broughtIn("ClothOut")) bench->setActive(true);
     GameManager::Instance().Counter += 1;
     if (eng::Object* arrow = need("Arrow12", "ClothOut")) arrow->setActive(false);
     if (eng::Object* welder = fieldObject(Welder, "Welder", "ClothOut")) pointToolArrowAt(*welder);
@@ -154,7 +183,7 @@ void Scene4::giveWelderBack() {
   }
   welder->add<s4_Drag1>();
   if (GameManager::Instance().Counter < kWeldsDone) pointToolArrowAt(*welder);
-  WelderAddDrag();
+  stepDone("ClothOut");
 }
 
 void Scene4::WelderAddDrag() {
@@ -165,20 +194,22 @@ void Scene4::WelderAddDrag() {
     welder->setActive(false);
   }
   counter = 0;
-  for (const char* piece : {"Gol1", "Gol2"})
-    if (eng::Object* p = need(piece, "WelderAddDrag")) handOver<scene4_DF>(*p);
+  if (const LevelStep* pieces = step("WelderAddDrag"))
+    forEachNamedWork(*pieces, [this](std::string_view piece) {
+      if (eng::Object* p = need(piece, "WelderAddDrag")) handOver<scene4_DF>(*p);
+    });
 }
 
 // The mended panel is carried away, down off the screen, before the bench goes.
 void Scene4::MiniGame_False() {
-  invoke(&Scene4::MiniGame_False2, 1.5);
+  stepDone("MiniGame_False");
   if (eng::Object* bench = fieldObject(MiniGameBg, "MiniGameBg", "MiniGame_False"))
     tweens().moveY(bench->id(), kBenchGoneY, kBenchGoesSeconds, true).delay(kBenchGoesAfter).via(Ease::InBack);
 }
 
 void Scene4::MiniGame_False2() {
   if (eng::Object* bench = fieldObject(MiniGameBg, "MiniGameBg", "MiniGame_False2")) bench->setActive(false);
-  NextCome();
+  stepDone("MiniGame_False2");
 }
 
 }  // namespace game

@@ -37,17 +37,21 @@ class Scene4 : public LevelController {
   static constexpr eng::Vec3 kWelderHome{1.1f, 0.81f, 0};
   static constexpr eng::Vec3 kToolAt{-2.15f, -1.75f, 0}, kClothAt{-2.15f, -2.2f, 0}, kToolGone{-2.15f, -12.2f, 0};
 
+  // The workshop's steps, in the order they play.
+  static std::span<const LevelStep> table();
   static void describe(eng::TypeBuilder<Scene4>& t);
 
  protected:
   LevelFrameValues frameValues() const override;
+  std::span<const LevelStep> steps() const override;
   void rememberInstance() override;
   void onNext() override;
 
  private:
+  template <class Then>
+  void toolAway(std::string_view op, Then then);
   // The used tool drops away, then the next comes up to `at` and is handed over.
-  void swapTools(eng::Ref<eng::Object>& used, const char* usedField, eng::Ref<eng::Object>& next,
-                 const char* nextField, eng::Vec3 at, const char* caller);
+  void swapTools(std::string_view op, eng::Vec3 at);
   void toolUp(eng::Object& tool, eng::Vec3 at);
 
   struct Box {

@@ -15,64 +15,52 @@ namespace {
 constexpr float kToolStep = 0.1f;
 constexpr float kClothStep = 0.3f, kClothPerSecond = 0.3f;
 
+// What each rules object does to what it touches; the workshop's steps say
+// how many each counts and what follows. The welder's tip works by hand
+// (weld, below).
+const ContactPair kPairs[] = {
+    {.own = "Basket",
+     .otherTag = "GarageTrash",
+     .form = Form::Basket,
+     .basket = {.itemTag = "GarageTrash",
+                .dropOffsetY = -3,
+                .log = " Basket and GarageTrash Colliding ",
+                .raise = 2,
+                .resetScale = true,
+                .sortOf = &s4_Drag1::S4DragInstance}},
+    {.own = "WaterRemoverCollider",
+     .otherTag = "GarageWater",
+     .form = Form::Count,
+     .step = kToolStep,
+     .log = " Water Remover and Garage Water mark Colliding "},
+    {.own = "DustRemoverCollider",
+     .otherTag = "GarageDust",
+     .form = Form::Count,
+     .step = kToolStep,
+     .log = " Dust Remover and Garage Dust Colliding "},
+    {.own = "WebRemoverCollider",
+     .otherTag = "Web",
+     .form = Form::Count,
+     .step = kToolStep,
+     .log = " Web Remover and Garage Web Colliding "},
+    {.own = "ClothCollider",
+     .otherTag = "ClothDust",
+     .form = Form::Count,
+     .step = kClothStep,
+     .perSecond = kClothPerSecond,
+     .log = " Cloth Dust and Cloth Colliding "},
+};
+
 }  // namespace
 
 std::span<const ContactPair> Scene4Collider::pairs() const {
-  static const ContactPair table[] = {
-      {.own = "Basket",
-       .otherTag = "GarageTrash",
-       .form = Form::Basket,
-       .basket = {.itemTag = "GarageTrash",
-                  .dropOffsetY = -3,
-                  .count = Scene4::kRubbish,
-                  .outOperation = "BasketOut",
-                  .log = " Basket and GarageTrash Colliding ",
-                  .outDelay = 0,
-                  .raise = 2,
-                  .resetScale = true,
-                  .sortOf = &s4_Drag1::S4DragInstance}},
-      {.own = "WaterRemoverCollider",
-       .otherTag = "GarageWater",
-       .form = Form::Count,
-       .step = kToolStep,
-       .log = " Water Remover and Garage Water mark Colliding ",
-       .count = Scene4::kWaterMarks,
-       .next = "DustRemoverIn"},
-      {.own = "DustRemoverCollider",
-       .otherTag = "GarageDust",
-       .form = Form::Count,
-       .step = kToolStep,
-       .log = " Dust Remover and Garage Dust Colliding ",
-       .count = Scene4::kDustSpots,
-       .next = "WebRemoverIn"},
-      {.own = "WebRemoverCollider",
-       .otherTag = "Web",
-       .form = Form::Count,
-       .step = kToolStep,
-       .log = " Web Remover and Garage Web Colliding ",
-       .count = Scene4::kWebs,
-       .next = "ClothIn"},
-      {.own = "ClothCollider",
-       .otherTag = "ClothDust",
-       .form = Form::Count,
-       .step = kClothStep,
-       .perSecond = kClothPerSecond,
-       .log = " Cloth Dust and Cloth Colliding ",
-       .count = Scene4::kClothPatches,
-       .next = "ClothOut"},
-  };
+  static const std::vector<ContactPair> table = withSteps(kPairs, Scene4::table());
   return table;
 }
 
 void Scene4Collider::describe(eng::TypeBuilder<Scene4Collider>& t) {
-  t.op("BasketOut", &Scene4Collider::BasketOut)
-      .needs({"scene4", "soapsound", "Arrow", "Arrow16", "Arrow17", "Arrow18", "Flare1", "WelderSound"})
-      .needsTag("GarageTrash")
-      .needsTag("GarageWater")
-      .needsTag("GarageDust")
-      .needsTag("Web")
-      .needsTag("ClothDust")
-      .needsTag("MiniFault");
+  t.op("BasketOut", &Scene4Collider::BasketOut).needs({"scene4"});
+  describePairs(t, kPairs, Scene4::table());
 }
 
 LevelController* Scene4Collider::level() { return levelNamed(world(), "scene4", "Scene4Collider"); }

@@ -13,12 +13,12 @@
 //   SPOTLESS_WRITE_CONTACT_JOURNALS=1 build/debug/tests/engine/core/eng_core_tests --gtest_filter='*Journal*'
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/engine/core/core_fixture.hpp"
+#include "tests/engine/dice.hpp"
 
 namespace core_test {
 namespace {
@@ -27,13 +27,7 @@ const std::string kJournals = CONTACT_JOURNALS_DIR;
 
 // One seeded generator for the whole run, callbacks included, so that any
 // change in the order of callbacks changes everything after it.
-struct Dice {
-  std::mt19937 engine;
-  explicit Dice(uint32_t seed) : engine(seed) {}
-  uint32_t below(uint32_t n) { return engine() % n; }
-  bool chance(uint32_t percent) { return below(100) < percent; }
-  float between(float lo, float hi) { return lo + (hi - lo) * float(double(engine()) / 4294967296.0); }
-};
+using test_support::Dice;
 
 struct Churn;
 

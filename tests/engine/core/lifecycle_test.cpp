@@ -139,6 +139,27 @@ const LifeCase kLifeCases[] = {
        frame(w);
      },
      {"|", "|"}},
+
+    {"added to an object destroyed already: goes with it, never woken",
+     [](eng::World& w) {
+       eng::Object& o = w.create("P");
+       o.destroy();
+       o.add<Probe>();
+       frame(w);
+       frame(w);
+     },
+     {"|", "|"}},
+
+    {"moved under an object destroyed already: goes with it",
+     [](eng::World& w) {
+       eng::Object& gone = w.create("Gone");
+       gone.destroy();
+       w.create("P").add<Probe>();
+       w.findAny("P")->setParent(&gone);
+       frame(w);
+       frame(w);
+     },
+     {"P.awake", "P.onEnable", "|", "P.onDisable", "P.onDestroy", "|"}},
 };
 
 class Lifecycle : public CoreTest, public ::testing::WithParamInterface<LifeCase> {};
@@ -205,6 +226,24 @@ TEST_P(FirstReach, StartComesBeforeAnythingOfTheNextFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Core, FirstReach, ::testing::ValuesIn(kFirstReachCases),
                          [](const auto& info) { return caseName(info.param.name); });
+
+// Waking, it switches its own object off, as a template that hides itself
+// until it is called for.
+class HidesOnAwake : public eng::Component {
+ protected:
+  void awake() override { object().setActive(false); }
+  void onEnable() override { note(object().name() + ".onEnable"); }
+};
+
+TEST_F(CoreTest, AComponentThatSwitchesItsObjectOffInAwakeIsEnabledOnlyWhenTheObjectIsOnAgain) {
+  eng::Object& o = world.create("Template");
+  auto* c = o.add<HidesOnAwake>();
+  EXPECT_FALSE(c->isActiveAndEnabled());
+  EXPECT_EQ(take(), Lines{});
+  o.setActive(true);
+  EXPECT_TRUE(c->isActiveAndEnabled());
+  EXPECT_EQ(take(), Lines{"Template.onEnable"});
+}
 
 TEST_F(CoreTest, UpdateRunsOnlyWhileActiveAndEnabled) {
   Probe* p = probeOn("P");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/common/frame_intervals.hpp"
+#include "engine/backends/common/frame_intervals.hpp"
 
 namespace {
 

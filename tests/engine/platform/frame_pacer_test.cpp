@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/platform/common/frame_pacer.hpp"
+#include "engine/backends/common/frame_pacer.hpp"
 
 namespace {
 

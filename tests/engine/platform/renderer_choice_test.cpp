@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/platform/common/renderer_choice.hpp"
+#include "engine/backends/common/renderer_choice.hpp"
 
 namespace {
 

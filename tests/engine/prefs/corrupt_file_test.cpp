@@ -28,6 +28,8 @@ const BrokenFile kBrokenFiles[] = {
     {"garbage", "this is not json at all", "not valid JSON", {}},
     {"empty", "", "not valid JSON", {}},
     {"truncated", "{\n  \"Level2Lock\": 1,\n  \"coi", "not valid JSON", {{"Level2Lock", 1}}},
+    {"cut after a backslash in a key", "{\"Level2Lock\": 1, \"coi\\", "not valid JSON", {{"Level2Lock", 1}}},
+    {"cut after a backslash in a value", "{\"Level2Lock\": 1, \"hat\": \"re\\", "not valid JSON", {{"Level2Lock", 1}}},
     {"trailing garbage", "{\"Level2Lock\": 1} x", "not valid JSON", {{"Level2Lock", 1}}},
     {"trailing comma", "{\"Level2Lock\": 1, \"Level3Lock\": 1,}", "not valid JSON", {{"Level2Lock", 1}, {"Level3Lock", 1}}},
     {"key not utf-8", "{\"Level2Lock\": 1, \"\xff\": 1, \"soundBtn\": 5}", "not valid JSON",

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ads/simulated_network.hpp"
-#include "engine/platform/common/ad_layout.hpp"
-#include "engine/platform/sdl/frame_painter.hpp"
+#include "engine/backends/common/ad_layout.hpp"
+#include "engine/backends/sdl/frame_painter.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {

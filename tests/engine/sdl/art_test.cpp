@@ -4,8 +4,8 @@
 
 #include <cairo.h>
 
-#include "engine/platform/sdl/art_cache.hpp"
-#include "engine/platform/sdl/svg_raster.hpp"
+#include "engine/backends/sdl/art_cache.hpp"
+#include "engine/backends/sdl/svg_raster.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 // pointer anywhere in the window lands on the world point drawn under it.
 #include <gtest/gtest.h>
 
-#include "engine/platform/common/letterbox.hpp"
+#include "engine/backends/common/letterbox.hpp"
 #include "engine/core/camera.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/platform/sdl/sdl_app.hpp"
+#include "engine/backends/sdl/sdl_app.hpp"
 #include "engine/prefs/store.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 

@@ -17,8 +17,8 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/recipe_book.hpp"
-#include "engine/platform/sdl/clip_bank.hpp"
-#include "engine/platform/sdl/mixer_audio.hpp"
+#include "engine/backends/sdl/clip_bank.hpp"
+#include "engine/backends/sdl/mixer_audio.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/platform/common/particle_styles.hpp"
+#include "engine/backends/common/particle_styles.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/assets/engine_types.hpp"
 #include "engine/core/world.hpp"
 #include "engine/core/box_collider.hpp"
-#include "engine/platform/sdl/pointer_input.hpp"
+#include "engine/backends/sdl/pointer_input.hpp"
 #include "engine/core/sprite.hpp"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/platform/sdl/frame_painter.hpp"
-#include "engine/platform/sdl/screenshot.hpp"
+#include "engine/backends/sdl/frame_painter.hpp"
+#include "engine/backends/sdl/screenshot.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/sprite.hpp"

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "engine/ads/simulated_network.hpp"
-#include "engine/platform/common/ad_layout.hpp"
-#include "engine/platform/sdl/sdl_app.hpp"
-#include "engine/platform/sdl/sdl_platform.hpp"
+#include "engine/backends/common/ad_layout.hpp"
+#include "engine/backends/sdl/sdl_app.hpp"
+#include "engine/backends/sdl/sdl_platform.hpp"
 #include "engine/ui/corner_pin.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
@@ -102,13 +102,14 @@ TEST_F(RunLoop, AWideWindowsScreenshotHoldsAllItShowsAndARecordingThePlayViewAlo
 
 TEST_F(RunLoop, EndsWhenTheGameQuitsAndHandsThePlatformBack) {
   std::string appId;
+  options.applicationId = "org.example.given";  // the app's, not the engine's
   script([&](eng::World& w, int frame) {
     appId = w.platform().applicationId();
     if (frame == 3) w.platform().quit();
   });
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(world.time().frame, 3u);
-  EXPECT_EQ(appId, "com.spotless.cleaning");
+  EXPECT_EQ(appId, "org.example.given");
   world.platform().quit();  // the world's own headless platform again, not the finished window's
 }
 
@@ -196,7 +197,7 @@ TEST_F(RunLoop, TheEnginesScreenFollowsTheCamerasAspect) {
 TEST(SdlPlatform, RecordsWhatTheGameAskedFor) {
   eng::sdl::SdlWindow window(sdl_test::testWindow(480, 320));
   std::vector<std::string> warnings;
-  eng::sdl::SdlPlatform platform(window.window(), [&](std::string_view w) { warnings.emplace_back(w); });
+  eng::sdl::SdlPlatform platform(window.window(), [&](std::string_view w) { warnings.emplace_back(w); }, "org.example.given");
   EXPECT_TRUE(platform.multiTouch());
   platform.setOrientation(eng::Orientation::LandscapeLeft);
   platform.setMultiTouch(false);
@@ -211,7 +212,7 @@ TEST(SdlPlatform, RecordsWhatTheGameAskedFor) {
   EXPECT_FALSE(platform.quitRequested());
   platform.quit();
   EXPECT_TRUE(platform.quitRequested());
-  EXPECT_EQ(platform.applicationId(), "com.spotless.cleaning");
+  EXPECT_EQ(platform.applicationId(), "org.example.given");
   EXPECT_TRUE(warnings.empty());
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/scene_file.hpp"
-#include "engine/platform/sdl/scene_art.hpp"
+#include "engine/backends/sdl/scene_art.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/engine_types.hpp"
-#include "engine/platform/sdl/screenshot.hpp"
+#include "engine/backends/sdl/screenshot.hpp"
 #include "engine/core/sprite.hpp"
 
 namespace sdl_test {

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "engine/core/world.hpp"
-#include "engine/platform/sdl/frame_painter.hpp"
-#include "engine/platform/sdl/sdl_window.hpp"
-#include "engine/platform/sdl/svg_raster.hpp"
+#include "engine/backends/sdl/frame_painter.hpp"
+#include "engine/backends/sdl/sdl_window.hpp"
+#include "engine/backends/sdl/svg_raster.hpp"
 
 namespace sdl_test {
 

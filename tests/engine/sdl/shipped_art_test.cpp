@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/sdl/svg_raster.hpp"
+#include "engine/backends/sdl/svg_raster.hpp"
 
 namespace {
 

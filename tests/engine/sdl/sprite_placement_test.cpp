@@ -2,8 +2,8 @@
 // position, turned, scaled and mirrored as the object is.
 #include <gtest/gtest.h>
 
-#include "engine/platform/sdl/art_cache.hpp"
-#include "engine/platform/common/sprite_placement.hpp"
+#include "engine/backends/sdl/art_cache.hpp"
+#include "engine/backends/common/sprite_placement.hpp"
 
 namespace {
 

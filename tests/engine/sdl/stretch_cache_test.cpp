@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/sdl/stretch_cache.hpp"
+#include "engine/backends/sdl/stretch_cache.hpp"
 
 namespace {
 

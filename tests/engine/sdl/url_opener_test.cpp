@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/sdl/url_opener.hpp"
+#include "engine/backends/sdl/url_opener.hpp"
 
 namespace {
 

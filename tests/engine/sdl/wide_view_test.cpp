@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/sprite.hpp"
-#include "engine/platform/sdl/screenshot.hpp"
+#include "engine/backends/sdl/screenshot.hpp"
 #include "engine/ui/corner_pin.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 

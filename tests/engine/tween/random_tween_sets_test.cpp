@@ -13,12 +13,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/tween/tweener.hpp"
+#include "tests/engine/dice.hpp"
 #include "tests/engine/tween/fake_world.hpp"
 
 namespace eng::tween {
@@ -36,18 +36,7 @@ constexpr uint32_t kMostObjects = 20;
 constexpr std::array kProperties = {Property::Position, Property::LocalPosition, Property::Scale,
                                     Property::Rotation,  Property::LocalRotation, Property::Alpha};
 
-// Portable draws: the same seed gives the same run with any standard library.
-struct Dice {
-  std::mt19937 engine;
-  explicit Dice(uint32_t seed) : engine(seed) {}
-  uint32_t below(uint32_t n) { return engine() % n; }
-  bool chance(uint32_t percent) { return below(100) < percent; }
-  float between(float lo, float hi) { return lo + (hi - lo) * float(double(engine()) / 4294967296.0); }
-  template <typename T, size_t N>
-  T pick(const std::array<T, N>& from) {
-    return from[below(N)];
-  }
-};
+using test_support::Dice;
 
 // Seconds that add up exactly in binary, so that steps land on the very end
 // of plays and delays, and seconds that do not.

@@ -10,7 +10,7 @@
 
 #include "engine/core/sprite.hpp"
 #include "engine/core/world.hpp"
-#include "engine/platform/common/letterbox.hpp"
+#include "engine/backends/common/letterbox.hpp"
 
 namespace game::autoplay {
 

@@ -33,6 +33,17 @@ const MissingName kMissing[] = {
     {"scene3", "Tyre2a", "Scene3 needs an object named \"Tyre2a\" (step WaterRemoverOut)"},
     {"scene3", "ShowerParticle1", "Scene3 needs an object named \"ShowerParticle1\" (step SideButtons(3))"},
     {"scene3", "Basket", "Scene3 needs an object named \"Basket\" (step Trash, step BasketOut)"},
+    {"scene4", "WelderCollider", "Scene4 needs an object named \"WelderCollider\" (step ClothOut)"},
+    {"scene4", "Arrow12", "Scene4 needs an object named \"Arrow12\" (step ClothOut)"},
+    {"scene4", "Gol2a", "Scene4 needs an object named \"Gol2a\" (step WelderAddDrag)"},
+    {"scene4", "Fault2", "Scene4 needs objects \"Fault1\"..\"Fault3\": missing \"Fault2\" (step ClothOut)"},
+    {"scene4", "ClothCollider", "Scene4Collider needs an object named \"ClothCollider\" (step ClothIn)"},
+    {"scene5", "Arrow15", "Scene5 needs an object named \"Arrow15\" (step ButtonsFunction(1), step SuckerButton)"},
+    {"scene5", "BrushCollider", "Scene5Collider needs an object named \"BrushCollider\" (step ButtonsFunction(3))"},
+    {"scene5", "ShinerP", "Scene5 needs an object named \"ShinerP\" (step ButtonsFunction(5))"},
+    {"scene6", "WaterP", "Scene6 needs an object named \"WaterP\" (step SideButtons(3))"},
+    {"scene6", "ShinerCollider", "Scene6Collider needs an object named \"ShinerCollider\" (step SideButtons(5))"},
+    {"scene6", "GarageLiquidCollider", "Scene6 needs an object named \"GarageLiquidCollider\" (step SideButtons(1))"},
 };
 
 class StepLint : public ::testing::TestWithParam<MissingName> {};

@@ -13,7 +13,7 @@
 #include "game/ads/ad_calls.hpp"
 #include "game/game_types.hpp"
 #include "game/shell/game_manager.hpp"
-#include "engine/platform/sdl/screenshot.hpp"
+#include "engine/backends/sdl/screenshot.hpp"
 #include "tests/engine/sdl/sdl_fixture.hpp"
 
 namespace {

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/platform/platform.hpp"
+#include "engine/core/world.hpp"

@@ -26,7 +26,8 @@ else
 fi
 # The browser build once, after the suite of the default preset.
 [ "$preset" = asan ] || exit 0
-if command -v emcc >/dev/null && command -v chromium >/dev/null; then
+# The browser test finds Chromium on PATH, or where SPOTLESS_CHROMIUM says.
+if command -v emcc >/dev/null && { [ -n "${SPOTLESS_CHROMIUM:-}" ] || command -v chromium >/dev/null; }; then
   bash scripts/web.sh --test
 else
   echo "web: the browser test is skipped: emcc or chromium is missing (scripts/install-deps.sh installs them)"

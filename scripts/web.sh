@@ -5,7 +5,8 @@
 # playable offline once opened.
 #   bash scripts/web.sh            build and serve (PORT=8000 by default)
 #   bash scripts/web.sh --build    build only
-#   bash scripts/web.sh --test     build, then play it in Chromium (tests/web),
+#   bash scripts/web.sh --test     build, then play it in Chromium (tests/web:
+#                                  the one on PATH, or SPOTLESS_CHROMIUM),
 #                                  screenshots in build/web/screenshots
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,9 +1,10 @@
 // Assembles the page as it is deployed, from what the browser build made:
 // every file but the page itself, its manifest and its service worker named
 // by its content; the sprites packed one file a folder, fetched when a scene
-// needs them; the page, the manifest and the service worker filled in with
-// those names; and beside each file that compresses, its gzip and brotli
-// copies for the server to send.
+// needs them, and the first scene's inside the page as well; the page, the
+// manifest and the service worker filled in with those names; and beside
+// each file that compresses, its gzip and brotli copies for the server to
+// send.
 //
 //   node assemble_page.mjs --inputs INPUTS.json --out FOLDER [--built FOLDER]
 //
@@ -46,6 +47,16 @@ function artBundles(sprites) {
   return bundles;
 }
 
+// The pictures that the first scene draws, as text for the page to carry:
+// {"Shell/Logo.svg": "<svg ...>", ...}, every "<" escaped so that no text
+// of theirs ends the page's script.
+function givenArt(list, sprites) {
+  const pictures = {};
+  for (const file of readFileSync(list, 'utf8').split('\n').filter(Boolean))
+    pictures[file] = readFileSync(join(sprites, file), 'utf8');
+  return JSON.stringify(pictures).replace(/</g, '\\u003c');
+}
+
 // Replaces a file name that must occur in `text`, quoted, exactly once.
 function renamed(text, from, to, where) {
   const quoted = JSON.stringify(from);
@@ -55,7 +66,8 @@ function renamed(text, from, to, where) {
 }
 
 // {{url:NAME}} becomes NAME's content name, {{files}} the table of them,
-// {{inline:FILE}} the text of a source file.
+// {{inline:FILE}} the text of a source file, and any other {{NAME}}
+// what `extra` has for it.
 function filledIn(template, names, sources, extra = {}) {
   return template.replace(/\{\{([a-z]+)(?::([^}]+))?\}\}/g, (whole, kind, arg) => {
     if (kind === 'url') {
@@ -103,7 +115,8 @@ function assemble(o) {
   const files = JSON.stringify({ ...names, art });
   writeFileSync(join(o.out, 'manifest.webmanifest'),
                 filledIn(readFileSync(join(o.sources, 'manifest.webmanifest'), 'utf8'), names, o.sources));
-  writeFileSync(join(o.out, 'index.html'), filledIn(readFileSync(o.index, 'utf8'), names, o.sources, { files }));
+  writeFileSync(join(o.out, 'index.html'),
+                filledIn(readFileSync(o.index, 'utf8'), names, o.sources, { files, pictures: givenArt(o.firstArt, o.sprites) }));
   writeFileSync(join(o.out, 'copyright'), readFileSync(o.copyright));
 
   // Offline, every file of the site comes from one cache, named by them all.

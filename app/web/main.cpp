@@ -14,14 +14,14 @@ int main() {
   options.settings = "/settings/settings.json";
   eng::web::restoreSettings(options.settings);
   app::registerTypes();
-  // The first screen's art is on its way while the game starts up. This
-  // look ahead tells no faults: a bad scene file is told as it loads.
+  // Each scene's art is fetched as the game names the scene; the first
+  // scene's comes inside the page. This look ahead tells no faults: a bad
+  // scene file is told as it loads.
   static eng::Log aheadLog;
   static eng::web::SceneArtFetch art(options.assets / "sprites", [folders = app::sceneFoldersOf(options)](
                                                                      const std::string& scene) {
     return folders.sprites(scene, aheadLog);
   });
-  if (auto scenes = app::buildListOf(options, aheadLog); !scenes.empty()) art.prepare(scenes.front());
   static app::Bootstrap boot(options);  // the page's whole life
   if (!boot.loadStartScene()) return 2;
   eng::web::runWeb(boot.world(), {options.assets, options.settings, boot.sounds(), &art, std::string(app::kStoreId)});

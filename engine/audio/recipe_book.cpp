@@ -7,24 +7,28 @@
 
 namespace eng::audio {
 
-RecipeBook::RecipeBook(const std::filesystem::path& folder, Log& log) : folder_(folder) {
+const RecipeBook::Contents& RecipeBook::read() const {
+  if (contents_) return *contents_;
+  Contents& read = contents_.emplace();
   std::vector<std::string> names;
-  listError_ = assetFiles().list(folder, names);
+  read.listError = assetFiles().list(folder_, names);
   for (const std::filesystem::path name : names) {
     if (name.extension() != ".json") continue;
     try {
-      auto recipe = std::make_shared<const Recipe>(loadRecipe(folder / name));
+      auto recipe = std::make_shared<const Recipe>(loadRecipe(folder_ / name));
       double length = durationOf(*recipe);
-      clips_[name.stem().string()] = Clip{folder / name, length, std::move(recipe)};
+      read.clips[name.stem().string()] = Clip{folder_ / name, length, std::move(recipe)};
     } catch (const std::exception& e) {
-      log.error(std::string("sound recipe skipped: ") + e.what());
+      log_->error(std::string("sound recipe skipped: ") + e.what());
     }
   }
+  return read;
 }
 
 double RecipeBook::lengthOf(std::string_view clip) const {
-  auto it = clips_.find(clip);
-  return it == clips_.end() ? 0.0 : it->second.length;
+  const auto& clips = read().clips;
+  auto it = clips.find(clip);
+  return it == clips.end() ? 0.0 : it->second.length;
 }
 
 std::shared_ptr<const RecipeBook> givenOrRead(std::shared_ptr<const RecipeBook> given,

@@ -49,6 +49,17 @@ std::string parseSettingsJson(std::string_view text, Json& doc) {
   return {};
 }
 
+// A value as a warning names it: whole when short, else its start (cut at
+// a character) and its size, so that a large one does not flood the log.
+std::string shown(const Json& value) {
+  constexpr size_t kShown = 80;
+  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() <= kShown) return text;
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 // A key whose value is a 32-bit integer goes to `out`, any other to `kept`
 // (so that a save writes it back).
 void take(const std::string& key, const Json& value, Values& out, Json& kept, std::vector<std::string>& skipped) {
@@ -56,7 +67,7 @@ void take(const std::string& key, const Json& value, Values& out, Json& kept, st
     out.insert_or_assign(key, value.get<int>());
     kept.erase(key);
   } else {
-    skipped.push_back(jsonQuoted(key) + ": " + value.dump());
+    skipped.push_back(jsonQuoted(key) + ": " + shown(value));
     out.erase(key);
     kept[key] = value;
   }

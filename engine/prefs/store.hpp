@@ -19,8 +19,10 @@ class Store {
  public:
   using Warn = std::function<void(const std::string&)>;
 
-  // Settings files are a few hundred bytes; one past this is not read.
-  static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+  // Settings files are a few hundred bytes, but a later build may keep
+  // something large under a key of its own (a browser's storage holds some
+  // 5 MB), which this one keeps as it came: one past this is not read.
+  static constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
   // Loads `file` now if it exists. A key whose value is not a 32-bit integer
   // is skipped with a warning naming it, and written back unchanged by every

@@ -12,12 +12,6 @@ namespace game::autoplay {
 
 namespace {
 
-bool within(const eng::Object* o, const eng::Object* ancestor) {
-  for (; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
-
 bool underAWayOut(const eng::Object* o) {
   for (; o; o = o->parent())
     if (Screen::isWayOut(*o)) return true;

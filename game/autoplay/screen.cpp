@@ -12,12 +12,6 @@ namespace {
 
 constexpr float kSeeThrough = 0.05f;
 
-bool within(const eng::Object* o, const eng::Object* ancestor) {
-  for (; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
-
 std::string_view artName(const eng::Object& o) {
   const auto* sprite = o.get<eng::Sprite>();
   if (!sprite) return {};
@@ -27,6 +21,12 @@ std::string_view artName(const eng::Object& o) {
 }
 
 }  // namespace
+
+bool within(const eng::Object* o, const eng::Object* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
 
 bool Screen::shows(const eng::Object& o) const {
   if (!o.active()) return false;

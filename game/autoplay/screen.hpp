@@ -20,6 +20,9 @@ struct Rect {
   bool contains(eng::Vec2 p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
 };
 
+// `o` is `ancestor` or lies under it; false when `o` is null.
+bool within(const eng::Object* o, const eng::Object* ancestor);
+
 // An arrow's tip and the way it points (its art points down).
 struct Pointing {
   eng::Vec2 tip;

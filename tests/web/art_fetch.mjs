@@ -1,7 +1,8 @@
 // A scene's art that does not come at the first try: the page tries again,
 // and the scene, waiting on its loading screen meanwhile, opens with all of
 // its art; art that never comes is named in an error, and the scene opens
-// without it rather than never.
+// without it rather than never. The server given answers the bedroom's art
+// as the check asks meanwhile: it is this check's own.
 import { Player, viewports } from './player.mjs';
 
 const desktop = viewports.find((v) => v.name === 'desktop');

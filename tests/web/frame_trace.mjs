@@ -12,6 +12,7 @@
 //   node frame_trace.mjs SITE_FOLDER [desktop|phone] [RUNS] [TRACE.json]
 import { writeFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
+import { playwrightOptions } from './chromium.mjs';
 import { describe, recordFrameWork } from './frame_work.mjs';
 import { Player, viewports } from './player.mjs';
 import { servePage } from './serve.mjs';
@@ -126,7 +127,7 @@ if (import.meta.url === `file://${process.argv[1]}`) {
   }
   const server = await servePage(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const browser = await chromium.launch(playwrightOptions());
   try {
     for (let run = 1; run <= Number(runs); ++run) {
       console.log(`--- run ${run}`);

@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
+import { playwrightOptions } from './chromium.mjs';
 import { Player, viewports } from './player.mjs';
 
 // A PNG's width and height, from its header.
@@ -35,9 +36,7 @@ export async function installable(url, site, shots) {
   // Chromium installs nothing from a private window, which is what a test
   // browser's pages are in: this one keeps a profile, as a phone's does.
   const profile = mkdtempSync(join(tmpdir(), 'spotless-profile-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', args: ['--no-sandbox'], ...viewports.find((v) => v.name === 'phone').options,
-  });
+  const context = await chromium.launchPersistentContext(profile, playwrightOptions(viewports.find((v) => v.name === 'phone').options));
   const page = await context.newPage();
   await page.goto(url);
   const head = await page.evaluate(() => {
@@ -72,9 +71,9 @@ export async function installable(url, site, shots) {
 async function asInstalled(url, shots) {
   const profile = mkdtempSync(join(tmpdir(), 'spotless-app-'));
   const phone = { ...viewports.find((v) => v.name === 'phone'), name: 'installed' };
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', args: ['--no-sandbox', `--app=${url}`], ...phone.options, deviceScaleFactor: 2,
-  });
+  const context = await chromium.launchPersistentContext(profile, playwrightOptions({
+    args: [`--app=${url}`], ...phone.options, deviceScaleFactor: 2,
+  }));
   try {
     const page = context.pages()[0] || (await context.newPage());
     if (page.url() !== url) await page.goto(url);

@@ -4,11 +4,12 @@
 // with its releases.
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
+import { launcherOptions } from './chromium.mjs';
 
 const categories = ['accessibility', 'best-practices', 'seo'];
 
 export async function lighthouseScores(url) {
-  const chrome = await chromeLauncher.launch({ chromePath: '/usr/bin/chromium', chromeFlags: ['--headless=new', '--no-sandbox'] });
+  const chrome = await chromeLauncher.launch(launcherOptions(['--headless=new']));
   try {
     const { lhr } = await lighthouse(url, { port: chrome.port, onlyCategories: categories, logLevel: 'error', output: 'json' });
     for (const id of categories) {

@@ -2,7 +2,8 @@
 // - after a first visit, with the network gone, it starts again and plays:
 //   into the bedroom, where a toy goes into the basket;
 // - a new build served while it plays is fetched but not run until the
-//   next start, which runs it, and the old build's cache is gone;
+//   next start, which runs it, and the old build's cache is gone (the
+//   server given is changed meanwhile: it is this check's own);
 // - with storage refused (a private window: no service worker, no local
 //   storage) it still plays.
 import { spawnSync } from 'node:child_process';
@@ -55,7 +56,7 @@ async function showAgain(page) {
 }
 
 // A first visit, then a start with no network at all.
-async function offlinePlay(browser, url) {
+export async function offlinePlay(browser, url) {
   const context = await browser.newContext(phone.options);
   const player = await Player.open(context, phone);
   const problems = [];
@@ -76,7 +77,7 @@ async function offlinePlay(browser, url) {
 // A new build served while the game is played: it is fetched and waits,
 // the play goes on in the build it started with, and the next start runs
 // the new one, its cache the only one left.
-async function nextBuild(browser, url, server) {
+export async function nextBuild(browser, url, server) {
   const context = await browser.newContext(phone.options);
   let player = await Player.open(context, phone);
   const problems = [];
@@ -134,7 +135,7 @@ async function nextBuild(browser, url, server) {
 
 // No service worker and no local storage, as in a private window that
 // refuses them: the game still plays, its settings kept for the visit.
-async function storageRefused(browser, url) {
+export async function storageRefused(browser, url) {
   const context = await browser.newContext({ ...phone.options, serviceWorkers: 'block' });
   await context.addInitScript(() => {
     Object.defineProperty(window, 'localStorage', {
@@ -150,8 +151,4 @@ async function storageRefused(browser, url) {
   await context.close();
   return [...player.errors.map((e) => `storage refused: console error: ${e}`),
           ...(played ? [] : ['storage refused: the toy did not go into the basket'])];
-}
-
-export async function offline(browser, url, server) {
-  return [...await offlinePlay(browser, url), ...await nextBuild(browser, url, server), ...await storageRefused(browser, url)];
 }

@@ -10,23 +10,32 @@
 // buttons big enough, the turn card held upright, the notches kept clear;
 // and the page as a phone's app: installable, playing offline and taking a
 // new build at the next start, its art fetched again when a fetch fails,
-// and a first visit on a phone's network (phone_network.mjs). Any console
+// and first visits on a phone's network (phone_network.mjs). Any console
 // error fails the run. Prints the page's size as sent, its first frame's
 // time, the work of its frames while the bedroom plays and while the car
 // wash's foam and drops are up (frame_work.mjs), and Lighthouse's scores.
 //
+// The first frames' times are taken first, with nothing else running; then
+// the checks run side by side, each in pages of its own in one browser, at
+// most LANES at once (half the machine's processors, 2 to 6); a check that
+// changes what the server answers has a server of its own. Each check's
+// time is printed.
+//
 //   node play_in_browser.mjs SITE_FOLDER [SCREENSHOT_FOLDER]
 import { existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
+import { availableParallelism } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { artFetch } from './art_fetch.mjs';
+import { playwrightOptions } from './chromium.mjs';
 import { installable } from './installable.mjs';
 import { lighthouseScores } from './lighthouse.mjs';
-import { offline } from './offline.mjs';
-import { phoneNetwork } from './phone_network.mjs';
+import { nextBuild, offlinePlay, storageRefused } from './offline.mjs';
+import { budgetFirstFrameMs as budgetPhoneFirstFrameMs, phoneNetwork } from './phone_network.mjs';
 import { checkPhoneScreen } from './phone_screen.mjs';
 import { Player, viewports } from './player.mjs';
 import { servePage } from './serve.mjs';
+import { storedSettings } from './stored_settings.mjs';
 import { carWashWork, describe, recordFrameWork } from './frame_work.mjs';
 
 const [pageFolder, shots = '.'] = process.argv.slice(2);
@@ -109,125 +118,32 @@ async function play(browser, url, setup) {
   if (restored !== kept) errors.push('the settings kept in local storage did not come back with the page');
   player.step(`settings kept: ${kept.replace(/\s+/g, " ")}`);
 
-  const carWash = await carWashWork(page, {
-    pointer: player.pointer,
-    nextFrames: (n) => player.nextFrames(n),
-    where: (name) => player.where(name),
-    inScene: (scene) => player.inScene(scene),
-    sceneTimePassed: (seconds) => player.sceneTimePassed(seconds),
-  });
-  player.step('the car wash rinsed');
-  await page.screenshot({ path: join(shots, `web-${setup.name}-car-wash.png`) });
-  const work = [...describe(`${setup.name}, the bedroom in play`, bedroomWork),
-    ...describe(`${setup.name}, the car wash's foam and drops`, carWash)];
-
+  const work = describe(`${setup.name}, the bedroom in play`, bedroomWork);
   await context.close();
   return { errors, firstFrame, work };
 }
 
-// Settings kept from an earlier visit that the game cannot read whole. A
-// value that is not a whole number is warned about once and kept as it was
-// when the game saves its other settings, as the desktop does with its file.
-// A value that does not parse as a whole is kept under a key of its own,
-// never overwritten, and the settings that still read carry on.
-const storedSettingsCases = [
-  { name: 'a value not a whole number', stored: '{"Level2Lock": "open"}', warning: 'skipped "Level2Lock"', aside: false,
-    kept: { Level2Lock: 'open' } },
-  { name: 'a number no double holds', stored: '{"Level2Lock": 1, "coins": 1e400, "Level3Lock": 1}', warning: 'set aside',
-    aside: true, kept: { Level2Lock: 1, Level3Lock: 1 } },
-  { name: 'a NUL inside a string', stored: '{"Level2Lock": 1, "name": "a\u0000b", "volumeBtn": 5}', warning: 'set aside',
-    aside: true, kept: { Level2Lock: 1, volumeBtn: 5 } },
-  { name: 'a trailing comma', stored: '{"Level2Lock": 1, "Level3Lock": 1,}', warning: 'set aside', aside: true,
-    kept: { Level2Lock: 1, Level3Lock: 1 } },
-];
-
-// A page whose local storage held `stored` before it opened, played until
-// `done(state)` holds, closing the splash's ad on the way; the console's
-// errors and warnings are collected.
-async function withStoredSettings(browser, url, stored, done, options = {}) {
-  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
-  await context.addInitScript(({ k, refuse }) => {
-    if (!sessionStorage.getItem('seeded')) {
-      localStorage.setItem('spotless.settings', k);
-      sessionStorage.setItem('seeded', 'yes');
-    }
-    if (refuse) {
-      const setItem = Storage.prototype.setItem;
-      Storage.prototype.setItem = function (key, value) {
-        if (key === refuse) throw new DOMException('the quota is full', 'QuotaExceededError');
-        return setItem.call(this, key, value);
-      };
-    }
-  }, { k: stored, refuse: options.refuse || null });
-  const page = await context.newPage();
-  const errors = [], warnings = [];
-  page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(m.text());
-    if (m.type() === 'warning') warnings.push(m.text());
-  });
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(url);
-  let state = null;
-  for (let n = 0; n < 5000; ++n) {
-    state = await page.evaluate(() => ({
-      adClose: window.SpotlessPage && SpotlessPage.adClose,
-      storage: { ...window.localStorage },
-      frames: window.SpotlessPage ? SpotlessPage.frames : 0,
-    }));
-    if (state.adClose) await page.mouse.click(state.adClose.x, state.adClose.y);
-    if (done(state, warnings)) break;
-    await page.waitForFunction((f) => window.SpotlessPage && SpotlessPage.frames > f, state.frames);
-  }
-  return { context, page, errors, warnings, storage: state.storage };
-}
-
-async function storedSettings(browser, url) {
-  const problems = [];
-  for (const c of storedSettingsCases) {
-    const saved = (s) => s.storage['spotless.settings'] !== c.stored;
-    const { context, errors, storage } = await withStoredSettings(browser, url, c.stored, saved);
+// The car wash played straight from the page's start, in a page of its own.
+async function carWash(browser, url, setup) {
+  const context = await browser.newContext(setup.options);
+  try {
+    const player = await Player.open(context, setup);
+    const { page } = player;
+    await page.goto(url);
+    await player.firstWholeFrame();
+    const work = await carWashWork(page, {
+      pointer: player.pointer,
+      nextFrames: (n) => player.nextFrames(n),
+      where: (name) => player.where(name),
+      inScene: (scene) => player.inScene(scene),
+      sceneTimePassed: (seconds) => player.sceneTimePassed(seconds),
+    });
+    player.step('the car wash rinsed');
+    await page.screenshot({ path: join(shots, `web-${setup.name}-car-wash.png`) });
+    return { errors: player.errors, work: describe(`${setup.name}, the car wash's foam and drops`, work) };
+  } finally {
     await context.close();
-    const warned = errors.filter((e) => e.includes(c.warning));
-    const problem = (what) => problems.push(`${c.name}: ${what}`);
-    for (const e of errors.filter((e) => !warned.includes(e))) problem(`console error: ${e}`);
-    if (warned.length !== 1) problem(`warned about ${warned.length} times, not once`);
-    const now = storage['spotless.settings'];
-    let kept = null;
-    try {
-      kept = JSON.parse(now);
-    } catch {
-      problem(`the game stored settings that do not parse: ${now}`);
-    }
-    for (const [key, value] of Object.entries(c.kept))
-      if (kept && kept[key] !== value) problem(`"${key}" is ${kept && JSON.stringify(kept[key])}, not ${JSON.stringify(value)}`);
-    const aside = storage['spotless.settings.corrupt-1'];
-    if (c.aside && aside !== c.stored) problem(`the unreadable value was not kept under its own key: ${aside}`);
-    if (!c.aside && aside !== undefined) problem(`a readable value was set aside: ${aside}`);
-    console.log(`stored settings, ${c.name}: now ${now.replace(/\s+/g, ' ')}${c.aside ? `; set aside as it was: ${aside === c.stored ? 'yes' : 'NO'}` : ''}`);
   }
-  return problems.concat(await refusedWrite(browser, url));
-}
-
-// The browser refuses to store the settings (its quota is full): the game
-// says so once, plays on, and the copy stored before stays.
-async function refusedWrite(browser, url) {
-  const stored = '{"Level2Lock":1}';
-  const told = (w) => w.filter((t) => t.includes('did not keep the settings'));
-  const { context, page, errors, warnings, storage } = await withStoredSettings(
-    browser, url, stored, (_, w) => told(w).length > 0, { refuse: 'spotless.settings' });
-  // Another save refused in the same visit is not told again.
-  await page.evaluate(() => {
-    FS.writeFile('/settings/settings.json', '{"Level2Lock":1,"Level3Lock":1}\n');
-    SpotlessPage.keepSettings('/settings/settings.json');
-  });
-  const after = await page.evaluate(() => window.localStorage.getItem('spotless.settings'));
-  await context.close();
-  const problems = errors.map((e) => `refused write: console error: ${e}`);
-  if (told(warnings).length !== 1) problems.push(`refused write: told ${told(warnings).length} times, not once`);
-  if (storage['spotless.settings'] !== stored || after !== stored)
-    problems.push(`refused write: the stored copy changed to ${after}`);
-  console.log(`stored settings, a write refused: ${told(warnings)[0] || 'not told'}; kept ${after}`);
-  return problems;
 }
 
 // Every file of the site as a browser that takes brotli is sent it.
@@ -240,45 +156,113 @@ function siteBytes(folder) {
   return total;
 }
 
+// A first visit, up to its first whole frame: its time from the page's start.
+async function firstFrameOf(browser, url, setup) {
+  const context = await browser.newContext(setup.options);
+  try {
+    const player = await Player.open(context, setup);
+    await player.page.goto(url);
+    const ms = await player.firstWholeFrame();
+    return { ms, errors: player.errors };
+  } finally {
+    await context.close();
+  }
+}
+
+// Runs the checks, at most `lanes` at once, the first ones first: each
+// gives back its problems; one that throws is a problem, and the others go on.
+async function inLanes(checks, lanes) {
+  const problems = [];
+  let next = 0;
+  const lane = async () => {
+    while (next < checks.length) {
+      const { name, run } = checks[next++];
+      const start = performance.now();
+      try {
+        problems.push(...await run());
+      } catch (e) {
+        problems.push(`${name}: ${e.message}`);
+      }
+      console.log(`browser test: ${name} took ${((performance.now() - start) / 1000).toFixed(1)} s`);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(lanes, checks.length) }, lane));
+  return problems;
+}
+
+const began = performance.now();
 const server = await servePage(pageFolder);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+const servers = [server];
+// A server of a check's own, which it may change: the same build.
+const ownUrl = async () => {
+  const own = await servePage(pageFolder);
+  servers.push(own);
+  return { own, ownUrl: `http://127.0.0.1:${own.address().port}/` };
+};
+const browser = await chromium.launch(playwrightOptions());
+const lanes = Math.max(2, Math.min(6, Math.floor(availableParallelism() / 2)));
+const throttledVisits = 3;
 let failed = false;
 const firstFrames = [];
+const phoneFirstFrames = [];
 const frameWork = [];
 try {
+  // The times, alone.
   for (const setup of viewports) {
-    const { errors, firstFrame, work } = await play(browser, url, setup);
-    firstFrames.push(`${setup.name} ${firstFrame.toFixed(0)} ms`);
-    frameWork.push(...work);
-    for (const e of errors) console.error(`${setup.name}: console error: ${e}`);
+    const { ms, errors } = await firstFrameOf(browser, url, setup);
+    firstFrames.push(`${setup.name} ${ms.toFixed(0)} ms`);
+    for (const e of errors) console.error(`${setup.name}, first frame: console error: ${e}`);
     failed ||= errors.length > 0;
   }
-  const problems = [
-    ...await storedSettings(browser, url).then((p) => p.map((e) => `stored settings: ${e}`)),
-    ...await installable(url, pageFolder, shots),
-    ...await offline(browser, url, server),
-    ...await artFetch(browser, url, server),
-    ...await phoneNetwork(browser, url),
-    ...await lighthouseScores(url),
-  ];
+  for (let visit = 0; visit < throttledVisits; ++visit) {
+    const { errors, firstFrame } = await phoneNetwork(browser, url, { playOn: false });
+    phoneFirstFrames.push(firstFrame);
+    for (const e of errors) console.error(e);
+    failed ||= errors.length > 0;
+  }
+  console.log(`browser test: the first frames took ${((performance.now() - began) / 1000).toFixed(1)} s`);
+
+  const played = (how, setup) => async () => {
+    const { errors, work } = await how(browser, url, setup);
+    frameWork.push(...work);
+    return errors.map((e) => `${setup.name}: console error: ${e}`);
+  };
+  // The longest first.
+  const problems = await inLanes([
+    { name: 'phone play', run: played(play, viewports[1]) },
+    { name: 'desktop play', run: played(play, viewports[0]) },
+    { name: 'next build', run: async () => { const { own, ownUrl: u } = await ownUrl(); return nextBuild(browser, u, own); } },
+    { name: 'art fetch', run: async () => { const { own, ownUrl: u } = await ownUrl(); return artFetch(browser, u, own); } },
+    { name: 'stored settings', run: async () => (await storedSettings(browser, url)).map((e) => `stored settings: ${e}`) },
+    { name: 'offline', run: () => offlinePlay(browser, url) },
+    { name: 'phone screen', run: async () => (await checkPhoneScreen(browser, url, shots)).map((e) => `phone screen: ${e}`) },
+    { name: 'storage refused', run: () => storageRefused(browser, url) },
+    { name: 'phone network', run: async () => (await phoneNetwork(browser, url)).errors },
+    { name: 'phone car wash', run: played(carWash, viewports[1]) },
+    { name: 'desktop car wash', run: played(carWash, viewports[0]) },
+    { name: 'installable', run: () => installable(url, pageFolder, shots) },
+    { name: 'lighthouse', run: () => lighthouseScores(url) },
+  ], lanes);
   for (const e of problems) console.error(e);
   failed ||= problems.length > 0;
-  const screen = await checkPhoneScreen(browser, url, shots);
-  for (const e of screen) console.error(`phone screen: ${e}`);
-  failed ||= screen.length > 0;
 } catch (e) {
   console.error(`browser test: ${e.message}`);
   failed = true;
 } finally {
   await browser.close();
-  server.close();
+  for (const s of servers) s.close();
 }
 
 const bytes = siteBytes(pageFolder);
 console.log(`budget: the whole page as sent (brotli where it compresses) ${(bytes / 1e6).toFixed(2)} MB, under ${budgetBytes / 1e6} MB: ${bytes < budgetBytes ? 'yes' : 'NO'}`);
 console.log(`budget: first whole frame after the page's start: ${firstFrames.join(', ')} (aim: under ${budgetFirstFrameMs} ms on this machine)`);
-for (const line of frameWork) console.log(line);
+const sorted = [...phoneFirstFrames].sort((a, b) => a - b);
+if (sorted.length)
+  console.log(`budget: on a phone profile, the first whole frame after the page's start: ${sorted[0].toFixed(0)} to ` +
+              `${sorted.at(-1).toFixed(0)} ms over ${sorted.length} first visits, under ${budgetPhoneFirstFrameMs} ms: ` +
+              `${sorted.at(-1) < budgetPhoneFirstFrameMs ? 'yes' : 'NO'}`);
+for (const line of frameWork) console.log(`${line} (up to ${lanes} checks at once)`);
 if (bytes >= budgetBytes) failed = true;
-console.log(failed ? 'browser test: FAILED' : 'browser test: passed');
+console.log(`${failed ? 'browser test: FAILED' : 'browser test: passed'} in ${((performance.now() - began) / 1000).toFixed(0)} s`);
 process.exit(failed ? 1 : 0);

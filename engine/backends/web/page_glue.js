@@ -168,18 +168,25 @@ var SpotlessPage = {
   },
 
   picture: function (file) {
-    var p = this.pictures.get(file);
+    var p = this.pictures.get(file) || this.art.given(file);
     if (p) return p;
     if (this.art.coming(file)) return this.art.waiting;
-    p = { ready: false, missing: false, w: 0, h: 0, image: null };
-    this.pictures.set(file, p);
     var text;
     try {
       text = FS.readFile(file, { encoding: 'utf8' });
     } catch (e) {
-      p.missing = true;
+      p = { ready: false, missing: true, w: 0, h: 0, image: null };
+      this.pictures.set(file, p);
       return p;
     }
+    p = this.pictureOf(file, text);
+    this.pictures.set(file, p);
+    return p;
+  },
+
+  // The browser's image of an SVG picture, which it decodes from now on.
+  pictureOf: function (file, text) {
+    var p = { ready: false, missing: false, w: 0, h: 0, image: null };
     var size = this.svgSize(text);
     p.w = size[0];
     p.h = size[1];
@@ -426,6 +433,23 @@ var SpotlessPage = {
     waiting: { ready: false, missing: false, w: 0, h: 0, image: null },
 
     setFolder: function (folder) { this.folder = folder.replace(/\/?$/, '/'); },
+
+    // The first scene's pictures come inside the page (SpotlessFirstArt,
+    // by their paths in the sprites folder), not over the network once the
+    // program runs: the browser decodes them as soon as this script runs,
+    // while the program is still on its way.
+    givenPictures: null,
+    decodeGiven: function () {
+      if (this.givenPictures) return;
+      this.givenPictures = new Map();
+      var art = window.SpotlessFirstArt || {};
+      for (var path in art) this.givenPictures.set(path, SpotlessPage.pictureOf(path, art[path]));
+    },
+    given: function (file) {
+      this.decodeGiven();
+      if (file.indexOf(this.folder) !== 0) return null;
+      return this.givenPictures.get(file.substring(this.folder.length)) || null;
+    },
 
     // The folder whose file holds the picture, or null when the page has
     // none for it (the picture is then as missing as a file of the build).
@@ -812,3 +836,4 @@ var SpotlessPage = {
     },
   },
 };
+SpotlessPage.art.decodeGiven();

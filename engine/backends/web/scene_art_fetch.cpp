@@ -1,6 +1,7 @@
 #include "engine/backends/web/scene_art_fetch.hpp"
 
 #include <set>
+#include <utility>
 
 #include <emscripten.h>
 
@@ -20,7 +21,17 @@ SceneArtFetch::SceneArtFetch(std::filesystem::path spritesFolder, SceneSprites s
   js_set_art_folder(folder_.c_str());
 }
 
-void SceneArtFetch::prepare(const std::string& scene) { js_fetch_art(filesOf(scene).c_str()); }
+void SceneArtFetch::prepare(const std::string& scene) {
+  if (!up_)
+    held_.push_back(scene);
+  else
+    js_fetch_art(filesOf(scene).c_str());
+}
+
+void SceneArtFetch::firstScreenUp() {
+  up_ = true;
+  for (const std::string& scene : std::exchange(held_, {})) prepare(scene);
+}
 
 bool SceneArtFetch::ready(const std::string& scene) { return js_fetch_art(filesOf(scene).c_str()) != 0; }
 

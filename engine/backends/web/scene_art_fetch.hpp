@@ -22,7 +22,10 @@ class SceneArtFetch {
 
   SceneArtFetch(std::filesystem::path spritesFolder, SceneSprites sprites);
 
+  // A scene named before the first screen is up is fetched once it is:
+  // that screen's first frame has only its own work to wait for.
   void prepare(const std::string& scene);
+  void firstScreenUp();
   // Whether every picture of the scene has come or will not come; asking
   // starts the fetch of what has not.
   bool ready(const std::string& scene);
@@ -34,6 +37,8 @@ class SceneArtFetch {
   std::filesystem::path folder_;
   SceneSprites sprites_;
   std::map<std::string, std::string, std::less<>> files_;
+  bool up_ = false;
+  std::vector<std::string> held_;  // named before the first screen was up
 };
 
 }  // namespace eng::web

@@ -84,6 +84,7 @@ class Session {
   int keptSaves_ = -1;
   bool hidden_ = false;
   bool upright_ = false;  // the page is taller than wide: the game waits under the turn card
+  bool firstScreenUp_ = false;  // a whole frame has been drawn
 };
 
 void Session::listen() {
@@ -178,6 +179,13 @@ void Session::frame() {
     emscripten_cancel_main_loop();
     return;
   }
+  // What waits for the first whole frame starts in the frame after it, so
+  // that the page shows that one as soon as it can: the sound (its recipes
+  // read, its worker fetched) and the art of the scene the game named next.
+  if (firstScreenUp_ && !audio_) {
+    startSound();
+    if (options_.art) options_.art->firstScreenUp();
+  }
   fitScreen();
   // The page's work of a frame: the game's step, then the drawing.
   double now = emscripten_get_now();
@@ -189,7 +197,7 @@ void Session::frame() {
   showOnCamera(camera, view_);
   bool complete = painter_.draw(world_, view_);
   double drawn = emscripten_get_now();
-  if (complete && !audio_) startSound();
+  firstScreenUp_ = firstScreenUp_ || complete;
   if (int saves = world_.prefs().saves(); saves != keptSaves_) {
     keptSaves_ = saves;
     js_keep_settings(options_.settingsFile.c_str());

@@ -1,6 +1,7 @@
-// The sound recipes are read once at start-up into a book that the world's
-// clip lengths and the backend's sound both use: what it holds, what it
-// leaves out and says, and that what it gave out outlives the reading.
+// The sound recipes are read once, when first asked for, into a book that
+// the world's clip lengths and the backend's sound both use: what it holds,
+// what it leaves out and says, when it reads, and that what it gave out
+// outlives the reading.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -69,6 +70,31 @@ TEST_F(RecipeBookTest, NoFolderMakesAnEmptyBookThatSaysWhy) {
   EXPECT_TRUE(book.clips().empty());
   EXPECT_FALSE(book.listError().empty());
   EXPECT_TRUE(errors.empty());
+}
+
+// A page's start does not wait for the sounds: the folder is read at the
+// first question, whichever it is, and only then.
+TEST_F(RecipeBookTest, ReadsTheFolderAtTheFirstQuestionAndOnlyThen) {
+  ASSERT_FALSE(folder.empty());
+  for (int question = 0; question < 3; ++question) {
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    errors.clear();
+    RecipeBook book(folder, log);  // an empty folder yet: what the book holds is written after it was made
+    write("Tone.json", R"({"voices": [{"wave": "sine", "freq": 440, "length": 0.25}]})");
+    // Named apart each time: the log tells a repeated error once.
+    write("Broken" + std::to_string(question) + ".json", R"({"voices": [{"wave": "sinus", "freq": 440, "length": 1}]})");
+    switch (question) {
+      case 0: EXPECT_GT(book.lengthOf("Tone"), 0); break;
+      case 1: EXPECT_EQ(book.clips().count("Tone"), 1u); break;
+      default: EXPECT_TRUE(book.listError().empty()); break;
+    }
+    EXPECT_EQ(errors.size(), 1u) << "question " << question << ": the broken recipe is named as the folder is read";
+    write("Later.json", R"({"voices": [{"wave": "sine", "freq": 220, "length": 0.5}]})");
+    EXPECT_EQ(book.clips().size(), 1u) << "question " << question << ": a recipe written after the reading is not in the book";
+    EXPECT_EQ(book.lengthOf("Later"), 0);
+    EXPECT_EQ(errors.size(), 1u) << "question " << question << ": read once";
+  }
 }
 
 TEST_F(RecipeBookTest, TheLengthsAndAGivenBookKeepItAlive) {

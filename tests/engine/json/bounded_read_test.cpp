@@ -35,6 +35,9 @@ TEST(BoundedRead, RefusesNestingPastTheBoundAndNothingWithin) {
       {"broken text", R"({"a": )", kMaxJsonNesting, "is not valid JSON"},
       {"a number no double holds", "[1e400]", kMaxJsonNesting, "is not valid JSON"},
       {"empty", "", kMaxJsonNesting, "is not valid JSON"},
+      // Brackets inside strings, an escaped quote among them, open nothing.
+      {"brackets in strings", R"({"a": "[[[{{\"[[[", "b": ["]]]"]})", 2, ""},
+      {"deep, then broken", "[" + arrays(300) + ",]", kMaxJsonNesting, "is not valid JSON"},
   };
   for (const Case& c : cases) {
     ParsedJson parsed = parseJson(c.text, c.bound);
@@ -47,6 +50,17 @@ TEST(BoundedRead, RefusesNestingPastTheBoundAndNothingWithin) {
       EXPECT_TRUE(parsed.doc.is_null()) << c.what;
     }
   }
+}
+
+// Tens of thousands of members in one object, as a large stored setting
+// holds, each an object: all of them read.
+TEST(BoundedRead, ReadsAWideObject) {
+  std::string text = "{";
+  for (int i = 0; i < 40000; ++i) text += (i ? "," : "") + std::string("\"k") + std::to_string(i) + R"(": {"v": [1]})";
+  ParsedJson parsed = parseJson(text + "}");
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.doc.size(), 40000u);
+  EXPECT_EQ(parsed.doc["k39999"]["v"][0], 1);
 }
 
 TEST(BoundedRead, SaysWhereBrokenTextStopped) {

@@ -77,20 +77,28 @@ TEST_F(StoreTest, FileHasSortedKeysOnePerLineAndAFinalNewline) {
             "}\n");
 }
 
-// A value this build does not know, however large, goes back as compact as
-// it came: saved indented, a big one would outgrow a browser's storage.
+// A value this build does not know, however large, is read and goes back
+// as compact as it came: saved indented, a big one would outgrow a
+// browser's storage. This one is some 1.8 MB, as a player's was.
 TEST_F(StoreTest, AValueItDoesNotKnowIsWrittenBackCompact) {
   nlohmann::json big = nlohmann::json::object();
-  for (int i = 0; i < 2000; ++i) big["level" + std::to_string(i)] = {{"stars", {1, 2, 3}}, {"best", {{"time", i}}}};
+  for (int i = 0; i < 36000; ++i) big["level" + std::to_string(i)] = {{"stars", {1, 2, 3}}, {"best", {{"time", i}}}};
   const std::string compact = nlohmann::json({{"Level2Lock", 1}, {"progress", big}}).dump();
+  ASSERT_GT(compact.size(), 1'800'000u);
   writeText(file, compact);
   Store store(file, collect());
   ASSERT_TRUE(store.setInt("Level3Lock", 1));
   const std::string saved = readText(file);
   // The new key, and a line break after each brace and after each key.
   EXPECT_LE(saved.size(), compact.size() + std::string("\"Level3Lock\":1,").size() + 5);
-  EXPECT_EQ(nlohmann::json::parse(saved)["progress"], big);
-  EXPECT_TRUE(warnings.size() == 1u && mentions(warnings[0], "\"progress\"")) << "skipped, as not an integer";
+  EXPECT_TRUE(nlohmann::json::parse(saved)["progress"] == big) << "not written out: it is 1.8 MB";
+  EXPECT_EQ(store.getInt("Level2Lock"), 1);
+  ASSERT_EQ(warnings.size(), 1u) << "skipped, as not an integer";
+  EXPECT_TRUE(mentions(warnings[0], "\"progress\": {\"level0\":")) << warnings[0].substr(0, 300);
+  // Named by its start and its size, not written out whole into the log.
+  EXPECT_TRUE(mentions(warnings[0], "... (" + std::to_string(nlohmann::json(big).dump().size()) + " bytes)"))
+      << warnings[0].substr(0, 300);
+  EXPECT_LT(warnings[0].size(), 400u);
 }
 
 TEST_F(StoreTest, MissingDirectoriesAreCreated) {

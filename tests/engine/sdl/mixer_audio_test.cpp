@@ -133,11 +133,13 @@ TEST_F(MixerTest, WithoutADeviceTheGamePlaysOnAfterOneWarning) {
   EXPECT_TRUE(world.find("Tone")->get<eng::AudioSource>()->isPlaying());
 }
 
-// The window's sound takes the recipes read at start-up: the folder is not
-// read again (here it has changed since, and would give an error and no Hum).
+// The window's sound takes the recipes that the book has read: the folder
+// is not read again (here it has changed since, and would give an error and
+// no Hum).
 TEST_F(MixerTest, MadeFromTheStartUpRecipesItDoesNotReadTheFolderAgain) {
   useDriver("dummy");
   eng::audio::RecipeBook book(sounds.path(), world.log());
+  ASSERT_EQ(book.clips().size(), 2u) << "the book reads the folder as it is first asked";
   sounds.write("Tone.json", "{ not a recipe");
   std::filesystem::remove(sounds.path() / "Hum.json");
   MixerAudio mixer(book, world.log());

@@ -79,6 +79,15 @@ void describeDrag(eng::TypeBuilder<T>& t) {
   t.field("Pos", &T::Pos).field("sort", &T::sort).needs({"Arrow", "ClickSound"});
 }
 
+// What a drag kind's rows look up in the scene: every object a row names,
+// the spots whose arrows it shows and those arrows, so a drag kind keeps no
+// list of names of its own.
+std::vector<eng::SceneNeed> reactionNeeds(std::span<const std::span<const DragReaction>> tables);
+template <class T>
+void describeReactions(eng::TypeBuilder<T>& t, std::span<const std::span<const DragReaction>> tables) {
+  for (eng::SceneNeed& need : reactionNeeds(tables)) t.need(std::move(need));
+}
+
 // Hands a tool to the player as it arrives: it drags with D and its
 // collider takes the finger. A tool comes in still; the button that called
 // it was what wobbled.

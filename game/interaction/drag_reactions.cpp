@@ -44,6 +44,60 @@ bool touchable(const eng::Object& spot) {
   return collider && collider->enabled();
 }
 
+// A need once; a family that meets or overlaps one of the same prefix
+// joins it, so the arrows of a kind's tools read as one run ("Arrow1".."Arrow13").
+void addOnce(std::vector<eng::SceneNeed>& out, eng::SceneNeed need) {
+  using Kind = eng::SceneNeed::Kind;
+  for (eng::SceneNeed& n : out) {
+    if (n.sameAs(need)) return;
+    if (need.kind == Kind::Family && n.kind == Kind::Family && n.text == need.text && need.from <= n.to + 1 &&
+        n.from <= need.to + 1) {
+      n.from = std::min(n.from, need.from);
+      n.to = std::max(n.to, need.to);
+      return;
+    }
+  }
+  out.push_back(std::move(need));
+}
+
+}  // namespace
+
+std::vector<eng::SceneNeed> reactionNeeds(std::span<const std::span<const DragReaction>> tables) {
+  using Need = eng::SceneNeed;
+  using Does = DragReaction::Does;
+  std::vector<Need> out;
+  for (std::span<const DragReaction> rows : tables)
+    for (const DragReaction& r : rows) switch (r.does) {
+        case Does::HintOver:
+        case Does::Show:
+        case Does::Hide:
+        case Does::PlaySound:
+        case Does::StopSound:
+        case Does::PlayEffect:
+        case Does::StopEffect:
+          // A name built from the counter is looked for only once that member is in play.
+          if (!r.objectByCounter && !r.object.empty())
+            addOnce(out, {.kind = Need::Kind::Object, .text = std::string(r.object)});
+          break;
+        case Does::SpotArrows:
+          addOnce(out, {.kind = Need::Kind::Family, .text = std::string(r.object), .from = r.first, .to = r.last});
+          addOnce(out, {.kind = Need::Kind::Family, .text = "Arrow", .from = r.first + r.arrowOffset,
+                        .to = r.last + r.arrowOffset});
+          break;
+        case Does::HideSpotArrows:
+          addOnce(out, {.kind = r.arrowsMayBeGone ? Need::Kind::OptionalFamily : Need::Kind::Family, .text = "Arrow",
+                        .from = r.first + r.arrowOffset, .to = r.last + r.arrowOffset});
+          break;
+        case Does::HintAt:
+        case Does::KeepOnLine:
+        case Does::ChildOrder:
+          break;
+      }
+  return out;
+}
+
+namespace {
+
 void spotArrows(DragBase& drag, const DragReaction& r, bool refresh) {
   for (int n = r.first; n <= r.last; ++n) {
     float alpha = 0;

@@ -8,7 +8,7 @@ class s1_Drag1 : public RoomToolDrag {
  public:
   static void describe(eng::TypeBuilder<s1_Drag1>& t) {
     describeDrag(t);
-    t.needs({"Arrow21", "MachineSound"}).needsFamily("Arrow", 1, 17);
+    describeReactions(t, roomToolTables());
   }
 };
 

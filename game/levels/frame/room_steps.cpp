@@ -85,9 +85,11 @@ std::span<const DragReaction> roomToolReactions() {
   return rows;
 }
 
-std::span<const DragBase::Reactions> RoomToolDrag::reactions() const {
-  static const Reactions tables[] = {roomToolReactions()};
+std::span<const std::span<const DragReaction>> roomToolTables() {
+  static const std::span<const DragReaction> tables[] = {roomToolReactions()};
   return tables;
 }
+
+std::span<const DragBase::Reactions> RoomToolDrag::reactions() const { return roomToolTables(); }
 
 }  // namespace game

@@ -66,6 +66,8 @@ void pollRoomSteps(RoomLevel& level, RoomStepFlags& flags, int& buttonNum, const
 // they follow every move; on release the tool arrow comes back and the spot
 // arrows go. The vacuum cleaner's motor runs while it is held.
 std::span<const DragReaction> roomToolReactions();
+// The same, as the one table of a room tool's drag.
+std::span<const std::span<const DragReaction>> roomToolTables();
 
 // The drag of a room level's tools.
 class RoomToolDrag : public DragBase {

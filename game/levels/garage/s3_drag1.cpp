@@ -43,16 +43,15 @@ constexpr DragReaction kCar[] = {
     {.who = kSpray, .when = Release, .does = Does::StopSound, .object = "showersound"},
 };
 
+const std::span<const DragReaction> kTables[] = {kGarage, kCar, kToolArrow};
+
 }  // namespace
 
 void s3_Drag1::describe(eng::TypeBuilder<s3_Drag1>& t) {
   describeDrag(t);
-  t.needs({"Arrow21", "Basket", "showersound"}).needsFamily("Arrow", 1, 4).needsFamily("Dust", 1, 2).needsFamily("WaterMark", 1, 2);
+  describeReactions(t, kTables);
 }
 
-std::span<const DragBase::Reactions> s3_Drag1::reactions() const {
-  static const Reactions tables[] = {kGarage, kCar, kToolArrow};
-  return tables;
-}
+std::span<const DragBase::Reactions> s3_Drag1::reactions() const { return kTables; }
 
 }  // namespace game

@@ -40,16 +40,18 @@ constexpr DragReaction kStoveAndSink[] = {
     {.who = {.prefix = "SinkSpong"}, .does = Does::HintAt, .x = kSinkX, .y = kSinkY},
 };
 
+std::span<const std::span<const DragReaction>> tables() {
+  static const std::span<const DragReaction> all[] = {roomToolReactions(), kStoveAndSink};
+  return all;
+}
+
 }  // namespace
 
 void s2_Drag1::describe(eng::TypeBuilder<s2_Drag1>& t) {
   describeDrag(t);
-  t.needs({"Arrow21", "MachineSound"}).needsFamily("Arrow", 1, kRoomSteps.back().lastSpot);
+  describeReactions(t, tables());
 }
 
-std::span<const DragBase::Reactions> s2_Drag1::reactions() const {
-  static const Reactions tables[] = {roomToolReactions(), kStoveAndSink};
-  return tables;
-}
+std::span<const DragBase::Reactions> s2_Drag1::reactions() const { return tables(); }
 
 }  // namespace game

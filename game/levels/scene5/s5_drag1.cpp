@@ -22,16 +22,15 @@ constexpr DragReaction kRows[] = {
     {.who = kShiner, .when = Release, .does = Does::StopEffect, .object = "ShinerP"},
 };
 
+const std::span<const DragReaction> kTables[] = {kRows, kToolArrow};
+
 }  // namespace
 
 void s5_Drag1::describe(eng::TypeBuilder<s5_Drag1>& t) {
   describeDrag(t);
-  t.needs({"Arrow21", "ShinerP"});
+  describeReactions(t, kTables);
 }
 
-std::span<const DragBase::Reactions> s5_Drag1::reactions() const {
-  static const Reactions tables[] = {kRows, kToolArrow};
-  return tables;
-}
+std::span<const DragBase::Reactions> s5_Drag1::reactions() const { return kTables; }
 
 }  // namespace game

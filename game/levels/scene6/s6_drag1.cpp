@@ -28,16 +28,15 @@ constexpr DragReaction kRows[] = {
     {.who = kShiner, .when = Release, .does = Does::StopEffect, .object = "ShinerP"},
 };
 
+const std::span<const DragReaction> kTables[] = {kRows, kToolArrow};
+
 }  // namespace
 
 void s6_Drag1::describe(eng::TypeBuilder<s6_Drag1>& t) {
   describeDrag(t);
-  t.needs({"Arrow", "Arrow21", "WaterP", "ShinerP", "soapsound"});
+  describeReactions(t, kTables);
 }
 
-std::span<const DragBase::Reactions> s6_Drag1::reactions() const {
-  static const Reactions tables[] = {kRows, kToolArrow};
-  return tables;
-}
+std::span<const DragBase::Reactions> s6_Drag1::reactions() const { return kTables; }
 
 }  // namespace game

@@ -49,22 +49,15 @@ constexpr DragReaction kRows[] = {
     {.who = kWelder, .when = Release, .does = Does::HideSpotArrows, .first = 16, .last = 18},
 };
 
+const std::span<const DragReaction> kTables[] = {kRows, kToolArrow};
+
 }  // namespace
 
 void s4_Drag1::describe(eng::TypeBuilder<s4_Drag1>& t) {
   describeDrag(t);
-  t.needs({"Arrow21", "Basket", "Arrow16", "Arrow17", "Arrow18"})
-      .needsFamily("Arrow", 1, kLastSpotArrow)
-      .needsFamily("WaterMark", 1, 2)
-      .needsFamily("Dust", 1, 4)
-      .needsFamily("Web", 1, 3)
-      .needsFamily("ClothDust", 1, 4)
-      .needsFamily("Fault", 1, 3);
+  describeReactions(t, kTables);
 }
 
-std::span<const DragBase::Reactions> s4_Drag1::reactions() const {
-  static const Reactions tables[] = {kRows, kToolArrow};
-  return tables;
-}
+std::span<const DragBase::Reactions> s4_Drag1::reactions() const { return kTables; }
 
 }  // namespace game

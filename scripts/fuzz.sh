@@ -4,6 +4,8 @@
 # the game's real files, with its dictionary. A crash, a sanitizer report or a
 # broken property stops with the failing input saved under build/fuzz/findings/.
 #   bash scripts/fuzz.sh [SECONDS]
+# FUZZ_PARALLEL=1 runs the three at once, a core each, and reports each when
+# all are done: the three for 10 minutes take 10 minutes instead of 30.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -45,7 +47,32 @@ run() {
     -print_final_stats=1 -artifact_prefix="$findings/$name-"
 }
 
-run scene assets/scenes/*.json assets/scenes/parts/*.json
-run settings fuzz/regressions/settings/*
-run ad_config assets/config/ads.json
-echo "fuzz: 3 passed, 0 failed"
+# The real files that seed each fuzzer.
+seeds() {
+  case "$1" in
+    scene) echo assets/scenes/*.json assets/scenes/parts/*.json ;;
+    settings) echo fuzz/regressions/settings/* ;;
+    ad_config) echo assets/config/ads.json ;;
+  esac
+}
+names=(scene settings ad_config)
+failed=0
+if [ "${FUZZ_PARALLEL:-0}" = 1 ]; then
+  # At once: each fuzzer's report in a file of its own, printed in turn.
+  pids=()
+  for name in "${names[@]}"; do
+    # shellcheck disable=SC2046
+    run "$name" $(seeds "$name") >"build/fuzz/$name.report" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!names[@]}"; do
+    wait "${pids[$i]}" || failed=$((failed + 1))
+    cat "build/fuzz/${names[$i]}.report"
+  done
+else
+  # In turn; a failure stops the script.
+  # shellcheck disable=SC2046
+  for name in "${names[@]}"; do run "$name" $(seeds "$name"); done
+fi
+echo "fuzz: $((${#names[@]} - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -64,13 +64,6 @@ void Object::refreshPose() const {
   poseStale_ = false;
 }
 
-Vec3 Object::toWorld(Vec3 local) const {
-  const Pose& p = pose();
-  Vec2 xy{local.x * p.scale.x, local.y * p.scale.y};
-  if (p.rotation != 0) xy = {xy.x * p.cos - xy.y * p.sin, xy.x * p.sin + xy.y * p.cos};
-  return {p.position.x + xy.x, p.position.y + xy.y, p.position.z + local.z * p.scale.z};
-}
-
 Vec3 Object::toLocal(Vec3 world) const {
   Vec3 origin = position();
   Vec3 s = lossyScale();

@@ -73,7 +73,14 @@ class alignas(pool::kCacheLine) Object {
   Vec2 worldAxisX() const { return {pose().cos, pose().sin}; }
   void setRotation(float worldDegrees);
   Vec3 lossyScale() const { return pose().scale; }
-  Vec3 toWorld(Vec3 local) const;  // a point of this object's space
+  // A point of this object's space. Inline: the contact step works out a
+  // box with it for every collider that moved.
+  Vec3 toWorld(Vec3 local) const {
+    const Pose& p = pose();
+    Vec2 xy{local.x * p.scale.x, local.y * p.scale.y};
+    if (p.rotation != 0) xy = {xy.x * p.cos - xy.y * p.sin, xy.x * p.sin + xy.y * p.cos};
+    return {p.position.x + xy.x, p.position.y + xy.y, p.position.z + local.z * p.scale.z};
+  }
   Vec3 toLocal(Vec3 world) const;
   // Changes whenever the world transform may have: what is derived from it
   // (a collider's world box) is worked out again only then.

@@ -1,5 +1,7 @@
 #include "engine/core/triggers.hpp"
 
+#include <span>
+
 #include "engine/core/world.hpp"
 #include "engine/core/box_collider.hpp"
 
@@ -39,6 +41,7 @@ void prefetchListeners(const Component* c) {
 void Triggers::step() {
   const std::vector<BoxCollider*>& colliders = world_.colliders();
   boxes_.clear();
+  boxColliders_.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
     if (i + 2 * kAhead < colliders.size()) prefetchTwoLines(colliders[i + 2 * kAhead]);
     if (i + kAhead < colliders.size()) prefetchTwoLines(&colliders[i + kAhead]->object());
@@ -46,24 +49,37 @@ void Triggers::step() {
     if (!touchable(c)) continue;
     boxes_.emplace_back();
     c->copyWorldBox(boxes_.back());
+    boxColliders_.push_back(c);
   }
   // Callbacks may add or remove colliders, which changes the world's list,
-  // not the tracker's result: that holds until the next step.
+  // not the tracker's result: that holds until the next step. A contact's
+  // colliders are those gathered above, by its boxes' places in the list,
+  // until a callback frees something (a scene loaded at once): from then on
+  // they are looked up by id, and one freed is found no more.
   const std::vector<physics::ContactTracker::Contact>& contacts = tracker_.step(boxes_);
+  std::span<const uint64_t> places = tracker_.contactIndices();
+  const uint64_t gathered = world_.objectsVersion();
+  auto colliderA = [&](size_t k) -> BoxCollider* {
+    if (world_.objectsVersion() == gathered) return boxColliders_[places[k] >> 32];
+    return static_cast<BoxCollider*>(world_.componentById(contacts[k].a));
+  };
+  auto colliderB = [&](size_t k) -> BoxCollider* {
+    if (world_.objectsVersion() == gathered) return boxColliders_[uint32_t(places[k])];
+    return static_cast<BoxCollider*>(world_.componentById(contacts[k].b));
+  };
   for (size_t k = 0; k < contacts.size(); ++k) {
     if (k + 2 * kAhead < contacts.size()) {
-      prefetch(world_.componentById(contacts[k + 2 * kAhead].a));
-      prefetch(world_.componentById(contacts[k + 2 * kAhead].b));
+      prefetch(colliderA(k + 2 * kAhead));
+      prefetch(colliderB(k + 2 * kAhead));
     }
     if (k + kAhead < contacts.size()) {
-      prefetchListeners(world_.componentById(contacts[k + kAhead].a));
-      prefetchListeners(world_.componentById(contacts[k + kAhead].b));
+      prefetchListeners(colliderA(k + kAhead));
+      prefetchListeners(colliderB(k + kAhead));
     }
-    const auto& contact = contacts[k];
-    auto* a = static_cast<BoxCollider*>(world_.componentById(contact.a));
-    auto* b = static_cast<BoxCollider*>(world_.componentById(contact.b));
-    notify(a, b, contact.began);
-    notify(b, a, contact.began);
+    BoxCollider* a = colliderA(k);
+    BoxCollider* b = colliderB(k);
+    notify(a, b, contacts[k].began);
+    notify(b, a, contacts[k].began);
   }
 }
 

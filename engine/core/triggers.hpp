@@ -23,6 +23,7 @@ class Triggers {
   World& world_;
   physics::ContactTracker tracker_;
   std::vector<physics::Box> boxes_;
+  std::vector<BoxCollider*> boxColliders_;  // whose each box is
   double carried_ = 0;
 };
 

@@ -54,6 +54,7 @@ const std::vector<ContactTracker::Contact>& ContactTracker::step(std::span<const
 
 void ContactTracker::clear() {
   previousPairs_.clear();
+  contactIndices_.clear();
   lastIndexPairs_.clear();
   contacts_.clear();
   lastBoxes_.clear();
@@ -83,8 +84,10 @@ void ContactTracker::reserveFor(size_t boxCount) {
   moved_.reserve(boxCount);
   isMoved_.assign(boxCount, 0);
   bucketEnd_.reserve(boxCount + 1);
-  bucketed_.reserve(2 * boxCount);
+  contactIndices_.reserve(2 * boxCount);
+  idAndIndexPairs_.reserve(2 * boxCount);
   for (auto* pairs : {&pairs_, &previousPairs_, &indexPairs_, &lastIndexPairs_}) pairs->reserve(2 * boxCount);
+  candidates_.reserve(3 * boxCount);
   contacts_.reserve(2 * boxCount);
 }
 
@@ -108,7 +111,7 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
     if (std::memcmp(&box, &last, sizeof(Box)) == 0) continue;  // NOLINT(bugprone-suspicious-memory-comparison)
     // Worked out in registers and stored whole.
     OrientedBox oriented = box.angleDegrees == last.angleDegrees
-                               ? OrientedBox{box.center, oriented_[i].axisX, oriented_[i].axisY, box.halfSize}
+                               ? withAxis(box.center, oriented_[i].axisX, box.halfSize)
                                : orient(box);
     oriented_[i] = oriented;
     bounds_[i] = conservativeBounds(oriented);
@@ -117,11 +120,21 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
   }
 }
 
+// The cells give the pairs whose bounds meet, and the exact test then runs
+// over them in a loop of its own, where the compiler keeps the boxes in
+// registers and the processor overlaps one pair's test with the next.
 void ContactTracker::findAllTouchingPairs() {
-  indexPairs_.clear();
-  grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) {
-    if (overlaps(oriented_[i], oriented_[j])) indexPairs_.push_back(uint64_t{i} << 32 | j);
-  });
+  candidates_.clear();
+  grid_.forEachOverlappingPair([&](uint32_t i, uint32_t j) { candidates_.push_back(uint64_t{i} << 32 | j); });
+  indexPairs_.resize(candidates_.size());
+  const OrientedBox* oriented = oriented_.data();
+  uint64_t* touching = indexPairs_.data();
+  size_t count = 0;
+  for (uint64_t key : candidates_) {
+    touching[count] = key;
+    count += overlaps(oriented[lower(key)], oriented[higher(key)]);
+  }
+  indexPairs_.resize(count);
 }
 
 // A pair of boxes that both stood still touches as it did; the pairs of a
@@ -146,9 +159,18 @@ void ContactTracker::orderPairs(std::span<const Box> boxes) {
     sortByLowerIndex(boxes);
     return;
   }
+  idAndIndexPairs_.clear();
+  for (uint64_t key : indexPairs_) {
+    uint32_t first = boxes[lower(key)].id, second = boxes[higher(key)].id;
+    idAndIndexPairs_.emplace_back(pairKey(first, second), first < second ? key : key << 32 | key >> 32);
+  }
+  std::sort(idAndIndexPairs_.begin(), idAndIndexPairs_.end());
   pairs_.clear();
-  for (uint64_t key : indexPairs_) pairs_.push_back(pairKey(boxes[lower(key)].id, boxes[higher(key)].id));
-  std::sort(pairs_.begin(), pairs_.end());
+  contactIndices_.clear();
+  for (auto [ids, indices] : idAndIndexPairs_) {
+    pairs_.push_back(ids);
+    contactIndices_.push_back(indices);
+  }
 }
 
 // A counting sort of the index pairs by the lower index, then each box's
@@ -158,23 +180,23 @@ void ContactTracker::sortByLowerIndex(std::span<const Box> boxes) {
   bucketEnd_.assign(boxes.size() + 1, 0);
   for (uint64_t key : indexPairs_) ++bucketEnd_[lower(key) + 1];
   for (size_t i = 1; i < bucketEnd_.size(); ++i) bucketEnd_[i] += bucketEnd_[i - 1];
-  bucketed_.resize(indexPairs_.size());
+  contactIndices_.resize(indexPairs_.size());
   // Each bucket's start moves to its end as it fills.
-  for (uint64_t key : indexPairs_) bucketed_[bucketEnd_[lower(key)]++] = key;
+  for (uint64_t key : indexPairs_) contactIndices_[bucketEnd_[lower(key)]++] = key;
   uint32_t begin = 0;
   for (size_t i = 0; i < boxes.size(); ++i) {
     uint32_t end = bucketEnd_[i];
     for (uint32_t p = begin + 1; p < end; ++p) {
-      uint64_t key = bucketed_[p];
+      uint64_t key = contactIndices_[p];
       uint32_t q = p;
-      for (; q > begin && bucketed_[q - 1] > key; --q) bucketed_[q] = bucketed_[q - 1];
-      bucketed_[q] = key;
+      for (; q > begin && contactIndices_[q - 1] > key; --q) contactIndices_[q] = contactIndices_[q - 1];
+      contactIndices_[q] = key;
     }
     begin = end;
   }
-  pairs_.resize(bucketed_.size());
+  pairs_.resize(contactIndices_.size());
   for (size_t k = 0; k < pairs_.size(); ++k) {
-    uint64_t key = bucketed_[k];
+    uint64_t key = contactIndices_[k];
     pairs_[k] = uint64_t{boxes[lower(key)].id} << 32 | boxes[higher(key)].id;
   }
 }

@@ -4,6 +4,7 @@
 // still on the stain".
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/box.hpp"
@@ -26,6 +27,11 @@ class ContactTracker {
   // callbacks always run in the same order, and stays valid until the next
   // call to step() or clear().
   const std::vector<Contact>& step(std::span<const Box> boxes);
+
+  // For each of the last step's contacts, in the same order, where its two
+  // boxes were in the list that step was given: a's index in the upper half,
+  // b's in the lower. Valid as long as the contacts.
+  std::span<const uint64_t> contactIndices() const { return contactIndices_; }
 
   // Forgets the previous step: every contact found next begins.
   void clear();
@@ -58,7 +64,10 @@ class ContactTracker {
   // pairs in index order are in id order too, and sort by buckets.
   bool idsAscending_ = false;
   std::vector<uint32_t> bucketEnd_;
-  std::vector<uint64_t> bucketed_;
+  // This step's contacts as index pairs, in their order (sorted into buckets
+  // by the lower index when the ids ascend).
+  std::vector<uint64_t> contactIndices_;
+  std::vector<std::pair<uint64_t, uint64_t>> idAndIndexPairs_;  // when they do not
   UniformGrid grid_;
   // This step's touching pairs as indices (lower, higher), in no order, and
   // last step's: when only a few boxes moved, the pairs of those that did
@@ -66,6 +75,7 @@ class ContactTracker {
   std::vector<uint64_t> indexPairs_;
   std::vector<uint64_t> lastIndexPairs_;
   // Kept between steps only to reuse their storage.
+  std::vector<uint64_t> candidates_;  // index pairs whose bounds meet
   std::vector<uint64_t> pairs_;
   std::vector<Contact> contacts_;
   // The one piece of state that matters across steps, sorted.

@@ -8,8 +8,7 @@ namespace eng::physics {
 // gives for {0, 1} but for the sign of a zero, which no test here reads.
 OrientedBox orient(const Box& box) {
   bool given = box.axisX.x != 0 || box.axisX.y != 0;
-  Vec2 x = given ? box.axisX : rotate({1, 0}, box.angleDegrees);
-  return {box.center, x, {-x.y, x.x}, box.halfSize};
+  return withAxis(box.center, given ? box.axisX : rotate({1, 0}, box.angleDegrees), box.halfSize);
 }
 
 }  // namespace eng::physics

@@ -70,7 +70,7 @@ void UniformGrid::update(std::span<const Bounds> bounds, std::span<const uint32_
       cellOfBox_[i] = now;
       crossed = true;
     } else if (!crossed) {
-      entryBounds_[slot_[i]] = bounds[i];  // moved within its cell: most moves are small
+      entries_[slot_[i]] = entryOf(bounds[i]);  // moved within its cell: most moves are small
     }
   }
   if (crossed) pack();
@@ -148,13 +148,13 @@ void UniformGrid::pack() {
   }
   for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   size_t filed = slot_.size() - large_.size();
-  entryBounds_.resize(filed);
+  entries_.resize(filed);
   entryBox_.resize(filed);
   // Each cell's start moves to its end as it fills, and then back.
   for (uint32_t i = 0; i < slot_.size(); ++i) {
     if (slot_[i] == kLarge) continue;
     uint32_t slot = cellStart_[cellOfBox_[i]]++;
-    entryBounds_[slot] = bounds_[i];
+    entries_[slot] = entryOf(bounds_[i]);
     entryBox_[slot] = i;
     slot_[i] = slot;
   }

@@ -20,6 +20,9 @@
 #include <cstdint>
 #include <span>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/physics/oriented_box.hpp"
 
@@ -56,6 +59,13 @@ class UniformGrid {
 
  private:
   static constexpr uint32_t kLarge = ~uint32_t{0};  // the slot of a box kept apart
+
+  // A filed box's bounds as its cell keeps them: the lower corner, and the
+  // upper one negated, in that order (see visitEntries).
+  struct Entry {
+    float minX, minY, negativeMaxX, negativeMaxY;
+  };
+  static Entry entryOf(const Bounds& b) { return {b.minX, b.minY, -b.maxX, -b.maxY}; }
 
   struct CellRange {
     int32_t minX, minY, maxX, maxY;  // inclusive
@@ -95,7 +105,7 @@ class UniformGrid {
   std::vector<uint32_t> slot_;
   // The entries, grouped by cell, in no particular order within one: a copy
   // of each box's bounds, and which box it is.
-  std::vector<Bounds> entryBounds_;
+  std::vector<Entry> entries_;
   std::vector<uint32_t> entryBox_;
   std::vector<uint32_t> large_;
 };
@@ -103,19 +113,28 @@ class UniformGrid {
 // Every entry in [from, to) is compared, and those that overlap visited
 // after: a test whose outcome no branch waits on costs a few instructions,
 // one the processor must guess costs many when it guesses wrong, and here
-// it would, a third of the time.
+// it would, a third of the time. An entry keeps its upper corner negated, so
+// that the four comparisons are one of four lanes where the processor has
+// them, and the same four comparisons one after another where not.
 template <typename Visit>
 void UniformGrid::visitEntries(const Bounds& b, uint32_t from, uint32_t to, Visit& visit) const {
   constexpr uint32_t kChunk = 32;
-  const Bounds* entries = entryBounds_.data();
+  const Entry* entries = entries_.data();
   uint32_t hits[kChunk];
+#if defined(__SSE__)
+  const __m128 query = _mm_setr_ps(b.maxX, b.maxY, -b.minX, -b.minY);
+#endif
   while (from < to) {
     uint32_t end = std::min(to, from + kChunk), count = 0;
     for (uint32_t q = from; q < end; ++q) {
-      const Bounds& e = entries[q];
+      const Entry& e = entries[q];
       hits[count] = q;
-      count += unsigned(b.minX <= e.maxX) & unsigned(e.minX <= b.maxX) & unsigned(b.minY <= e.maxY) &
-               unsigned(e.minY <= b.maxY);
+#if defined(__SSE__)
+      count += unsigned(_mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(&e.minX), query)) == 0xF);
+#else
+      count += unsigned(e.minX <= b.maxX) & unsigned(e.minY <= b.maxY) & unsigned(e.negativeMaxX <= -b.minX) &
+               unsigned(e.negativeMaxY <= -b.minY);
+#endif
     }
     for (uint32_t k = 0; k < count; ++k) visit(entryBox_[hits[k]]);
     from = end;
@@ -128,7 +147,8 @@ template <typename Visit>
 void UniformGrid::visitCellPairs(uint32_t cell, Visit& visit) const {
   uint32_t above = cell + uint32_t(columns_);
   for (uint32_t p = cellStart_[cell]; p < cellStart_[cell + 1]; ++p) {
-    const Bounds& b = entryBounds_[p];
+    const Entry& e = entries_[p];
+    Bounds b{e.minX, -e.negativeMaxX, e.minY, -e.negativeMaxY};
     uint32_t box = entryBox_[p];
     auto pair = [&](uint32_t other) { visit(std::min(box, other), std::max(box, other)); };
     visitEntries(b, p + 1, cellStart_[cell + 2], pair);

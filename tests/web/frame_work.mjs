@@ -34,7 +34,32 @@ export function summarise(samples) {
     beat: spread(beats),
     // Frames that came a beat or more late: the browser began none in between.
     missed: beats.filter((b) => b > 1.5 * spread(beats).median).length,
+    tail: tailOf(samples),
   };
+}
+
+// What the long end-of-draw intervals are made of. From one drawing's end to
+// the next is the beat between their frames, plus how much later after its
+// beat the second frame's work began than the first's (its frame callback
+// waited: the main thread was busy, or not running at all on a loaded
+// machine), plus how much longer its work took. Summed over the intervals
+// more than a millisecond over a beat.
+function tailOf(samples) {
+  const beat = 1000 / 60;
+  const tail = { count: 0, excess: 0, beat: 0, wait: 0, work: 0 };
+  for (let i = 1; i < samples.length; ++i) {
+    const [before, now] = [samples[i - 1], samples[i]];
+    const interval = now.end - before.end;
+    if (interval <= beat + 1) continue;
+    const work = (s) => s.step + s.draw;
+    const wait = (s) => s.end - s.at - work(s);
+    tail.count++;
+    tail.excess += interval - beat;
+    tail.beat += now.at - before.at - beat;
+    tail.wait += wait(now) - wait(before);
+    tail.work += work(now) - work(before);
+  }
+  return tail;
 }
 
 // Records the page's frames while `during` runs.
@@ -54,6 +79,9 @@ export function describe(label, w) {
       `P99 ${ms(w.work.p99)}; end-of-draw interval P99 ${ms(w.interval.p99)} (aim: under 16.7 ms)`,
     `frame times, ${label}: interval median ${ms(w.beat.median)}, P99 ${ms(w.beat.p99)}; ` +
       `${w.missed} of ${w.frames - 1} frames came a beat or more late`,
+    `end-of-draw intervals over a beat by more than 1 ms, ${label}: ${w.tail.count} of ${w.frames - 1}, ` +
+      `${ms(w.tail.excess)} over in all: the beat itself late ${ms(w.tail.beat)}, the frame's work begun later ` +
+      `after its beat ${ms(w.tail.wait)}, its work longer ${ms(w.tail.work)}`,
   ];
 }
 

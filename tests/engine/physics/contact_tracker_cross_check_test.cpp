@@ -173,7 +173,9 @@ TEST_P(ContactTrackerCrossCheck, MatchesBruteForceStepAfterStep) {
     for (int step = 0; step < kStepsPerScene; ++step) {
       std::vector<Box> boxes = scene.present();
       std::vector<Contact> expected = bruteForceContacts(boxes, previous);
-      ASSERT_EQ(tracker.step(boxes), expected) << "seed " << seed << ", step " << step;
+      const std::vector<Contact>& found = tracker.step(boxes);
+      ASSERT_EQ(found, expected) << "seed " << seed << ", step " << step;
+      ASSERT_EQ(wrongPlaces(tracker, found, boxes), "") << "seed " << seed << ", step " << step;
       contactsSeen += expected.size();
       scene.advance();
     }

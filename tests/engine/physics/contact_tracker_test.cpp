@@ -117,6 +117,7 @@ TEST(ContactTrackerTest, EachPairOnceSortedByIdsWhateverTheInputOrder) {
   do {
     ContactTracker tracker;
     ASSERT_EQ(stepWith(tracker, boxes), expected);
+    ASSERT_EQ(wrongPlaces(tracker, expected, boxes), "");
   } while (std::next_permutation(boxes.begin(), boxes.end(),
                                  [](const Box& l, const Box& r) { return l.id < r.id; }));
 }

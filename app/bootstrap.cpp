@@ -72,8 +72,7 @@ SceneFolders sceneFoldersOf(const AppOptions& options) {
   return SceneFolders(std::move(folders));
 }
 
-Bootstrap::Bootstrap(const AppOptions& options)
-    : options_(options), ads_(adNetworkOf(options)) {
+Bootstrap::Bootstrap(const AppOptions& options) : options_(options), ads_(adNetworkOf(options)) {
   platform_.appId = kStoreId;
   world_.setPlatform(&platform_);
   eng::Log& log = world_.log();

@@ -58,8 +58,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   options.autoplayLevels = typed.levels == "all" ? AppOptions::kAllLevels : std::stoi(typed.levels);  // likewise
   options.record = typed.record;
   options.renderer = typed.renderer == "software" ? eng::RendererChoice::Software
-                     : typed.renderer == "opengl"  ? eng::RendererChoice::OpenGl
-                                                   : eng::RendererChoice::Auto;
+                     : typed.renderer == "opengl" ? eng::RendererChoice::OpenGl
+                                                  : eng::RendererChoice::Auto;
   if (cli.count("--record") > 0) {
     if (options.headless || !options.script.empty()) {
       std::fputs(refusal("--record records a play in the window, not with --headless or --script").c_str(), stderr);

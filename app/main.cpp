@@ -51,9 +51,8 @@ int main(int argc, char** argv) {
   // (--verbose), on standard error; warnings and errors go there always.
   // Headless runs and session scripts print every line, as tests read them.
   if (options.verbose)
-    boot.world().log().addSink([](std::string_view line) {
-      std::fprintf(stderr, "log: %.*s\n", int(line.size()), line.data());
-    });
+    boot.world().log().addSink(
+        [](std::string_view line) { std::fprintf(stderr, "log: %.*s\n", int(line.size()), line.data()); });
   int code = app::runWindowed(boot.world(), options, boot.sounds());
   // A window closed before the bot's play was over is the viewer's choice, not a failure.
   if (code == 0 && botPlayedClean == false) return 1;

@@ -16,9 +16,12 @@ namespace {
 std::string roff(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '\\') out += "\\e";
-    else if (c == '-') out += "\\-";
-    else out += c;
+    if (c == '\\')
+      out += "\\e";
+    else if (c == '-')
+      out += "\\-";
+    else
+      out += c;
   }
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
   return out;
@@ -45,7 +48,9 @@ std::string command(std::string_view text) {
   return out;
 }
 
-std::string tagged(std::string_view tag, std::string_view text) { return ".TP\n" + std::string(tag) + "\n" + roff(text) + "\n"; }
+std::string tagged(std::string_view tag, std::string_view text) {
+  return ".TP\n" + std::string(tag) + "\n" + roff(text) + "\n";
+}
 
 std::string section(std::string_view heading, const auto& table, bool asCommands) {
   std::string out = ".SH " + std::string(heading) + "\n";
@@ -57,8 +62,10 @@ std::string section(std::string_view heading, const auto& table, bool asCommands
 // An option as the help names it: "-h, --help", then what it takes.
 std::string optionTag(const CLI::Option& option) {
   std::string names;
-  for (const std::string& name : option.get_snames()) names += (names.empty() ? "\\fB\\-" : ", \\fB\\-") + roff(name) + "\\fR";
-  for (const std::string& name : option.get_lnames()) names += (names.empty() ? "\\fB\\-\\-" : ", \\fB\\-\\-") + roff(name) + "\\fR";
+  for (const std::string& name : option.get_snames())
+    names += (names.empty() ? "\\fB\\-" : ", \\fB\\-") + roff(name) + "\\fR";
+  for (const std::string& name : option.get_lnames())
+    names += (names.empty() ? "\\fB\\-\\-" : ", \\fB\\-\\-") + roff(name) + "\\fR";
   const std::string& takes = option.get_option_text();
   if (!takes.empty()) names += " " + command(takes);
   return names;
@@ -72,14 +79,19 @@ std::string manualPage(std::string_view date) {
   TypedValues typed;
   // The settings file's default as a reader's machine has it, not this one's.
   describeCommandLine(cli, options, typed, std::string(kFiles[0].name));
-  std::string page = ".TH SPOTLESS 6 \"" + roff(date) + "\" \"" + std::string(kProgram) + " " + roff(kVersion) + "\" \"Games\"\n";
+  std::string page =
+      ".TH SPOTLESS 6 \"" + roff(date) + "\" \"" + std::string(kProgram) + " " + roff(kVersion) + "\" \"Games\"\n";
   page += ".SH NAME\n" + std::string(kProgram) + " \\- " + roff(kSummary) + "\n";
   page += ".SH SYNOPSIS\n";
   for (const Described& mode : kModes) page += command(mode.name) + "\n.br\n";
-  page += ".SH DESCRIPTION\n" + roff(
-      "Spotless is a casual cleaning game played with one finger or the mouse. Pick a level, and in each step a tool "
-      "or a group of items comes in: a bobbing arrow and a wobbling button show what to use, and you scrub the dirt "
-      "away or carry things to their basket. Progress is saved as it is made.") + "\n";
+  page += ".SH DESCRIPTION\n" +
+          roff(
+              "Spotless is a casual cleaning game played with one finger or the mouse. Pick a level, and in each step "
+              "a tool "
+              "or a group of items comes in: a bobbing arrow and a wobbling button show what to use, and you scrub the "
+              "dirt "
+              "away or carry things to their basket. Progress is saved as it is made.") +
+          "\n";
   page += section("MODES", kModes, true);
   page += ".SH OPTIONS\n";
   for (const CLI::Option* option : cli.get_options())

@@ -84,7 +84,8 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
 
   cli.add_option("--scene", options.scene, "start in this scene instead of build index 0")->option_text("NAME");
   cli.add_option("--settings", typed.settings,
-                 "the stored settings file (default: " + settingsDefault + "; a script without it plays on scratch settings)")
+                 "the stored settings file (default: " + settingsDefault +
+                     "; a script without it plays on scratch settings)")
       ->option_text("PATH")
       ->check(CLI::Validator(notASettingsFile, "PATH"));
   cli.add_option("--seed", typed.seed, "seed of the random generator (default: 1 headless, else the clock)")
@@ -92,7 +93,8 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
       ->check(CLI::Validator(notASeed, "N"));
   cli.add_flag("--headless", options.headless, "run without a window");
   cli.add_flag("--autoplay", options.autoplay,
-               "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 when stuck "
+               "let the bot play (with --headless as fast as it can); it stops at its goal with exit 0, and with 1 "
+               "when stuck "
                "or when it met on the way what a player never should (a press reaching the wrong thing, a carried "
                "thing drawn under another, a wobble where none belongs, a picture cut by a side of the play view)");
   cli.add_option("--levels", typed.levels,
@@ -101,8 +103,8 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
       ->option_text("N|all")
       ->check(CLI::Validator(notALevelCount, "N|all"));
   cli.add_option("--script", typed.script,
-                 "run this session script headless, then quit (at most " +
-                     std::to_string(kMaxScriptBytes >> 20) + " MiB)")
+                 "run this session script headless, then quit (at most " + std::to_string(kMaxScriptBytes >> 20) +
+                     " MiB)")
       ->check(CLI::ExistingFile)
       ->option_text("FILE");
   cli.add_option("--lint", options.lintScene, "check every scene file, or the one named, and quit")
@@ -113,9 +115,11 @@ void describeCommandLine(CLI::App& cli, AppOptions& options, TypedValues& typed,
                  "else the source tree's for a binary in its build tree)")
       ->option_text("DIR");
   cli.add_flag("--verbose", options.verbose,
-               "say which assets folder and window module the game uses, and in a window print the game's log lines on standard error "
+               "say which assets folder and window module the game uses, and in a window print the game's log lines on "
+               "standard error "
                "(warnings and errors are printed there always)");
-  cli.add_option("--scene-dir", typed.sceneDir, "another folder of scene files, searched first; its scenes join the build list")
+  cli.add_option("--scene-dir", typed.sceneDir,
+                 "another folder of scene files, searched first; its scenes join the build list")
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
   auto* shot = cli.add_option("--screenshot", typed.screenshot, "window: save the screen to this file, then quit")

@@ -54,17 +54,21 @@ inline constexpr Described kEnvironment[] = {
     {"SPOTLESS_ASSETS", "the assets folder, when --assets does not name one"},
     {"XDG_DATA_HOME", "the folder whose spotless/ holds the settings file; used when it is an absolute path"},
     {"HOME", "without XDG_DATA_HOME, the settings are kept in $HOME/.local/share/spotless"},
-    {"SPOTLESS_DRAW_STATS", "window: when set (and not 0), the start-up, drawing and frame figures are printed as the window closes"},
+    {"SPOTLESS_DRAW_STATS",
+     "window: when set (and not 0), the start-up, drawing and frame figures are printed as the window closes"},
     {"SDL_AUDIODRIVER", "the sound output SDL opens; without a sound device the game plays on silently"},
 };
 
 inline constexpr Described kExitCodes[] = {
-    {"0", "done: the window was closed, the script ran through, the bot reached its goal, the scenes lint clean, "
-          "or --help or --version answered"},
-    {"1", "a failed expect, lint faults, the bot stuck, a window closed before its screenshot, or no window "
-          "in this build"},
-    {"2", "a usage error, a malformed script line, a missing object, a scene that will not load, "
-          "or no assets folder"},
+    {"0",
+     "done: the window was closed, the script ran through, the bot reached its goal, the scenes lint clean, "
+     "or --help or --version answered"},
+    {"1",
+     "a failed expect, lint faults, the bot stuck, a window closed before its screenshot, or no window "
+     "in this build"},
+    {"2",
+     "a usage error, a malformed script line, a missing object, a scene that will not load, "
+     "or no assets folder"},
 };
 
 // Adds every mode, option, file, variable and exit code to `cli`, the

@@ -35,11 +35,16 @@ std::string keyIn(const std::string& input) {
 std::string twinOf(const std::string& key) {
   std::string twin = key;
   for (char& c : twin) {
-    if (c >= 'a' && c <= 'z') c = char('a' + (c - 'a' + 1) % 26);
-    else if (c >= 'A' && c <= 'Z') c = char('A' + (c - 'A' + 1) % 26);
-    else if (c >= '0' && c <= '9') c = char('0' + (c - '0' + 1) % 10);
-    else if (c == '-') c = '_';
-    else if (c == '_') c = '-';
+    if (c >= 'a' && c <= 'z')
+      c = char('a' + (c - 'a' + 1) % 26);
+    else if (c >= 'A' && c <= 'Z')
+      c = char('A' + (c - 'A' + 1) % 26);
+    else if (c >= '0' && c <= '9')
+      c = char('0' + (c - '0' + 1) % 10);
+    else if (c == '-')
+      c = '_';
+    else if (c == '_')
+      c = '-';
   }
   return twin;
 }
@@ -85,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (first.config.sdkKey && *first.config.sdkKey != key) fuzz::fail("the key read is not the file's");
   Read second = readConfig(file, withKey(input, key, twin));
   if (second.lines.size() != first.lines.size())
-    fuzz::fail("a key of the same shape was reported otherwise: " + std::to_string(first.lines.size()) + " lines, then " +
-               std::to_string(second.lines.size()));
+    fuzz::fail("a key of the same shape was reported otherwise: " + std::to_string(first.lines.size()) +
+               " lines, then " + std::to_string(second.lines.size()));
   for (size_t i = 0; i < first.lines.size(); ++i)
     if (first.lines[i].find(key) != std::string::npos && first.lines[i] != second.lines[i])
       fuzz::fail("the SDK key is in a log line: " + first.lines[i]);

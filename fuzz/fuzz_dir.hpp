@@ -34,7 +34,8 @@ inline const std::filesystem::path& scratch() {
 }
 
 inline void writeInput(const std::filesystem::path& file, const uint8_t* data, size_t size) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
 // Stops the run with a message that libFuzzer reports with the input.

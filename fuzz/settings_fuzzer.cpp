@@ -63,9 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What could still be read of it goes on, saved in its place at once.
     if (!fs::exists(file)) return 0;
     json salvaged = json::parse(readAll(file), nullptr, false);
-    if (salvaged.is_discarded() || !salvaged.is_object()) fuzz::fail("what was salvaged was saved as no settings object");
+    if (salvaged.is_discarded() || !salvaged.is_object())
+      fuzz::fail("what was salvaged was saved as no settings object");
     for (const auto& [key, value] : salvaged.items())
-      if (isInt32(value) && store.getInt(key) != value.get<int>()) fuzz::fail("salvaged key " + key + " did not read back");
+      if (isInt32(value) && store.getInt(key) != value.get<int>())
+        fuzz::fail("salvaged key " + key + " did not read back");
     return 0;
   }
   if (doc.contains(kProbe)) return 0;

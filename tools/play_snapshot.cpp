@@ -31,7 +31,10 @@
 namespace {
 
 int usage(const char* self) {
-  std::fprintf(stderr, "usage: %s SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR] [--press X,Y@SECONDS]... [--still]\n", self);
+  std::fprintf(stderr,
+               "usage: %s SCENE OUT_PREFIX SECONDS... [--seed N] [--size WxH] [--assets DIR] [--press X,Y@SECONDS]... "
+               "[--still]\n",
+               self);
   return 2;
 }
 
@@ -78,12 +81,14 @@ int main(int argc, char** argv) {
   eng::World world;
   world.setPrefs(&store);
   world.random().reseed(seed);
-  world.log().addErrorSink([](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+  world.log().addErrorSink(
+      [](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
   world.scenes().set(eng::assets::readSceneList(assets / "scenes/list.json", world.log()));
   world.setSceneSource(eng::assets::sceneFolder(assets / "scenes"));
   if (!world.loadSceneNow(scene)) return 1;
   if (!still)
-    game::autoplay::startPlaying(world, [](std::string_view line) { std::printf("%.*s\n", int(line.size()), line.data()); });
+    game::autoplay::startPlaying(world,
+                                 [](std::string_view line) { std::printf("%.*s\n", int(line.size()), line.data()); });
   world.addFramePump([&presses](eng::World& w) {
     for (Press& p : presses) {
       eng::Vec2 at = w.camera().worldToScreen({p.x, p.y, 0});
@@ -97,7 +102,8 @@ int main(int argc, char** argv) {
     }
   });
 
-  eng::sdl::SdlWindow window(eng::sdl::WindowOptions{.width = width, .height = height, .renderer = eng::RendererChoice::Software, .hidden = true});
+  eng::sdl::SdlWindow window(eng::sdl::WindowOptions{
+      .width = width, .height = height, .renderer = eng::RendererChoice::Software, .hidden = true});
   eng::sdl::FramePainter painter(window.renderer(), assets / "sprites", world.log());
   // As a window does every frame: the camera told how much the screen shows.
   auto view = [&window](eng::Camera& camera) {

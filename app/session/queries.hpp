@@ -15,8 +15,8 @@ eng::Object* objectNamed(eng::World& world, const std::string& name);
 struct Answer {
   enum class Status {
     Known,
-    NoObject,   // the query names an object that does not exist
-    NoSource,   // the object lacks what the value is read from
+    NoObject,  // the query names an object that does not exist
+    NoSource,  // the object lacks what the value is read from
   } status = Status::Known;
   Value value;
   std::string problem;  // for NoSource: what the object lacks

@@ -14,8 +14,8 @@ namespace {
 // the settings the game keeps.
 std::vector<Query> endState() {
   std::vector<Query> queries = {{What::Scene, ""}, {What::Counter, ""}, {What::Errors, ""}};
-  for (const char* key : {"Level1Lock", "Level2Lock", "Level3Lock", "Level4Lock", "Level5Lock", "Level6Lock",
-                          "soundBtn", "volumeBtn"})
+  for (const char* key :
+       {"Level1Lock", "Level2Lock", "Level3Lock", "Level4Lock", "Level5Lock", "Level6Lock", "soundBtn", "volumeBtn"})
     queries.push_back({What::Pref, key});
   return queries;
 }

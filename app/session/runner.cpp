@@ -103,7 +103,8 @@ Runner::Step Runner::exec(const LoadCommand& c) {
     if (!byIndex) return Stop{kBadScript, "load: no scene at build index " + std::to_string(*c.index)};
     name = *byIndex;
   }
-  if (!world_.scenes().indexOf(name)) return Stop{kBadScript, "load: no scene named " + inQuotes(name) + " in the build list"};
+  if (!world_.scenes().indexOf(name))
+    return Stop{kBadScript, "load: no scene named " + inQuotes(name) + " in the build list"};
   world_.loadScene(name);
   frame();
   if (world_.sceneName() != name) return Stop{kBadScript, "load: scene " + inQuotes(name) + " did not load"};

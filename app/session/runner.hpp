@@ -71,7 +71,7 @@ class Runner {
   std::function<bool()> startGame_;
   bool started_ = false;
   bool held_ = false;
-  eng::Vec2 pointer_{};  // world point of the pointer
+  eng::Vec2 pointer_{};                                            // world point of the pointer
   std::shared_ptr<bool> printing_ = std::make_shared<bool>(true);  // the log sink outlives us
 };
 

@@ -23,7 +23,7 @@ struct SeedCommand {
   friend bool operator==(const SeedCommand&, const SeedCommand&) = default;
 };
 struct LoadCommand {
-  std::string scene;        // by name...
+  std::string scene;         // by name...
   std::optional<int> index;  // ...or by build index
   friend bool operator==(const LoadCommand&, const LoadCommand&) = default;
 };
@@ -89,9 +89,9 @@ struct ExpectCommand {
   friend bool operator==(const ExpectCommand&, const ExpectCommand&) = default;
 };
 
-using Command = std::variant<SeedCommand, LoadCommand, FrameCommand, WaitCommand, PressCommand, DragCommand,
-                             ReleaseCommand, TapCommand, EscapeCommand, CallCommand, PrefCommand, AdCommand,
-                             PrintCommand, ExpectCommand>;
+using Command =
+    std::variant<SeedCommand, LoadCommand, FrameCommand, WaitCommand, PressCommand, DragCommand, ReleaseCommand,
+                 TapCommand, EscapeCommand, CallCommand, PrefCommand, AdCommand, PrintCommand, ExpectCommand>;
 
 // One line: a command, nothing at all (blank or only a comment), or what is
 // wrong with it.

@@ -18,10 +18,10 @@ int main() {
   // scene's comes inside the page. This look ahead tells no faults: a bad
   // scene file is told as it loads.
   static eng::Log aheadLog;
-  static eng::web::SceneArtFetch art(options.assets / "sprites", [folders = app::sceneFoldersOf(options)](
-                                                                     const std::string& scene) {
-    return folders.sprites(scene, aheadLog);
-  });
+  static eng::web::SceneArtFetch art(options.assets / "sprites",
+                                     [folders = app::sceneFoldersOf(options)](const std::string& scene) {
+                                       return folders.sprites(scene, aheadLog);
+                                     });
   static app::Bootstrap boot(options);  // the page's whole life
   if (!boot.loadStartScene()) return 2;
   eng::web::runWeb(boot.world(), {options.assets, options.settings, boot.sounds(), &art, std::string(app::kStoreId)});

@@ -36,8 +36,7 @@ Box2dSensorContacts::Box2dSensorContacts(std::span<const eng::physics::Box> boxe
   }
 }
 
-const std::vector<Box2dSensorContacts::Contact>& Box2dSensorContacts::step(
-    std::span<const eng::physics::Box> boxes) {
+const std::vector<Box2dSensorContacts::Contact>& Box2dSensorContacts::step(std::span<const eng::physics::Box> boxes) {
   for (size_t i = 0; i < boxes.size(); ++i) {
     const eng::physics::Box& box = boxes[i];
     bodies_[i]->SetTransform({box.center.x, box.center.y}, box.angleDegrees * eng::kDegToRad);

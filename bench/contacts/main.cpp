@@ -45,8 +45,7 @@ void runSteps(benchmark::State& state, Contacts& contacts, const MovingScene& sc
     contactCount += found.size();
   }
   // Each contact is a pair, so a box touches twice as many others on average.
-  state.counters["touching_per_box"] =
-      2 * contactCount / double(state.iterations()) / scene.boxCount();
+  state.counters["touching_per_box"] = 2 * contactCount / double(state.iterations()) / scene.boxCount();
 }
 
 void oursBenchmark(benchmark::State& state) {
@@ -118,8 +117,8 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios();
-  std::printf("\nContact pairs found over %zu steps\n%8s %12s %12s %12s %14s\n", bench::kAgreementSteps,
-              "boxes", "by both", "only ours", "only box2d", "began differs");
+  std::printf("\nContact pairs found over %zu steps\n%8s %12s %12s %12s %14s\n", bench::kAgreementSteps, "boxes",
+              "by both", "only ours", "only box2d", "began differs");
   for (int size : bench::kSizes) bench::printAgreement(size);
   benchmark::Shutdown();
   return 0;

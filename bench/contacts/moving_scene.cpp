@@ -49,8 +49,7 @@ MovingScene::MovingScene(int boxCount, float neighbours, uint32_t seed) : boxCou
                      {uniform(kMinHalfSize, kMaxHalfSize), uniform(kMinHalfSize, kMaxHalfSize)},
                      uniform(0, 360)});
     float heading = uniform(0, 2 * kPi), speed = uniform(0, kMaxSpeed) * kStep;
-    drifts.push_back({{speed * std::cos(heading), speed * std::sin(heading)},
-                      uniform(-kMaxSpin, kMaxSpin) * kStep});
+    drifts.push_back({{speed * std::cos(heading), speed * std::sin(heading)}, uniform(-kMaxSpin, kMaxSpin) * kStep});
   }
   for (size_t f = 0; f < kFrames; ++f) {
     frames_.insert(frames_.end(), boxes.begin(), boxes.end());

@@ -29,8 +29,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void RatioReporter::printRatios() const {
-  std::printf("\n%8s %6s %16s %16s %18s %16s\n", "boxes", "reps", "ours us/step", "box2d us/step",
-              "box2d/ours median", "lowest, highest");
+  std::printf("\n%8s %6s %16s %16s %18s %16s\n", "boxes", "reps", "ours us/step", "box2d us/step", "box2d/ours median",
+              "lowest, highest");
   for (const auto& [size, repetitions] : bySize_) {
     std::vector<double> ours, box2d, ratios;
     for (const auto& [repetition, times] : repetitions) {

@@ -135,8 +135,10 @@ struct Session {
   void scrub(int frame) {
     float x = -6 + 12 * float(frame % 120) / 120.0f;
     auto at = world.camera().worldToScreen({x, float((frame / 120) % 5) - 2.5f, 0});
-    if (frame % 600 == 0) world.input().press(at);
-    else world.input().move(at);
+    if (frame % 600 == 0)
+      world.input().press(at);
+    else
+      world.input().move(at);
     world.frame(1.0 / 60);
   }
   bool loaded = false;
@@ -280,8 +282,8 @@ struct Pumps {
 void playLevel(Session& s, Pumps& pumps, const std::string& scene, PlayFigures& figures) {
   const game::autoplay::Player& player = *pumps.player;
   const int completedBefore = player.levelsCompleted();
-  for (int f = 0; f < PlayFigures::kMostFrames && player.levelsCompleted() == completedBefore &&
-                  s.world.sceneName() == scene;
+  for (int f = 0;
+       f < PlayFigures::kMostFrames && player.levelsCompleted() == completedBefore && s.world.sceneName() == scene;
        ++f) {
     pumps.lookAllocations = pumps.adAllocations = 0;
     long before = bench::heapAllocations();

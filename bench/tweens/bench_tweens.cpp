@@ -53,8 +53,7 @@ class ArrayAccess : public tw::Access {
 
 // Endless restarts stand in for tweeny's rewind, at the same moment.
 void startOurs(tw::Tweener& tweener) {
-  for (int i = 0; i < kTweens; ++i)
-    tweener.move(i, endOf(i), kDuration).via(tw::Ease::InOutQuad).loops(tw::kEndless);
+  for (int i = 0; i < kTweens; ++i) tweener.move(i, endOf(i), kDuration).via(tw::Ease::InOutQuad).loops(tw::kEndless);
 }
 
 using Tweeny = decltype(tweeny::from(0.f, 0.f, 0.f));
@@ -64,10 +63,7 @@ std::vector<Tweeny> startTweeny() {
   tweens.reserve(kTweens);
   for (int i = 0; i < kTweens; ++i) {
     const Vec3 a = startOf(i), b = endOf(i);
-    tweens.push_back(tweeny::from(a.x, a.y, a.z)
-                         .to(b.x, b.y, b.z)
-                         .during(kTicks)
-                         .via(tweeny::easing::quadraticInOut));
+    tweens.push_back(tweeny::from(a.x, a.y, a.z).to(b.x, b.y, b.z).during(kTicks).via(tweeny::easing::quadraticInOut));
   }
   return tweens;
 }
@@ -165,8 +161,7 @@ int main(int argc, char** argv) {
   const double ours = reporter.realTime("BM_SpotlessStep");
   const double theirs = reporter.realTime("BM_TweenyStep");
   const double askingEveryStep = reporter.realTime("BM_SpotlessStepAskingEveryStep");
-  if (ours > 0 && theirs > 0)
-    std::printf("step of %d tweens, tweeny time / ours: %.2f\n", kTweens, theirs / ours);
+  if (ours > 0 && theirs > 0) std::printf("step of %d tweens, tweeny time / ours: %.2f\n", kTweens, theirs / ours);
   if (ours > 0 && askingEveryStep > 0)
     std::printf("step of %d tweens, asking the playhead every step / ours: %.2f\n", kTweens, askingEveryStep / ours);
   benchmark::Shutdown();

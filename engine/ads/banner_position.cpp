@@ -7,7 +7,7 @@ namespace eng::ads {
 namespace {
 
 constexpr std::array<std::string_view, 9> kNames = {
-    "TopLeft",    "TopCenter",   "TopRight",   "Centered",    "CenterLeft",
+    "TopLeft",     "TopCenter",  "TopRight",     "Centered",    "CenterLeft",
     "CenterRight", "BottomLeft", "BottomCenter", "BottomRight",
 };
 
@@ -39,8 +39,6 @@ std::optional<BannerPosition> bannerPositionFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view bannerPositionName(BannerPosition position) {
-  return kNames[static_cast<std::size_t>(position)];
-}
+std::string_view bannerPositionName(BannerPosition position) { return kNames[static_cast<std::size_t>(position)]; }
 
 }  // namespace eng::ads

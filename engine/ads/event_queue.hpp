@@ -35,8 +35,8 @@ class EventQueue {
 
   std::map<Key, Action> actions_;
   std::uint64_t nextOrder_ = 0;
-  double clock_ = 0;       // seconds since the first delivery
-  double origin_ = 0;      // the game time of the first delivery
+  double clock_ = 0;   // seconds since the first delivery
+  double origin_ = 0;  // the game time of the first delivery
   bool started_ = false;
 };
 

@@ -16,9 +16,7 @@ SimulatedNetworkConfig sanitized(SimulatedNetworkConfig config) {
   return config;
 }
 
-const char* formatName(AdFormat format) {
-  return format == AdFormat::Rewarded ? "Rewarded" : "Interstitial";
-}
+const char* formatName(AdFormat format) { return format == AdFormat::Rewarded ? "Rewarded" : "Interstitial"; }
 
 }  // namespace
 
@@ -34,8 +32,7 @@ void SimulatedNetwork::emit(AdFormat format, Call&& call) {
 
 SimulatedNetwork::SimulatedNetwork() : SimulatedNetwork(Config{}) {}
 
-SimulatedNetwork::SimulatedNetwork(Config config)
-    : config_(sanitized(std::move(config))), random_(config_.seed) {}
+SimulatedNetwork::SimulatedNetwork(Config config) : config_(sanitized(std::move(config))), random_(config_.seed) {}
 
 void SimulatedNetwork::onInitialized(InitializedHandler handler) {
   calls_.push_back(callText("onInitialized"));
@@ -44,13 +41,9 @@ void SimulatedNetwork::onInitialized(InitializedHandler handler) {
 
 // There is no server to authenticate against, so the key is dropped on
 // arrival: what is never stored cannot leak into a log or a message.
-void SimulatedNetwork::setSdkKey(std::string) {
-  calls_.push_back(callText("setSdkKey", {"<redacted>"}));
-}
+void SimulatedNetwork::setSdkKey(std::string) { calls_.push_back(callText("setSdkKey", {"<redacted>"})); }
 
-void SimulatedNetwork::setUserId(std::string userId) {
-  calls_.push_back(callText("setUserId", {userId}));
-}
+void SimulatedNetwork::setUserId(std::string userId) { calls_.push_back(callText("setUserId", {userId})); }
 
 void SimulatedNetwork::initialize() {
   calls_.push_back(callText("initialize"));
@@ -71,9 +64,7 @@ void SimulatedNetwork::addRewardedHandlers(RewardedHandlers handlers) {
   rewardedHandlers_.add(std::move(handlers));
 }
 
-void SimulatedNetwork::loadInterstitial(const std::string& adUnitId) {
-  load(AdFormat::Interstitial, adUnitId);
-}
+void SimulatedNetwork::loadInterstitial(const std::string& adUnitId) { load(AdFormat::Interstitial, adUnitId); }
 
 bool SimulatedNetwork::isInterstitialReady(const std::string& adUnitId) const {
   return isReady(AdFormat::Interstitial, adUnitId);
@@ -84,9 +75,7 @@ void SimulatedNetwork::showInterstitial(const std::string& adUnitId, const std::
   show(AdFormat::Interstitial, adUnitId, placement, customData);
 }
 
-void SimulatedNetwork::loadRewarded(const std::string& adUnitId) {
-  load(AdFormat::Rewarded, adUnitId);
-}
+void SimulatedNetwork::loadRewarded(const std::string& adUnitId) { load(AdFormat::Rewarded, adUnitId); }
 
 bool SimulatedNetwork::isRewardedReady(const std::string& adUnitId) const {
   return isReady(AdFormat::Rewarded, adUnitId);
@@ -114,10 +103,9 @@ bool SimulatedNetwork::isReady(AdFormat format, const std::string& adUnitId) con
   return target && target->hasAd && !presentation_;
 }
 
-void SimulatedNetwork::show(AdFormat format, const std::string& adUnitId,
-                            const std::string& placement, const std::string& customData) {
-  calls_.push_back(
-      callText(std::string("show") + formatName(format), {adUnitId, placement, customData}));
+void SimulatedNetwork::show(AdFormat format, const std::string& adUnitId, const std::string& placement,
+                            const std::string& customData) {
+  calls_.push_back(callText(std::string("show") + formatName(format), {adUnitId, placement, customData}));
   if (!isReady(format, adUnitId)) return;
   unit(format, adUnitId).hasAd = false;
   presentation_ = Presentation{{format, adUnitId, placement, customData}, false, ++presentations_};
@@ -212,12 +200,8 @@ void SimulatedNetwork::finishShowing(const ShowingAd& ad) {
   const AdInfo info = adInfo(ad.adUnitId);
   if (ad.format == AdFormat::Rewarded) {
     const Reward reward{config_.rewardLabel, config_.rewardAmount};
-    rewardedHandlers_.each([&](const RewardedHandlers& set) {
-      invokeIfSet(set.revenuePaid, ad.adUnitId, info);
-    });
-    rewardedHandlers_.each([&](const RewardedHandlers& set) {
-      invokeIfSet(set.rewardReceived, ad.adUnitId, reward);
-    });
+    rewardedHandlers_.each([&](const RewardedHandlers& set) { invokeIfSet(set.revenuePaid, ad.adUnitId, info); });
+    rewardedHandlers_.each([&](const RewardedHandlers& set) { invokeIfSet(set.rewardReceived, ad.adUnitId, reward); });
   }
   emit(ad.format, [&](const auto& set) { invokeIfSet(set.hidden, ad.adUnitId, info); });
 }
@@ -226,23 +210,20 @@ AdInfo SimulatedNetwork::adInfo(const std::string& adUnitId) const {
   return {adUnitId, config_.networkName, config_.revenue};
 }
 
-SimulatedNetwork::FullscreenUnit& SimulatedNetwork::unit(AdFormat format,
-                                                         const std::string& adUnitId) {
+SimulatedNetwork::FullscreenUnit& SimulatedNetwork::unit(AdFormat format, const std::string& adUnitId) {
   const std::size_t index = indexOf(format, adUnitId);
   if (index < units_.size()) return units_[index];
   return units_.emplace_back(FullscreenUnit{format, adUnitId});
 }
 
-const SimulatedNetwork::FullscreenUnit* SimulatedNetwork::findUnit(
-    AdFormat format, const std::string& adUnitId) const {
+const SimulatedNetwork::FullscreenUnit* SimulatedNetwork::findUnit(AdFormat format, const std::string& adUnitId) const {
   const std::size_t index = indexOf(format, adUnitId);
   return index < units_.size() ? &units_[index] : nullptr;
 }
 
 std::size_t SimulatedNetwork::indexOf(AdFormat format, const std::string& adUnitId) const {
   std::size_t index = 0;
-  while (index < units_.size() &&
-         (units_[index].format != format || units_[index].adUnitId != adUnitId)) {
+  while (index < units_.size() && (units_[index].format != format || units_[index].adUnitId != adUnitId)) {
     ++index;
   }
   return index;

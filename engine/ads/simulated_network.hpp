@@ -22,7 +22,7 @@ struct SimulatedNetworkConfig {
   std::uint64_t seed = 1;
   int rewardAmount = 1;
   std::string rewardLabel = "reward";
-  double revenue = 0.01;            // reported with every shown ad
+  double revenue = 0.01;  // reported with every shown ad
   std::string networkName = "Simulated";
   double initializeLatency = 0.0;
   // Closes a shown ad by itself after this many seconds, for headless runs
@@ -81,8 +81,7 @@ class SimulatedNetwork final : public Sdk {
 
   void loadRewarded(const std::string& adUnitId) override;
   bool isRewardedReady(const std::string& adUnitId) const override;
-  void showRewarded(const std::string& adUnitId, const std::string& placement,
-                    const std::string& customData) override;
+  void showRewarded(const std::string& adUnitId, const std::string& placement, const std::string& customData) override;
 
   void createBanner(const std::string& adUnitId, BannerPosition position) override;
   void setBannerBackgroundColor(const std::string& adUnitId, Color color) override;
@@ -139,8 +138,7 @@ class SimulatedNetwork final : public Sdk {
 
   void load(AdFormat format, const std::string& adUnitId);
   bool isReady(AdFormat format, const std::string& adUnitId) const;
-  void show(AdFormat format, const std::string& adUnitId, const std::string& placement,
-            const std::string& customData);
+  void show(AdFormat format, const std::string& adUnitId, const std::string& placement, const std::string& customData);
 
   void finishInitialization();
   void scheduleLoad(AdFormat format, const std::string& adUnitId);

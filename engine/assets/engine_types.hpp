@@ -3,4 +3,4 @@
 namespace eng {
 // Registers the engine's own component types (Sprite, BoxCollider, Button...).
 void registerEngineTypes();
-}
+}  // namespace eng

@@ -106,7 +106,8 @@ class SceneLinter {
       auto same = std::find_if(out.begin(), out.end(), [&need](const SceneNeed& n) { return n.sameAs(need); });
       if (same == out.end())
         out.push_back(need);
-      else if (!need.usedIn.empty() && (", " + same->usedIn + ", ").find(", " + need.usedIn + ", ") == std::string::npos)
+      else if (!need.usedIn.empty() &&
+               (", " + same->usedIn + ", ").find(", " + need.usedIn + ", ") == std::string::npos)
         same->usedIn += (same->usedIn.empty() ? "" : ", ") + need.usedIn;
     }
     return out;
@@ -133,23 +134,16 @@ class SceneLinter {
       case SceneNeed::Kind::Tag:
         if (tagged(need.text).empty()) fault(type, "an object tagged " + inQuotes(need.text));
         break;
-      case SceneNeed::Kind::TagCount:
-        checkTagCount(type, need);
-        break;
-      case SceneNeed::Kind::VisibleFamily:
-        checkVisible(type, need);
-        break;
-      case SceneNeed::Kind::ButtonNumbers:
-        checkButtonNumbers(type, need);
-        break;
+      case SceneNeed::Kind::TagCount: checkTagCount(type, need); break;
+      case SceneNeed::Kind::VisibleFamily: checkVisible(type, need); break;
+      case SceneNeed::Kind::ButtonNumbers: checkButtonNumbers(type, need); break;
       case SceneNeed::Kind::Operation:
         if (!info.operation(need.text)) fault(type, "an operation of its own named " + inQuotes(need.text));
         break;
       case SceneNeed::Kind::Field:
       case SceneNeed::Kind::List:
       case SceneNeed::Kind::Children:
-      case SceneNeed::Kind::SwitchesOff:
-        break;  // checked on each component
+      case SceneNeed::Kind::SwitchesOff: break;  // checked on each component
     }
   }
 
@@ -249,9 +243,7 @@ class SceneLinter {
         else
           noteUse(who, need, *held->front());
         break;
-      case SceneNeed::Kind::List:
-        checkList(who, need, *held);
-        break;
+      case SceneNeed::Kind::List: checkList(who, need, *held); break;
       case SceneNeed::Kind::Children:
         if (const Object* o = held->front(); !o || int(o->children().size()) < need.children)
           fault(who, "its field " + inQuotes(need.text) + " to hold an object with " + std::to_string(need.children) +
@@ -262,8 +254,7 @@ class SceneLinter {
         for (Object* root : *held)
           if (root) roots_.push_back({root, who, {}});
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -337,13 +328,10 @@ class SceneLinter {
       if (!answersPress(o)) continue;
       const auto* sprite = o.get<Sprite>();
       Vec2 size = grownSize(*box);
-      targets.push_back({&o, grownCentre(*box), {size.x / 2, size.y / 2}, sprite ? sprite->order : 0,
-                         o.position().z});
+      targets.push_back({&o, grownCentre(*box), {size.x / 2, size.y / 2}, sprite ? sprite->order : 0, o.position().z});
     }
     // Which of two a press goes to: the higher order, then the nearer, then the later.
-    auto above = [](const Target& a, const Target& b) {
-      return a.order != b.order ? a.order > b.order : a.z < b.z;
-    };
+    auto above = [](const Target& a, const Target& b) { return a.order != b.order ? a.order > b.order : a.z < b.z; };
     for (size_t i = 0; i < targets.size(); ++i)
       for (size_t j = 0; j < targets.size(); ++j) {
         const Target &under = targets[i], &over = targets[j];

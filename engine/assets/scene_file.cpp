@@ -72,8 +72,8 @@ void checkRange(const json& v, Range range, const std::string& where, Checker& c
   };
   bool ok = v.is_array() ? std::all_of(v.begin(), v.end(), inside) : inside(v);
   if (!ok)
-    check.fault(where, "a number out of range: " + v.dump() + " (each number from " + shortNumber(range.lo) +
-                           " to " + shortNumber(range.hi) + ")");
+    check.fault(where, "a number out of range: " + v.dump() + " (each number from " + shortNumber(range.lo) + " to " +
+                           shortNumber(range.hi) + ")");
 }
 
 std::string describeObject(const std::string& path) { return "object \"" + path + "\""; }
@@ -167,8 +167,8 @@ class Assembler {
         if (!node["children"].is_array())
           check_.fault(origin + describeObject(path), "field \"children\": expected an array");
         else if (depth + 1 >= kMaxObjectDepth && !node["children"].empty())
-          check_.fault(origin + describeObject(path), "field \"children\": objects nest deeper than " +
-                                                          std::to_string(kMaxObjectDepth) + " levels");
+          check_.fault(origin + describeObject(path),
+                       "field \"children\": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         else
           objects(node["children"], self, describeObject(path) + ": children", origin, depth + 1);
       }
@@ -236,7 +236,7 @@ class Assembler {
   std::filesystem::path folder_;
   Checker& check_;
   std::vector<std::string> including_;  // the scene, then each part being read, outermost first
-  size_t bytesLeft_;  // of kMaxSceneBytes
+  size_t bytesLeft_;                    // of kMaxSceneBytes
   size_t componentCount_ = 0;
   bool overBounds_ = false;  // nothing more is read once it is
 };
@@ -244,17 +244,33 @@ class Assembler {
 void checkValue(const json& v, FieldKind kind, const Names& names, const std::string& where, Checker& check) {
   auto bad = [&](const char* expected) { check.fault(where, std::string("expected ") + expected); };
   switch (kind) {
-    case FieldKind::Bool: if (!v.is_boolean()) bad("true or false"); break;
-    case FieldKind::Int: if (!v.is_number_integer()) bad("an integer"); break;
-    case FieldKind::Float: if (!v.is_number()) bad("a number"); break;
-    case FieldKind::String: if (!v.is_string()) bad("a string"); break;
-    case FieldKind::Vec2: if (!isVec(v, 2, 2)) bad("[x, y]"); break;
-    case FieldKind::Vec3: if (!isVec(v, 2, 3)) bad("[x, y] or [x, y, z]"); break;
-    case FieldKind::Color: if (!isVec(v, 3, 4)) bad("[r, g, b] or [r, g, b, a]"); break;
+    case FieldKind::Bool:
+      if (!v.is_boolean()) bad("true or false");
+      break;
+    case FieldKind::Int:
+      if (!v.is_number_integer()) bad("an integer");
+      break;
+    case FieldKind::Float:
+      if (!v.is_number()) bad("a number");
+      break;
+    case FieldKind::String:
+      if (!v.is_string()) bad("a string");
+      break;
+    case FieldKind::Vec2:
+      if (!isVec(v, 2, 2)) bad("[x, y]");
+      break;
+    case FieldKind::Vec3:
+      if (!isVec(v, 2, 3)) bad("[x, y] or [x, y, z]");
+      break;
+    case FieldKind::Color:
+      if (!isVec(v, 3, 4)) bad("[r, g, b] or [r, g, b, a]");
+      break;
     case FieldKind::ObjectRef:
       if (v.is_null()) break;
-      if (!v.is_string()) bad("the name of an object, or null");
-      else if (!names.has(v.get<std::string>())) check.fault(where, "no object named \"" + v.get<std::string>() + "\" in this scene");
+      if (!v.is_string())
+        bad("the name of an object, or null");
+      else if (!names.has(v.get<std::string>()))
+        check.fault(where, "no object named \"" + v.get<std::string>() + "\" in this scene");
       break;
     case FieldKind::ObjectRefList:
       if (!v.is_array()) {
@@ -313,9 +329,12 @@ void checkObject(const Flat& f, const Names& names, Checker& check) {
   }
   if (n.contains("tag") && !n["tag"].is_string()) check.fault(where, "field \"tag\": expected a string");
   if (n.contains("active") && !n["active"].is_boolean()) check.fault(where, "field \"active\": expected true or false");
-  if (n.contains("position") && !isVec(n["position"], 2, 3)) check.fault(where, "field \"position\": expected [x, y] or [x, y, z]");
-  if (n.contains("rotation") && !n["rotation"].is_number()) check.fault(where, "field \"rotation\": expected a number of degrees");
-  if (n.contains("scale") && !isVec(n["scale"], 2, 3)) check.fault(where, "field \"scale\": expected [x, y] or [x, y, z]");
+  if (n.contains("position") && !isVec(n["position"], 2, 3))
+    check.fault(where, "field \"position\": expected [x, y] or [x, y, z]");
+  if (n.contains("rotation") && !n["rotation"].is_number())
+    check.fault(where, "field \"rotation\": expected a number of degrees");
+  if (n.contains("scale") && !isVec(n["scale"], 2, 3))
+    check.fault(where, "field \"scale\": expected [x, y] or [x, y, z]");
   for (const char* field : {"position", "rotation", "scale"})
     if (n.contains(field)) checkRange(n[field], {}, where + ": field \"" + field + "\"", check);
   if (!n.contains("components")) return;
@@ -327,10 +346,14 @@ void checkObject(const Flat& f, const Names& names, Checker& check) {
     checkComponent(n["components"][i], where + ": components[" + std::to_string(i) + "]", names, check);
 }
 
-Vec3 vec3(const json& v, float z = 0) { return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : z}; }
+Vec3 vec3(const json& v, float z = 0) {
+  return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : z};
+}
 
 void assign(void* at, FieldKind kind, const json& v, const std::vector<Object*>& made, const Names& names) {
-  auto ref = [&](const json& r) { return r.is_null() ? Ref<Object>() : Ref<Object>(made[size_t(names.at(r.get<std::string>()))]); };
+  auto ref = [&](const json& r) {
+    return r.is_null() ? Ref<Object>() : Ref<Object>(made[size_t(names.at(r.get<std::string>()))]);
+  };
   switch (kind) {
     case FieldKind::Bool: *static_cast<bool*>(at) = v.get<bool>(); break;
     case FieldKind::Int: *static_cast<int*>(at) = v.get<int>(); break;
@@ -339,7 +362,8 @@ void assign(void* at, FieldKind kind, const json& v, const std::vector<Object*>&
     case FieldKind::Vec2: *static_cast<Vec2*>(at) = {v[0].get<float>(), v[1].get<float>()}; break;
     case FieldKind::Vec3: *static_cast<Vec3*>(at) = vec3(v); break;
     case FieldKind::Color:
-      *static_cast<Color*>(at) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f};
+      *static_cast<Color*>(at) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                                  v.size() > 3 ? v[3].get<float>() : 1.0f};
       break;
     case FieldKind::ObjectRef: *static_cast<Ref<Object>*>(at) = ref(v); break;
     case FieldKind::ObjectRefList: {
@@ -381,9 +405,12 @@ void build(World& world, const std::vector<Flat>& flat, const Names& names) {
         }
         if (key == "arg") {
           auto& arg = static_cast<Button*>(comp)->arg;
-          if (value.is_boolean()) arg = value.get<bool>();
-          else if (value.is_string()) arg = value.get<std::string>();
-          else arg = value.get<int>();
+          if (value.is_boolean())
+            arg = value.get<bool>();
+          else if (value.is_string())
+            arg = value.get<std::string>();
+          else
+            arg = value.get<int>();
           continue;
         }
         const Field* field = info.field(key);

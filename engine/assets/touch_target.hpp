@@ -11,7 +11,7 @@
 namespace eng::assets {
 
 struct PhoneScreen {
-  float heightPoints = 390;    // the short side, held landscape
+  float heightPoints = 390;     // the short side, held landscape
   float aspect = 844.0f / 390;  // long side over short side
 };
 

@@ -20,8 +20,6 @@ inline double hashUnit(std::uint64_t seed, std::uint64_t index) {
 }
 
 // Uniform in [-1, 1).
-inline double hashSigned(std::uint64_t seed, std::uint64_t index) {
-  return 2.0 * hashUnit(seed, index) - 1.0;
-}
+inline double hashSigned(std::uint64_t seed, std::uint64_t index) { return 2.0 * hashUnit(seed, index) - 1.0; }
 
 }  // namespace eng::audio

@@ -27,20 +27,17 @@ inline double polyBlep(double phase, double step) {
 inline double toneAt(Wave wave, double phase, double step) {
   step = std::min(step, 0.5);
   switch (wave) {
-    case Wave::Sine:
-      return std::sin(kTwoPi * phase);
+    case Wave::Sine: return std::sin(kTwoPi * phase);
     case Wave::Triangle: {
       double shifted = phase + 0.75;  // starts at 0 and rises, like the sine
       return 4.0 * std::fabs(shifted - std::floor(shifted) - 0.5) - 1.0;
     }
-    case Wave::Saw:
-      return 2.0 * phase - 1.0 - polyBlep(phase, step);
+    case Wave::Saw: return 2.0 * phase - 1.0 - polyBlep(phase, step);
     case Wave::Square: {
       double half = phase + 0.5;
       return (phase < 0.5 ? 1.0 : -1.0) + polyBlep(phase, step) - polyBlep(half - std::floor(half), step);
     }
-    case Wave::Noise:
-      break;
+    case Wave::Noise: break;
   }
   return 0.0;
 }

@@ -18,8 +18,6 @@ double rmsOf(const Pcm& pcm) {
   return std::sqrt(sum / static_cast<double>(pcm.samples.size()));
 }
 
-double secondsOf(const Pcm& pcm) {
-  return static_cast<double>(pcm.samples.size()) / pcm.channels / pcm.sampleRate;
-}
+double secondsOf(const Pcm& pcm) { return static_cast<double>(pcm.samples.size()) / pcm.channels / pcm.sampleRate; }
 
 }  // namespace eng::audio

@@ -42,8 +42,7 @@ double decayCurve(double x) {
 double Envelope::level(double seconds, double held) const {
   auto heldLevel = [this](double t) {
     if (t < attackTime()) return t / attackTime();
-    if (t < attackTime() + decayTime())
-      return sustain + (1.0 - sustain) * decayCurve((t - attackTime()) / decayTime());
+    if (t < attackTime() + decayTime()) return sustain + (1.0 - sustain) * decayCurve((t - attackTime()) / decayTime());
     return sustain;
   };
   if (seconds < 0) return 0;
@@ -59,7 +58,8 @@ double Envelope::soundingTime(double held) const {
 
 Recipe loadRecipe(const std::filesystem::path& file) {
   std::string text;
-  if (std::string error = assetFiles().read(file, text); !error.empty()) throw std::runtime_error(file.string() + ": " + error);
+  if (std::string error = assetFiles().read(file, text); !error.empty())
+    throw std::runtime_error(file.string() + ": " + error);
   ParsedJson parsed = parseJson(text);
   if (!parsed.error.empty())
     throw std::runtime_error(file.string() + ": " + parsed.error + (parsed.detail.empty() ? "" : ": " + parsed.detail));

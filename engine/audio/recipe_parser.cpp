@@ -170,8 +170,8 @@ class Parser {
   // notes, without its pitch); it is checked as one straight away so that a
   // mistake in it is reported where it is written.
   json checkedInstrument(const JsonField& field) const {
-    field.allowOnly({"about", "wave", "freq", "partials", "start", "length", "gain", "envelope", "lowpass",
-                     "highpass", "tremolo", "vibrato", "seed", "repeat"});
+    field.allowOnly({"about", "wave", "freq", "partials", "start", "length", "gain", "envelope", "lowpass", "highpass",
+                     "tremolo", "vibrato", "seed", "repeat"});
     json complete = field.json();
     if (!complete.contains("length")) complete["length"] = 1;
     if (!isNoise(complete) && !complete.contains("freq")) complete["freq"] = 440;
@@ -264,13 +264,11 @@ class Parser {
   static std::vector<json> notesOf(const PatternStep& step, const json& instrument, const JsonField& notes) {
     bool noise = isNoise(instrument);
     switch (step.kind) {
-      case PatternStep::Kind::Rest:
-        return {};
+      case PatternStep::Kind::Rest: return {};
       case PatternStep::Kind::Hit:
         if (!noise && !instrument.contains("freq")) notes.fail("'x' needs an instrument with a freq of its own");
         return {instrument};
-      case PatternStep::Kind::Notes:
-        break;
+      case PatternStep::Kind::Notes: break;
     }
     if (noise) notes.fail("a noise instrument plays only 'x' and '-'");
     std::vector<json> played;

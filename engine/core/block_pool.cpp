@@ -68,8 +68,8 @@ constexpr size_t kClasses = kLargest / kStep;
 struct Pool {
   std::array<FreeBlock*, kClasses> free{};  // by size class: 16, 32, ... bytes
   std::array<size_t, kClasses> carved{};    // blocks each class has had
-  std::vector<void*> regions;  // kept, so the blocks stay reachable until the end
-  std::byte* next = nullptr;    // the rest of the newest region
+  std::vector<void*> regions;               // kept, so the blocks stay reachable until the end
+  std::byte* next = nullptr;                // the rest of the newest region
   size_t left = 0;
 };
 

@@ -44,7 +44,9 @@ struct Allocator {
   void deallocate(T* p, size_t n) { give(p, n * sizeof(T)); }
   // NOLINTEND(bugprone-sizeof-expression)
   template <class U>
-  bool operator==(const Allocator<U>&) const { return true; }
+  bool operator==(const Allocator<U>&) const {
+    return true;
+  }
 };
 
 // A T held by shared_ptr, its count and itself in one pooled block.

@@ -22,8 +22,11 @@ physics::Box BoxCollider::workOutBox() const {
   boxPose_ = o.poseVersion();
   boxSize_ = size;
   boxOffset_ = offset;
-  return physics::Box{id(), {centre.x, centre.y}, {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f},
-                      o.rotation(), o.worldAxisX()};
+  return physics::Box{id(),
+                      {centre.x, centre.y},
+                      {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f},
+                      o.rotation(),
+                      o.worldAxisX()};
 }
 
 const physics::Box& BoxCollider::worldBox() const {

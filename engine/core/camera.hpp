@@ -42,8 +42,8 @@ struct Camera {
 
   // `depth` is the distance in front of the camera, as Unity-style code expects.
   Vec3 screenToWorld(Vec2 s, float depth = 0) const {
-    return {position.x + (s.x / screen.x - 0.5f) * viewWidth(),
-            position.y + (0.5f - s.y / screen.y) * viewHeight(), position.z + depth};
+    return {position.x + (s.x / screen.x - 0.5f) * viewWidth(), position.y + (0.5f - s.y / screen.y) * viewHeight(),
+            position.z + depth};
   }
   Vec2 worldToScreen(Vec3 w) const {
     return {((w.x - position.x) / viewWidth() + 0.5f) * screen.x,

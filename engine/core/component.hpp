@@ -83,12 +83,22 @@ class Component {
   template <class T>
   static constexpr Hooks hooksOf() {
     using Contact = void (Component::*)(BoxCollider&);
-    bool keepsEnter = requires { { &T::onTriggerEnter } -> std::same_as<Contact>; };
-    bool keepsStay = requires { { &T::onTriggerStay } -> std::same_as<Contact>; };
+    bool keepsEnter = requires {
+      { &T::onTriggerEnter } -> std::same_as<Contact>;
+    };
+    bool keepsStay = requires {
+      { &T::onTriggerStay } -> std::same_as<Contact>;
+    };
     using Plain = void (Component::*)();
-    bool keepsUpdate = requires { { &T::update } -> std::same_as<Plain>; };
-    bool keepsDown = requires { { &T::onPointerDown } -> std::same_as<Plain>; };
-    bool keepsUpAsButton = requires { { &T::onPointerUpAsButton } -> std::same_as<Plain>; };
+    bool keepsUpdate = requires {
+      { &T::update } -> std::same_as<Plain>;
+    };
+    bool keepsDown = requires {
+      { &T::onPointerDown } -> std::same_as<Plain>;
+    };
+    bool keepsUpAsButton = requires {
+      { &T::onPointerUpAsButton } -> std::same_as<Plain>;
+    };
     return {.update = !keepsUpdate, .contacts = !(keepsEnter && keepsStay), .pointer = !(keepsDown && keepsUpAsButton)};
   }
 

@@ -64,12 +64,13 @@ class IdTable {
   using Entry = std::pair<uint32_t, T*>;
   // Where `id` is in the short list, or its size when it is not there.
   size_t olderIndex(uint32_t id) const {
-    auto it = std::lower_bound(older_.begin(), older_.end(), id, [](const Entry& e, uint32_t v) { return e.first < v; });
+    auto it =
+        std::lower_bound(older_.begin(), older_.end(), id, [](const Entry& e, uint32_t v) { return e.first < v; });
     return it != older_.end() && it->first == id ? size_t(it - older_.begin()) : older_.size();
   }
 
-  uint32_t base_;  // the first id of the current scene
-  std::vector<T*> recent_;  // by id - base_; null once freed
+  uint32_t base_;             // the first id of the current scene
+  std::vector<T*> recent_;    // by id - base_; null once freed
   std::vector<Entry> older_;  // by id, rising
 };
 

@@ -128,7 +128,7 @@ class alignas(pool::kCacheLine) Object {
   const ListenerList& contactListeners() const { return contactListeners_; }
   bool hearsContacts() const { return !contactListeners_.empty(); }
 
-  void destroy();  // this object, its children and their components, at the end of the frame
+  void destroy();                           // this object, its children and their components, at the end of the frame
   bool destroyed() const { return dead_; }  // its handles' flag, kept here too
   std::shared_ptr<const Liveness> liveness() const { return life_; }
 

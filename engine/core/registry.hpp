@@ -95,16 +95,44 @@ struct TypeInfo {
   const Operation* operation(std::string_view n) const;
 };
 
-template <class M> constexpr FieldKind fieldKindOf();
-template <> constexpr FieldKind fieldKindOf<bool>() { return FieldKind::Bool; }
-template <> constexpr FieldKind fieldKindOf<int>() { return FieldKind::Int; }
-template <> constexpr FieldKind fieldKindOf<float>() { return FieldKind::Float; }
-template <> constexpr FieldKind fieldKindOf<std::string>() { return FieldKind::String; }
-template <> constexpr FieldKind fieldKindOf<Vec2>() { return FieldKind::Vec2; }
-template <> constexpr FieldKind fieldKindOf<Vec3>() { return FieldKind::Vec3; }
-template <> constexpr FieldKind fieldKindOf<Color>() { return FieldKind::Color; }
-template <> constexpr FieldKind fieldKindOf<Ref<Object>>() { return FieldKind::ObjectRef; }
-template <> constexpr FieldKind fieldKindOf<std::vector<Ref<Object>>>() { return FieldKind::ObjectRefList; }
+template <class M>
+constexpr FieldKind fieldKindOf();
+template <>
+constexpr FieldKind fieldKindOf<bool>() {
+  return FieldKind::Bool;
+}
+template <>
+constexpr FieldKind fieldKindOf<int>() {
+  return FieldKind::Int;
+}
+template <>
+constexpr FieldKind fieldKindOf<float>() {
+  return FieldKind::Float;
+}
+template <>
+constexpr FieldKind fieldKindOf<std::string>() {
+  return FieldKind::String;
+}
+template <>
+constexpr FieldKind fieldKindOf<Vec2>() {
+  return FieldKind::Vec2;
+}
+template <>
+constexpr FieldKind fieldKindOf<Vec3>() {
+  return FieldKind::Vec3;
+}
+template <>
+constexpr FieldKind fieldKindOf<Color>() {
+  return FieldKind::Color;
+}
+template <>
+constexpr FieldKind fieldKindOf<Ref<Object>>() {
+  return FieldKind::ObjectRef;
+}
+template <>
+constexpr FieldKind fieldKindOf<std::vector<Ref<Object>>>() {
+  return FieldKind::ObjectRefList;
+}
 
 // Fluent description of one component type T.
 template <class T>
@@ -114,10 +142,9 @@ class TypeBuilder {
 
   // B is T or a base of T, so derived types can list inherited fields.
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& field(std::string name, M B::*member) {
-    info_.fields.push_back({std::move(name), fieldKindOf<M>(),
-                            [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+  requires std::is_base_of_v<B, T> TypeBuilder& field(std::string name, M B::*member) {
+    info_.fields.push_back(
+        {std::move(name), fieldKindOf<M>(), [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
     return *this;
   }
   // What the type looks up by name in its scene (checked by the linter).
@@ -178,13 +205,16 @@ class TypeBuilder {
     return add(std::move(name), ArgKind::Int, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asInt(a)); });
   }
   TypeBuilder& op(std::string name, void (T::*fn)(bool)) {
-    return add(std::move(name), ArgKind::Bool, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asInt(a) != 0); });
+    return add(std::move(name), ArgKind::Bool,
+               [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asInt(a) != 0); });
   }
   TypeBuilder& op(std::string name, void (T::*fn)(float)) {
-    return add(std::move(name), ArgKind::Float, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asFloat(a)); });
+    return add(std::move(name), ArgKind::Float,
+               [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asFloat(a)); });
   }
   TypeBuilder& op(std::string name, void (T::*fn)(std::string)) {
-    return add(std::move(name), ArgKind::Text, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asText(a)); });
+    return add(std::move(name), ArgKind::Text,
+               [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asText(a)); });
   }
 
  private:
@@ -221,7 +251,7 @@ class Registry {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       info.make = [] { return std::unique_ptr<Component>(new T()); };
     TypeBuilder<T> builder(info);
-    if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) T::describe(builder);
+    if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) T::describe(builder);
     return builder;
   }
 

@@ -10,7 +10,7 @@ struct Time {
   double realTime = 0;   // real seconds since start-up
   double realDelta = 0;  // real seconds of this frame
   float scale = 1;
-  uint64_t frame = 0;    // number of the current frame, from 1
+  uint64_t frame = 0;  // number of the current frame, from 1
 };
 
 }  // namespace eng

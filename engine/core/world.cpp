@@ -52,8 +52,8 @@ prefs::Store& World::prefs() {
     // time (tests run side by side) may have a world at the same address,
     // and a world made here after one was freed may take its place.
     static std::atomic<unsigned> worldsWithScratch{0};
-    auto file = std::filesystem::temp_directory_path() /
-                ("spotless-scratch-" + std::to_string(::getpid()) + "-" + std::to_string(++worldsWithScratch) + ".json");
+    auto file = std::filesystem::temp_directory_path() / ("spotless-scratch-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(++worldsWithScratch) + ".json");
     std::filesystem::remove(file);
     ownPrefs_ = std::make_unique<prefs::Store>(file, [this](const std::string& m) { log_.warn(m); });
     prefs_ = ownPrefs_.get();
@@ -87,7 +87,8 @@ void World::onObjectRenamed(Object& o, const std::string& oldName) {
   ++objectsVersion_;
   unindex(o, oldName);
   auto& list = byName_[o.name()];
-  list.insert(std::upper_bound(list.begin(), list.end(), &o, [](Object* a, Object* b) { return a->id() < b->id(); }), &o);
+  list.insert(std::upper_bound(list.begin(), list.end(), &o, [](Object* a, Object* b) { return a->id() < b->id(); }),
+              &o);
 }
 
 Object* World::find(std::string_view name) const {
@@ -194,7 +195,8 @@ bool World::invoke(Component& target, std::string_view operation, double delay, 
                "\" has no operation \"" + std::string(operation) + "\"");
     return false;
   }
-  delayed_.push_back({time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&target), op, std::move(arg), {}});
+  delayed_.push_back(
+      {time_.time + std::max(0.0, delay), nextCallOrder_++, Ref<Component>(&target), op, std::move(arg), {}});
   return true;
 }
 
@@ -206,8 +208,8 @@ void World::schedule(Component& owner, double delay, tween::Completion call) {
 bool World::call(Component& target, std::string_view operation, const Arg& arg) {
   const Operation* op = target.type().operation(operation);
   if (!op) {
-    log_.error("call: component " + target.type().name + " on \"" + target.object().name() +
-               "\" has no operation \"" + std::string(operation) + "\"");
+    log_.error("call: component " + target.type().name + " on \"" + target.object().name() + "\" has no operation \"" +
+               std::string(operation) + "\"");
     return false;
   }
   op->call(target, arg);
@@ -225,8 +227,9 @@ void World::runDelayedCalls() {
     dueCalls_.push_back(std::move(c));
     return true;
   });
-  std::sort(dueCalls_.begin(), dueCalls_.end(),
-            [](const DelayedCall& a, const DelayedCall& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+  std::sort(dueCalls_.begin(), dueCalls_.end(), [](const DelayedCall& a, const DelayedCall& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
   for (auto& c : dueCalls_)
     if (Component* target = c.target.get()) {
       if (c.operation)
@@ -252,7 +255,7 @@ void World::runSequences() {
     RunningSequence& r = sequences_[i];
     if (!r.owner || r.sequence.done()) continue;
     const Wait& w = r.sequence.wait();
-    bool due = w.kind == Wait::Kind::Frame          ? time_.frame > r.frameAfter
+    bool due = w.kind == Wait::Kind::Frame         ? time_.frame > r.frameAfter
                : w.kind == Wait::Kind::GameSeconds ? time_.time + kTimeEpsilon >= r.resumeAt
                                                    : time_.realTime + kTimeEpsilon >= r.resumeAt;
     if (!due) continue;

@@ -32,8 +32,12 @@
 
 namespace eng {
 
-namespace prefs { class Store; }
-namespace ads { class Sdk; }
+namespace prefs {
+class Store;
+}
+namespace ads {
+class Sdk;
+}
 class BoxCollider;
 class Triggers;
 class PointerRouter;

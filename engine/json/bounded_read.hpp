@@ -18,7 +18,7 @@ inline constexpr int kMaxJsonNesting = 200;
 
 // (The exception check reports the implicit noexcept members of any struct
 // that holds a nlohmann::json, through the library's own code.)
-struct ParsedJson {  // NOLINT(bugprone-exception-escape)
+struct ParsedJson {    // NOLINT(bugprone-exception-escape)
   nlohmann::json doc;  // null when `error` is set
   // Empty, or what is wrong, to follow the file's name: "is not valid JSON"
   // or "nests deeper than N levels".

@@ -110,9 +110,8 @@ void ContactTracker::orientMovedBoxes(std::span<const Box> boxes) {
     // A -0 that was +0 counts as moved, which costs one box worked out again.
     if (std::memcmp(&box, &last, sizeof(Box)) == 0) continue;  // NOLINT(bugprone-suspicious-memory-comparison)
     // Worked out in registers and stored whole.
-    OrientedBox oriented = box.angleDegrees == last.angleDegrees
-                               ? withAxis(box.center, oriented_[i].axisX, box.halfSize)
-                               : orient(box);
+    OrientedBox oriented =
+        box.angleDegrees == last.angleDegrees ? withAxis(box.center, oriented_[i].axisX, box.halfSize) : orient(box);
     oriented_[i] = oriented;
     bounds_[i] = conservativeBounds(oriented);
     last = box;

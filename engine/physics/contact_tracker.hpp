@@ -58,7 +58,7 @@ class ContactTracker {
   std::vector<Box> lastBoxes_;
   std::vector<OrientedBox> oriented_;
   std::vector<Bounds> bounds_;
-  std::vector<uint32_t> moved_;  // indices of this step's changed boxes
+  std::vector<uint32_t> moved_;   // indices of this step's changed boxes
   std::vector<uint8_t> isMoved_;  // per box, set only while pairs are found
   // Whether the ids grow along the list, as a world's colliders do: then
   // pairs in index order are in id order too, and sort by buckets.

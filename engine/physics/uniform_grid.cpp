@@ -94,10 +94,10 @@ void UniformGrid::chooseCells(std::span<const Bounds> bounds) {
   double filed = std::min(spread.largest, kLargestFiledInMeans * spread.meanSize);
   // Far from the origin floats are coarse: cells stay wide enough that the
   // rounding of where a corner falls is a small part of one.
-  double magnitude = std::max({std::abs(spread.all.minX), std::abs(spread.all.maxX), std::abs(spread.all.minY),
-                               std::abs(spread.all.maxY)});
-  double cellSize = std::max({filed * kRoomToGrow, std::sqrt(width * height / maxCells),
-                              magnitude * kCellOverMagnitude, 1e-30});
+  double magnitude = std::max(
+      {std::abs(spread.all.minX), std::abs(spread.all.maxX), std::abs(spread.all.minY), std::abs(spread.all.maxY)});
+  double cellSize =
+      std::max({filed * kRoomToGrow, std::sqrt(width * height / maxCells), magnitude * kCellOverMagnitude, 1e-30});
 
   originX_ = float(spread.all.minX - cellSize);
   originY_ = float(spread.all.minY - cellSize);

@@ -178,9 +178,7 @@ int Store::getInt(std::string_view key) const {
   return it == values_.end() ? 0 : it->second;
 }
 
-bool Store::hasKey(std::string_view key) const {
-  return values_.find(key) != values_.end();
-}
+bool Store::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 bool Store::setInt(std::string_view key, int value) {
   auto it = values_.find(key);
@@ -218,8 +216,9 @@ void Store::load() {
   }
   std::vector<std::string> skipped;
   std::string problem = !read.error.empty() ? "could not be read (" + read.error + ")"
-                        : read.tooBig ? "is larger than " + std::to_string(kMaxFileBytes) + " bytes, which no settings file is"
-                                      : decode(read.contents, values_, *kept_, skipped);
+                        : read.tooBig
+                            ? "is larger than " + std::to_string(kMaxFileBytes) + " bytes, which no settings file is"
+                            : decode(read.contents, values_, *kept_, skipped);
   if (problem.empty()) {
     for (const std::string& entry : skipped) {
       report("settings file " + file_.string() + ": skipped " + entry + ", which is not a 32-bit integer");
@@ -241,7 +240,8 @@ void Store::load() {
     saveRefused_ = "its unreadable contents could not be set aside";
     fate = "could not be set aside (" + moveError + "), so it is never written over";
   }
-  std::string kept = salvaged ? "keeping what could still be read: " + someKeys(values_, *kept_) : "starting from defaults";
+  std::string kept =
+      salvaged ? "keeping what could still be read: " + someKeys(values_, *kept_) : "starting from defaults";
   report("settings file " + file_.string() + " " + problem + "; " + fate + "; " + kept);
   if (salvaged && moveError.empty()) save();
 }

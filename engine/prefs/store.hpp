@@ -92,10 +92,10 @@ class Store {
   // that include this one need not compile the JSON library.
   std::unique_ptr<nlohmann::json> kept_;
   std::string saveRefused_;  // why this file must never be written, if it must not
-  bool unsaved_ = false;  // the last save failed, so memory is ahead of the file
+  bool unsaved_ = false;     // the last save failed, so memory is ahead of the file
   int saves_ = 0;
   std::unique_ptr<BackgroundWriter> writer_;  // when saving in the background
-  std::unique_ptr<FileLock> lock_;  // once its folder exists
+  std::unique_ptr<FileLock> lock_;            // once its folder exists
   bool toldNotAlone_ = false;
 };
 

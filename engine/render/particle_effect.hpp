@@ -13,7 +13,7 @@ namespace eng {
 class ParticleEffect : public Component {
  public:
   std::string style = "burst";
-  float duration = 1;  // seconds of emission
+  float duration = 1;     // seconds of emission
   float lifetime = 0.8f;  // seconds a particle lives
   bool loop = false;
   bool playOnAwake = false;
@@ -26,8 +26,8 @@ class ParticleEffect : public Component {
   void stop();
   bool isPlaying() const;
   uint32_t playCount() const { return playback_.count; }
-  double elapsed() const;   // seconds since play()
-  bool emitting() const;    // still emitting new particles
+  double elapsed() const;  // seconds since play()
+  bool emitting() const;   // still emitting new particles
 
   static void describe(TypeBuilder<ParticleEffect>& t);
 

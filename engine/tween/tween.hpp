@@ -14,14 +14,14 @@ constexpr TweenId kNoTween = 0;
 constexpr uint32_t kNoCompletion = UINT32_MAX;
 
 struct Tween {
-  double clock = 0;     // game time since creation, not counting pauses
-  double rate = 0;      // plays per second, 1 / duration, fixed when the tween starts
+  double clock = 0;  // game time since creation, not counting pauses
+  double rate = 0;   // plays per second, 1 / duration, fixed when the tween starts
   // The stretch of play time, within the play under way, in which a step
   // is simply a point further along it (empty until the tween plays).
   double playFrom = 0;
   double playTo = -1;
   float delay = 0;
-  float duration = 0;   // of one play, fixed when the tween starts
+  float duration = 0;  // of one play, fixed when the tween starts
   uint32_t target = 0;
   int plays = 1;
   Motion motion;
@@ -32,7 +32,7 @@ struct Tween {
   bool speedBased = false;
   bool backwards = false;  // the play under way runs from the end value back
   TweenId id = kNoTween;
-  float length = 0;     // seconds per play, or units per second if speedBased
+  float length = 0;                     // seconds per play, or units per second if speedBased
   uint32_t completion = kNoCompletion;  // its slot in the pool, if it has one
 };
 

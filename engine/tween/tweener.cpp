@@ -60,7 +60,7 @@ Tweener::Outcome Tweener::advance(Tween& tween) {
 
 void Tweener::keepPlay(Tween& tween, const Playhead& at) {
   if (playheads_ == Playheads::AskedEveryStep) return;  // then no step is inside a kept play
-  if (tween.duration <= kTimeEpsilon) return;  // all there at once: nothing to keep
+  if (tween.duration <= kTimeEpsilon) return;           // all there at once: nothing to keep
   const double duration = tween.duration;
   tween.playFrom = static_cast<double>(at.play) * duration;
   // Where playheadAt() would move to the next play, or finish the last.
@@ -128,9 +128,7 @@ const Tween* Tweener::find(TweenId id) const {
   return &*it;
 }
 
-Tween* Tweener::find(TweenId id) {
-  return const_cast<Tween*>(static_cast<const Tweener&>(*this).find(id));
-}
+Tween* Tweener::find(TweenId id) { return const_cast<Tween*>(static_cast<const Tweener&>(*this).find(id)); }
 
 // A walk over every tween rather than an index by target: pausing and
 // stopping are rare, while an index would allocate for each tween made.

@@ -54,8 +54,7 @@ class Tweener {
   // and the benchmark hold the quick way to.
   enum class Playheads { Kept, AskedEveryStep };
 
-  explicit Tweener(Access& access, Playheads playheads = Playheads::Kept)
-      : access_(access), playheads_(playheads) {}
+  explicit Tweener(Access& access, Playheads playheads = Playheads::Kept) : access_(access), playheads_(playheads) {}
   Tweener(const Tweener&) = delete;  // builders and callbacks point at this one
   Tweener& operator=(const Tweener&) = delete;
 
@@ -68,8 +67,7 @@ class Tweener {
   // Angles are taken literally: 0 to 720 is two full turns.
   Builder rotate(uint32_t target, float toDegrees, float duration, bool local = false);
   Builder fade(uint32_t target, float toAlpha, float duration);
-  Builder jump(uint32_t target, Vec3 to, float height, int jumps, float duration,
-               bool local = false);
+  Builder jump(uint32_t target, Vec3 to, float height, int jumps, float duration, bool local = false);
 
   // Advances every tween that existed before this call by dt >= 0 seconds.
   // Tweens created meanwhile, by completions, first move on the next step.

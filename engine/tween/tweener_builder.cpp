@@ -87,8 +87,7 @@ Tweener::Builder Tweener::fade(uint32_t target, float toAlpha, float duration) {
   return add(target, along(Property::Alpha, kAxisX, {toAlpha, 0, 0}), duration);
 }
 
-Tweener::Builder Tweener::jump(uint32_t target, Vec3 to, float height, int jumps, float duration,
-                               bool local) {
+Tweener::Builder Tweener::jump(uint32_t target, Vec3 to, float height, int jumps, float duration, bool local) {
   Motion motion = along(position(local), kAxesXYZ, to);
   motion.hops = std::max(jumps, 0);
   motion.hopHeight = height;

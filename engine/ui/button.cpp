@@ -48,7 +48,8 @@ void Button::click() {
   }
   Component* c = t->get(component);
   if (!c) {
-    world().log().error("button \"" + object().name() + "\": no component \"" + component + "\" on \"" + t->name() + "\"");
+    world().log().error("button \"" + object().name() + "\": no component \"" + component + "\" on \"" + t->name() +
+                        "\"");
     return;
   }
   world().call(*c, operation, arg);

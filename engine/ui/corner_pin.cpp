@@ -15,7 +15,9 @@ void showBeyondPlayView(Object& o) {
 
 }  // namespace
 
-void CornerPin::describe(TypeBuilder<CornerPin>& t) { t.field("right", &CornerPin::right).field("top", &CornerPin::top); }
+void CornerPin::describe(TypeBuilder<CornerPin>& t) {
+  t.field("right", &CornerPin::right).field("top", &CornerPin::top);
+}
 
 void CornerPin::onEnable() {
   showBeyondPlayView(object());

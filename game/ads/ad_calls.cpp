@@ -98,14 +98,16 @@ void AdCalls::addInterstitialHandlers(eng::ads::Sdk& ads) {
     if (self) self->LoadInterstitial();
   };
   ads.addInterstitialHandlers({
-      .loaded = [self](const std::string&, const eng::ads::AdInfo&) {
-        if (self) self->loadSucceeded();
-      },
-      .loadFailed = [self](const std::string&, const eng::ads::ErrorInfo&) {
-        if (!self) return;
-        self->world().log().write("interstitial failed to Load");
-        self->retryLater("LoadInterstitial");
-      },
+      .loaded =
+          [self](const std::string&, const eng::ads::AdInfo&) {
+            if (self) self->loadSucceeded();
+          },
+      .loadFailed =
+          [self](const std::string&, const eng::ads::ErrorInfo&) {
+            if (!self) return;
+            self->world().log().write("interstitial failed to Load");
+            self->retryLater("LoadInterstitial");
+          },
       .displayed = {},
       .clicked = {},
       .hidden = reload,
@@ -142,20 +144,23 @@ void AdCalls::addRewardedHandlers(eng::ads::Sdk& ads) {
     if (self) self->LoadRewardedAd();
   };
   ads.addRewardedHandlers({
-      .loaded = [self](const std::string&, const eng::ads::AdInfo&) {
-        if (self) self->loadSucceeded();
-      },
-      .loadFailed = [self](const std::string&, const eng::ads::ErrorInfo&) {
-        if (self) self->retryLater("LoadRewardedAd");
-      },
+      .loaded =
+          [self](const std::string&, const eng::ads::AdInfo&) {
+            if (self) self->loadSucceeded();
+          },
+      .loadFailed =
+          [self](const std::string&, const eng::ads::ErrorInfo&) {
+            if (self) self->retryLater("LoadRewardedAd");
+          },
       .displayed = {},
       .clicked = {},
       .revenuePaid = {},
       .hidden = reload,
       .displayFailed = reload,
-      .rewardReceived = [self](const std::string&, const eng::ads::Reward&) {
-        if (self) self->RewardUser();
-      },
+      .rewardReceived =
+          [self](const std::string&, const eng::ads::Reward&) {
+            if (self) self->RewardUser();
+          },
   });
 }
 

@@ -13,7 +13,9 @@
 #include "engine/ads/banner_position.hpp"
 #include "engine/core/component.hpp"
 
-namespace eng::ads { class Sdk; }
+namespace eng::ads {
+class Sdk;
+}
 
 namespace game {
 

@@ -36,7 +36,8 @@ class ConfigReader {
   std::optional<std::string> key(const json& root) const {
     std::optional<std::string> value = text(root, "sdkKey");
     if (value && !isWellFormedSdkKey(*value)) {
-      fault("sdkKey", "must be " + std::to_string(kSdkKeyLength) + " letters, digits, '-' or '_' (the value is not shown)");
+      fault("sdkKey",
+            "must be " + std::to_string(kSdkKeyLength) + " letters, digits, '-' or '_' (the value is not shown)");
       return std::nullopt;
     }
     return value;

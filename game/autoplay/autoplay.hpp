@@ -14,16 +14,16 @@
 namespace game::autoplay {
 
 struct Goal {
-  int levels = 1;                // Next buttons to press
-  double stuckAfter = 30;        // game seconds in which nothing on screen changed
-  double giveUpAfter = 3600;     // game seconds in all
-  std::string_view thenIn{};     // once the levels are done, play on until this scene shows
+  int levels = 1;             // Next buttons to press
+  double stuckAfter = 30;     // game seconds in which nothing on screen changed
+  double giveUpAfter = 3600;  // game seconds in all
+  std::string_view thenIn{};  // once the levels are done, play on until this scene shows
 };
 
 struct Outcome {
   bool reachedGoal = false;
   int levels = 0;
-  double seconds = 0;  // of game time
+  double seconds = 0;               // of game time
   std::vector<std::string> faults;  // what a player must never meet (PlayAudit), found on the way
   // The goal reached with nothing found on the way.
   bool clean() const { return reachedGoal && faults.empty(); }

@@ -139,12 +139,12 @@ void PlayAudit::checkCovers() {
     if (!top || top == &o) continue;
     if (!answersPress(*top)) {
       fault("press|" + top->name() + "|" + o.name(), quoted(*top) + ", which answers no press, covers the middle of " +
-                                                          quoted(o) + ": a press aimed at it goes to nothing");
+                                                         quoted(o) + ": a press aimed at it goes to nothing");
       continue;
     }
     if (!standsStill(*top)) continue;
-    fault("press|" + top->name() + "|" + o.name(), quoted(*top) + " covers the middle of " + quoted(o) +
-                                                        ": a press aimed at it reaches the one on top");
+    fault("press|" + top->name() + "|" + o.name(),
+          quoted(*top) + " covers the middle of " + quoted(o) + ": a press aimed at it reaches the one on top");
   }
 }
 
@@ -164,8 +164,8 @@ void PlayAudit::checkHeld(const eng::Object& held) {
   }
   if (!over) return;
   fault("held|" + held.name(), "the held " + quoted(held) + " (order " + std::to_string(own->order) +
-                                    ") is drawn under " + quoted(*over->object) + " (order " +
-                                    std::to_string(over->sprite->order) + "): a carried thing must show over its level");
+                                   ") is drawn under " + quoted(*over->object) + " (order " +
+                                   std::to_string(over->sprite->order) + "): a carried thing must show over its level");
 }
 
 void PlayAudit::notePictures() {
@@ -208,8 +208,8 @@ void PlayAudit::checkCuts() {
     for (float side : {view.minX, view.maxX}) {
       if (r->minX >= side - kOnTheSide || r->maxX <= side + kOnTheSide) continue;
       fault("cut|" + o.name(), quoted(o) + " (x " + units(r->minX) + " to " + units(r->maxX) + ") lies across the " +
-                                   (side == view.minX ? "left" : "right") + " side of the play view (x " +
-                                   units(side) + ", the camera at x " + units(camera.x) +
+                                   (side == view.minX ? "left" : "right") + " side of the play view (x " + units(side) +
+                                   ", the camera at x " + units(camera.x) +
                                    "): on a wider screen it is cut there by a line a player cannot see");
       break;
     }

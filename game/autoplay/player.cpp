@@ -12,7 +12,7 @@ namespace game::autoplay {
 namespace {
 
 constexpr int kLookAroundFrames = 10;
-constexpr int kTapSettleFrames = 20;     // let the game answer a tap before looking again
+constexpr int kTapSettleFrames = 20;  // let the game answer a tap before looking again
 constexpr int kChoiceSettleFrames = 30;
 constexpr int kIdleFramesBeforeLettingGo = 12;
 constexpr int kIdleFrames = 3;  // between looks for something to do, when there was nothing
@@ -20,9 +20,9 @@ constexpr float kCarryUnitsPerFrame = 0.35f;
 constexpr float kReachUnitsPerFrame = 0.7f;
 constexpr int kStrokeFrames = 3;
 constexpr int kStrokesPerTry = 3;
-constexpr float kFadeSeen = 0.05f;       // less than this is no visible change
+constexpr float kFadeSeen = 0.05f;         // less than this is no visible change
 constexpr float kStrokeBeyondTool = 1.6f;  // a stroke clears the dirt by this much
-constexpr float kPastTheTip = 0.4f;      // what an arrow points at lies this far past its tip
+constexpr float kPastTheTip = 0.4f;        // what an arrow points at lies this far past its tip
 constexpr float kProbeStep = 0.1f, kProbeReach = 2.5f;
 constexpr float kGripInside = 0.3f;  // how far past the edge a tool is taken
 constexpr double kUnreachableSeconds = 10;

@@ -113,11 +113,11 @@ class Player {
   size_t grip_ = 0;
   int strokes_ = 0;
   float dirtAtTry_ = 0;
-  eng::Vec2 lastDirt_{};       // where the last stroke went
-  int finishingStrokes_ = 0;   // strokes still due where a spot's arrow went out
-  std::map<std::string, size_t> workingGrip_;     // by tool name
+  eng::Vec2 lastDirt_{};                            // where the last stroke went
+  int finishingStrokes_ = 0;                        // strokes still due where a spot's arrow went out
+  std::map<std::string, size_t> workingGrip_;       // by tool name
   std::map<std::string, double> unreachableUntil_;  // by spot arrow name
-  eng::Vec2 heldFrom_{};  // where the held thing was when pressed
+  eng::Vec2 heldFrom_{};                            // where the held thing was when pressed
   bool cameAlong_ = false;
 };
 

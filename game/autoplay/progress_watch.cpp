@@ -46,7 +46,7 @@ void ProgressWatch::look(const eng::World& world, const SceneView& objects) {
 }
 
 bool ProgressWatch::firstSight(uint64_t fingerprint) {
-  if (fingerprint == 0) fingerprint = 1;  // 0 marks a free slot
+  if (fingerprint == 0) fingerprint = 1;      // 0 marks a free slot
   if (2 * (seenCount_ + 1) > seen_.size()) {  // kept at most half full
     std::vector<uint64_t> old(seen_.size() * 2);
     old.swap(seen_);

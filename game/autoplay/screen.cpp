@@ -120,9 +120,9 @@ const std::vector<eng::Object*>& Screen::liveButtons() const {
 }
 
 bool Screen::isWayOut(const eng::Object& o) {
-  static constexpr std::string_view kWaysOut[] = {"HomeButton", "BackButton",     "SoundOn",    "SoundOff",
-                                                  "MusicOn",    "MusicOff",       "VolumeOn",   "VolumeOff",
-                                                  "NoButton",   "SettingsButton", "RateButton", "PrivacyButton",
+  static constexpr std::string_view kWaysOut[] = {"HomeButton",     "BackButton",     "SoundOn",    "SoundOff",
+                                                  "MusicOn",        "MusicOff",       "VolumeOn",   "VolumeOff",
+                                                  "NoButton",       "SettingsButton", "RateButton", "PrivacyButton",
                                                   "MoreGamesButton"};
   std::string_view art = artName(o);
   return std::find(std::begin(kWaysOut), std::end(kWaysOut), art) != std::end(kWaysOut);

@@ -5,8 +5,8 @@
 namespace game {
 
 using eng::tween::Ease;
-using eng::tween::Loop;
 using eng::tween::kEndless;
+using eng::tween::Loop;
 
 void AttentionEffect::onDestroy() { world().tweens().stop(tween_); }
 
@@ -52,12 +52,22 @@ void ButtonEffect::start() {
 
 void ScaleBtnEffect::start() {
   eng::Vec3 s = object().localScale();
-  keep(world().tweens().scale(object().id(), {1.1f, 1.1f, s.z}, 0.5f).via(Ease::OutElastic).loops(kEndless, Loop::PingPong).id());
+  keep(world()
+           .tweens()
+           .scale(object().id(), {1.1f, 1.1f, s.z}, 0.5f)
+           .via(Ease::OutElastic)
+           .loops(kEndless, Loop::PingPong)
+           .id());
 }
 
 void AttentionEffect::bob(float dx, float dy) {
   eng::Vec3 p = object().position();
-  keep(world().tweens().move(object().id(), {p.x + dx, p.y + dy, 0}, 0.5f).via(Ease::OutSine).loops(kEndless, Loop::PingPong).id());
+  keep(world()
+           .tweens()
+           .move(object().id(), {p.x + dx, p.y + dy, 0}, 0.5f)
+           .via(Ease::OutSine)
+           .loops(kEndless, Loop::PingPong)
+           .id());
 }
 
 void DownArrowEffect::start() { bob(0, -0.2f); }

@@ -15,9 +15,7 @@ void DragBase::start() {
   if (auto* sprite = object().get<eng::Sprite>()) sort = sprite->order;
 }
 
-Vec3 DragBase::pointerWorld() const {
-  return world().camera().screenToWorld(world().input().pointer(), screenPoint.z);
-}
+Vec3 DragBase::pointerWorld() const { return world().camera().screenToWorld(world().input().pointer(), screenPoint.z); }
 
 void DragBase::hideHintArrow() { showSprite(*this, "Arrow", 0, "release"); }
 
@@ -86,13 +84,20 @@ std::span<const DragBase::Reactions> Drag::reactions() const {
   using Axis = DragReaction::Axis;
   static constexpr DragReaction kRows[] = {
       {.who = {.prefix = "CarpetItem", .from = 1, .to = 11},
-       .does = Does::HintOver, .object = "ToysBasketCollider", .dy = 0.75f},
+       .does = Does::HintOver,
+       .object = "ToysBasketCollider",
+       .dy = 0.75f},
       {.who = {.prefix = "Trash", .from = 1, .to = 11},
-       .does = Does::HintOver, .object = "TrashBasketCollider", .dy = 0.75f},
+       .does = Does::HintOver,
+       .object = "TrashBasketCollider",
+       .dy = 0.75f},
       // x from the world position, y from the local one, as the kitchen's
       // stove basket sits inside its pop-up.
       {.who = {.prefix = "StoveTrash", .from = 1, .to = 4},
-       .does = Does::HintOver, .object = "StoveBasketCollider", .dy = 0.75f, .xFrom = Axis::World},
+       .does = Does::HintOver,
+       .object = "StoveBasketCollider",
+       .dy = 0.75f,
+       .xFrom = Axis::World},
       {.who = {.prefix = "Basket"}, .when = Move, .does = Does::KeepOnLine, .y = -2.1f, .minX = -4, .maxX = 4},
   };
   static constexpr Reactions kTables[] = {kRows};

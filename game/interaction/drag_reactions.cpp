@@ -81,17 +81,20 @@ std::vector<eng::SceneNeed> reactionNeeds(std::span<const std::span<const DragRe
           break;
         case Does::SpotArrows:
           addOnce(out, {.kind = Need::Kind::Family, .text = std::string(r.object), .from = r.first, .to = r.last});
-          addOnce(out, {.kind = Need::Kind::Family, .text = "Arrow", .from = r.first + r.arrowOffset,
+          addOnce(out, {.kind = Need::Kind::Family,
+                        .text = "Arrow",
+                        .from = r.first + r.arrowOffset,
                         .to = r.last + r.arrowOffset});
           break;
         case Does::HideSpotArrows:
-          addOnce(out, {.kind = r.arrowsMayBeGone ? Need::Kind::OptionalFamily : Need::Kind::Family, .text = "Arrow",
-                        .from = r.first + r.arrowOffset, .to = r.last + r.arrowOffset});
+          addOnce(out, {.kind = r.arrowsMayBeGone ? Need::Kind::OptionalFamily : Need::Kind::Family,
+                        .text = "Arrow",
+                        .from = r.first + r.arrowOffset,
+                        .to = r.last + r.arrowOffset});
           break;
         case Does::HintAt:
         case Does::KeepOnLine:
-        case Does::ChildOrder:
-          break;
+        case Does::ChildOrder: break;
       }
   return out;
 }

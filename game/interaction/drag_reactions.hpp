@@ -17,9 +17,9 @@ class DragBase;
 // Which held objects a row is for.
 struct DragWho {
   std::string_view prefix{};  // the name, or with `to` > 0 the family's prefix
-  int from = 0, to = 0;     // a numbered family prefix + from..to
+  int from = 0, to = 0;       // a numbered family prefix + from..to
   std::string_view tag{};     // or any object with this tag (then `prefix` is empty)
-  bool current = false;     // only prefix + GameManager.Counter ("Plate" 3 while the counter is 3)
+  bool current = false;       // only prefix + GameManager.Counter ("Plate" 3 while the counter is 3)
 
   bool matches(std::string_view name, std::string_view objectTag) const;
 };
@@ -37,21 +37,21 @@ struct DragReaction {
     StopSound,
     PlayEffect,
     StopEffect,
-    KeepOnLine,      // the held object's x clamped to minX..maxX, its y set to y
-    ChildOrder,      // children first..last of the held object at sorting order `order`,
-                     // or at the drag's own `sort` + order when `fromSort`
+    KeepOnLine,  // the held object's x clamped to minX..maxX, its y set to y
+    ChildOrder,  // children first..last of the held object at sorting order `order`,
+                 // or at the drag's own `sort` + order when `fromSort`
   };
   enum class Axis { World, Local };
 
   DragWho who{};
   When when = When::Press;
   Does does = Does::Show;
-  std::string_view object{};     // what the row acts on; with `current`, prefix + GameManager.Counter
+  std::string_view object{};  // what the row acts on; with `current`, prefix + GameManager.Counter
   bool objectByCounter = false;
   float x = 0, y = 0, dy = 0;
   Axis xFrom = Axis::Local, yFrom = Axis::Local;
-  int first = 0, last = 0;     // spots, children
-  int arrowOffset = 0;         // spot n has the arrow "Arrow" (n + arrowOffset)
+  int first = 0, last = 0;       // spots, children
+  int arrowOffset = 0;           // spot n has the arrow "Arrow" (n + arrowOffset)
   bool arrowsMayBeGone = false;  // HideSpotArrows: an arrow the level has taken away is passed over
   bool untilCounted = false;     // SpotArrows: shown while the spot still takes a touch (its collider is
                                  // on), for spots counted at the touch after they faded out
@@ -67,8 +67,8 @@ constexpr std::array<DragReaction, 2 * N> toolArrowRows(const DragWho (&tools)[N
   std::array<DragReaction, 2 * N> rows{};
   for (size_t i = 0; i < N; ++i) {
     rows[2 * i] = {.who = tools[i], .does = DragReaction::Does::Hide, .object = "Arrow21"};
-    rows[2 * i + 1] = {.who = tools[i], .when = DragReaction::When::Release, .does = DragReaction::Does::Show,
-                       .object = "Arrow21"};
+    rows[2 * i + 1] = {
+        .who = tools[i], .when = DragReaction::When::Release, .does = DragReaction::Does::Show, .object = "Arrow21"};
   }
   return rows;
 }

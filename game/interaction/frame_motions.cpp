@@ -38,7 +38,8 @@ void sortingManger::describe(eng::TypeBuilder<sortingManger>& t) {
 
 void sortingManger::start() {
   if (!image || !image->get<eng::Sprite>())
-    world().log().error("sortingManger on \"" + object().name() + "\": its image has no sprite to keep on top; it does nothing");
+    world().log().error("sortingManger on \"" + object().name() +
+                        "\": its image has no sprite to keep on top; it does nothing");
 }
 
 void sortingManger::update() {

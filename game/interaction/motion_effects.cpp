@@ -5,11 +5,17 @@
 namespace game {
 
 using eng::tween::Ease;
-using eng::tween::Loop;
 using eng::tween::kEndless;
+using eng::tween::Loop;
 
 void ArrowEffect::start() {
-  keep(world().tweens().scaleX(object().id(), 0.98f, 0.1f).speedBased().via(Ease::Linear).loops(kEndless, Loop::PingPong).id());
+  keep(world()
+           .tweens()
+           .scaleX(object().id(), 0.98f, 0.1f)
+           .speedBased()
+           .via(Ease::Linear)
+           .loops(kEndless, Loop::PingPong)
+           .id());
 }
 
 void UpArrowEffect::start() { bob(0, 0.2f); }
@@ -17,7 +23,13 @@ void UpArrowEffect::start() { bob(0, 0.2f); }
 void RightArrowEffect::start() { bob(-0.2f, 0); }
 
 void LoopRotate::start() {
-  keep(world().tweens().rotate(object().id(), -1080, 45).speedBased().via(Ease::Linear).loops(kEndless, Loop::Restart).id());
+  keep(world()
+           .tweens()
+           .rotate(object().id(), -1080, 45)
+           .speedBased()
+           .via(Ease::Linear)
+           .loops(kEndless, Loop::Restart)
+           .id());
 }
 
 void Rotation::start() {

@@ -68,8 +68,8 @@ void forEachPresent(const eng::Component& caller, std::string_view prefix, int f
 // The same for a family whose every member the code expects: a missing one
 // is reported (once) as a fault of `operation`, skipped, and the walk goes on.
 template <class F>
-void forEachMember(const eng::Component& caller, std::string_view prefix, int from, int to,
-                   std::string_view operation, F&& f) {
+void forEachMember(const eng::Component& caller, std::string_view prefix, int from, int to, std::string_view operation,
+                   F&& f) {
   for (int n = from; n <= to; ++n)
     if (eng::Object* member = caller.need(BuiltName(prefix, n), operation)) f(*member, n);
 }

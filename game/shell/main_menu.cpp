@@ -59,8 +59,11 @@ void mainmenu::switchMenuButtons(bool on, std::string_view operation) {
 
 void mainmenu::pulse(std::string_view name) {
   if (eng::Object* o = need(name, "TextIn"))
-    world().tweens().scale(o->id(), {1.1f, 1.1f, 1}, 0.5f).via(Ease::InOutElastic).loops(eng::tween::kEndless,
-                                                                                       eng::tween::Loop::PingPong);
+    world()
+        .tweens()
+        .scale(o->id(), {1.1f, 1.1f, 1}, 0.5f)
+        .via(Ease::InOutElastic)
+        .loops(eng::tween::kEndless, eng::tween::Loop::PingPong);
 }
 
 // The title lands, then "rate", then "Privacy"; "play" pulses from the
@@ -72,9 +75,7 @@ void mainmenu::TextIn() {
     pulse("play");
     eng::Object* rate = need("rate", "TextIn");
     if (!rate) return;
-    tweens().jump(rate->id(), kRateAt, 2, 1, 2).onComplete([this] {
-      rateLanded();
-    });
+    tweens().jump(rate->id(), kRateAt, 2, 1, 2).onComplete([this] { rateLanded(); });
   });
 }
 
@@ -115,9 +116,7 @@ void mainmenu::yes() { world().platform().quit(); }
 void mainmenu::no() {
   eng::Object* pop = need("pop", "no");
   if (!pop) return;
-  tweens().move(pop->id(), kPopUpParked, 1).via(Ease::Linear).onComplete([this] {
-    switchMenuButtons(true, "no");
-  });
+  tweens().move(pop->id(), kPopUpParked, 1).via(Ease::Linear).onComplete([this] { switchMenuButtons(true, "no"); });
 }
 
 void mainmenu::openScenePage(const char* what, const std::string& url, std::string_view operation) {

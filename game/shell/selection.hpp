@@ -30,7 +30,7 @@ class selection : public eng::Component {
 
   static constexpr int kLevels = 4;
   static constexpr float kShakeReach = 0.15f, kShakeSeconds = 0.05f;  // each way
-  static constexpr int kShakes = 6;  // ways: it ends where it began
+  static constexpr int kShakes = 6;                                   // ways: it ends where it began
   static constexpr int kInterstitialDue = 5, kInterstitialDone = 1;
 
   static void describe(eng::TypeBuilder<selection>& t);

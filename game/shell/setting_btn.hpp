@@ -12,8 +12,8 @@ namespace game {
 
 class settingBtn : public eng::Component {
  public:
-  eng::Ref<eng::Object> MusicBtn;   // carries the music toggle's Image
-  eng::Ref<eng::Object> volumeBtn;  // carries the volume toggle's Image
+  eng::Ref<eng::Object> MusicBtn;                      // carries the music toggle's Image
+  eng::Ref<eng::Object> volumeBtn;                     // carries the volume toggle's Image
   std::string musicOn, musicOff, volumeOn, volumeOff;  // sprite resources
 
   void musicOnOff();

@@ -40,7 +40,8 @@ std::string whyNotAStoreLink(std::string_view scheme, std::string_view host) {
 
 std::string whyNotAWebPage(std::string_view url) {
   constexpr std::string_view kScheme = "https://";
-  if (!url.starts_with(kScheme)) return "a page's address must start with \"https://\", not \"" + std::string(url) + "\"";
+  if (!url.starts_with(kScheme))
+    return "a page's address must start with \"https://\", not \"" + std::string(url) + "\"";
   std::string_view rest = url.substr(kScheme.size());
   size_t slash = rest.find('/');
   std::string_view host = rest.substr(0, slash);
@@ -50,8 +51,8 @@ std::string whyNotAWebPage(std::string_view url) {
     return unreserved(c) || c == '/' || c == '?' || c == '=' || c == '&' || c == '%' || c == '+' || c == '#';
   };
   if (!std::all_of(path.begin(), path.end(), pathChar))
-    return "a page's address may hold only letters, digits and \"-._~/?=&%+#\" after its host: \"" +
-           std::string(url) + "\"";
+    return "a page's address may hold only letters, digits and \"-._~/?=&%+#\" after its host: \"" + std::string(url) +
+           "\"";
   return "";
 }
 

@@ -51,7 +51,7 @@ TEST(HeapCount, EveryFormOfNewCountsOnce) {
       {"aligned nothrow new[]", [] { delete[] kept(new (std::nothrow) Line[3]); }},
       {"aligned to a page", [] { delete kept(new Page); }},
       {"operator new, aligned",
-       [] { ::operator delete(kept(::operator new(100, std::align_val_t{256})), std::align_val_t{256}); }},
+       [] { ::operator delete (kept(::operator new (100, std::align_val_t{256})), std::align_val_t{256}); }},
   };
   for (const Case& c : cases) EXPECT_EQ(allocationsOf(c.work), 1) << c.form;
 }

@@ -91,7 +91,8 @@ double replay(const std::string& recording, int& code, std::string& errors) {
   Game headless(3.0);
   std::istringstream in(recording);
   std::ostringstream out, err;
-  Runner runner(headless.world, "play.session", out, err, [&headless] { return headless.world.loadSceneNow("splash"); });
+  Runner runner(headless.world, "play.session", out, err,
+                [&headless] { return headless.world.loadSceneNow("splash"); });
   code = runner.run(parseScript(in));
   errors = err.str();
   return headless.world.time().time;

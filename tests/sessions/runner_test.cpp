@@ -28,7 +28,10 @@ class Listener : public eng::Component {
   void Toggle(bool on) { world().log().write(on ? "toggle on" : "toggle off"); }
 
   static void describe(eng::TypeBuilder<Listener>& t) {
-    t.op("Say", &Listener::Say).op("Count", &Listener::Count).op("Weigh", &Listener::Weigh).op("Toggle", &Listener::Toggle);
+    t.op("Say", &Listener::Say)
+        .op("Count", &Listener::Count)
+        .op("Weigh", &Listener::Weigh)
+        .op("Toggle", &Listener::Toggle);
   }
 
  protected:
@@ -240,8 +243,8 @@ TEST_F(RunnerTest, PointerCommandsReachWorldPointsOneFrameEach) {
                 "release\n"),
             kPassed)
       << err.str();
-  EXPECT_EQ(listener->events, (std::vector<std::string>{"down 1 2", "drag 2 3", "drag 3 4", "drag 1 2", "up 1 2",
-                                                        "click 1 2"}));
+  EXPECT_EQ(listener->events,
+            (std::vector<std::string>{"down 1 2", "drag 2 3", "drag 3 4", "drag 1 2", "up 1 2", "click 1 2"}));
   EXPECT_EQ(world.time().frame, 5u);
 }
 

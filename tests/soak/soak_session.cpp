@@ -21,9 +21,12 @@ Names readNames(int argc, char** argv) {
   std::vector<std::string>* into = nullptr;
   for (int i = 3; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg == "--scenes") into = &names.scenes;
-    else if (arg == "--tap") into = &names.taps;
-    else if (into) into->emplace_back(arg);
+    if (arg == "--scenes")
+      into = &names.scenes;
+    else if (arg == "--tap")
+      into = &names.taps;
+    else if (into)
+      into->emplace_back(arg);
   }
   return names;
 }

@@ -109,8 +109,7 @@ void AdOverlay::drawCard(const ads::SimulatedNetwork& network) {
   label(std::string("AD \u2014 ") + formatName(ad.format), {c.x + c.w / 2, c.y + c.h * 0.1f}, line * 1.3f, kInk);
   label("A stand-in for a real ad", {c.x + c.w / 2, c.y + c.h * 0.38f}, line, kInk);
   label("unit " + ad.adUnitId, {c.x + c.w / 2, c.y + c.h * 0.55f}, line * 0.7f, kInk);
-  if (!ad.placement.empty())
-    label("placement " + ad.placement, {c.x + c.w / 2, c.y + c.h * 0.66f}, line * 0.7f, kInk);
+  if (!ad.placement.empty()) label("placement " + ad.placement, {c.x + c.w / 2, c.y + c.h * 0.66f}, line * 0.7f, kInk);
   const char* hint = ad.format == ads::AdFormat::Rewarded ? "Close it to collect the reward" : "Close it to go on";
   label(hint, {c.x + c.w / 2, c.y + c.h * 0.85f}, line * 0.8f, kInk);
   const Rect& x = layout.close;

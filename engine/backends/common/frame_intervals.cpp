@@ -10,8 +10,8 @@ namespace {
 
 std::string partsText(const FrameIntervals::Parts& p, int decimals) {
   char text[128];
-  std::snprintf(text, sizeof text, "step %.*f ms, draw %.*f ms, wait %.*f ms, present %.*f ms", decimals,
-                p.step * 1e3, decimals, p.draw * 1e3, decimals, p.wait * 1e3, decimals, p.present * 1e3);
+  std::snprintf(text, sizeof text, "step %.*f ms, draw %.*f ms, wait %.*f ms, present %.*f ms", decimals, p.step * 1e3,
+                decimals, p.draw * 1e3, decimals, p.wait * 1e3, decimals, p.present * 1e3);
   return text;
 }
 

@@ -65,8 +65,10 @@ void showOnCamera(Camera& camera, const ViewMapping& view) {
   Rect v = view.viewport(), s = view.shown();
   float k = camera.viewHeight() / v.h;  // world units per output pixel
   float sx = view.output.x / view.window.x, sy = view.output.y / view.window.y;
-  float left = std::max(s.x, view.insets.left * sx), right = std::min(s.x + s.w, view.output.x - view.insets.right * sx);
-  float top = std::max(s.y, view.insets.top * sy), bottom = std::min(s.y + s.h, view.output.y - view.insets.bottom * sy);
+  float left = std::max(s.x, view.insets.left * sx),
+        right = std::min(s.x + s.w, view.output.x - view.insets.right * sx);
+  float top = std::max(s.y, view.insets.top * sy),
+        bottom = std::min(s.y + s.h, view.output.y - view.insets.bottom * sy);
   camera.shown = {(v.x - s.x) * k, (s.x + s.w - v.x - v.w) * k, 0, 0};
   camera.safe = {(v.x - left) * k, (right - v.x - v.w) * k, (v.y - top) * k, (bottom - v.y - v.h) * k};
 }

@@ -12,8 +12,8 @@ void stampParticles(const ParticleEffect& effect, const Camera& camera, const Vi
                     std::vector<Particle>& scratch, std::vector<ParticleStamp>& out) {
   out.clear();
   const Object& o = effect.object();
-  EffectMoment moment{effect.style, effect.count, effect.duration, effect.lifetime, effect.radius,
-                      effect.loop,  effect.playCount(), effect.elapsed()};
+  EffectMoment moment{effect.style,  effect.count, effect.duration,    effect.lifetime,
+                      effect.radius, effect.loop,  effect.playCount(), effect.elapsed()};
   particlesAt(moment, scratch);
   Vec3 origin = o.position(), scale = o.lossyScale();
   float turn = o.rotation(), k = outputPerUnit(camera, view);

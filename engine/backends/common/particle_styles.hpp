@@ -19,13 +19,13 @@ enum class ParticleShape { Dot, Star, Confetti, Drop, Streak, Puff };
 
 struct Particle {
   ParticleShape shape = ParticleShape::Dot;
-  Vec2 offset;          // world units from the effect, in the effect's own space
-  float size = 0.1f;    // world units across (the short side of drops and streaks)
-  float stretch = 1;    // length over width, along `angle`
-  float angle = 0;      // degrees, counter-clockwise
+  Vec2 offset;        // world units from the effect, in the effect's own space
+  float size = 0.1f;  // world units across (the short side of drops and streaks)
+  float stretch = 1;  // length over width, along `angle`
+  float angle = 0;    // degrees, counter-clockwise
   float alpha = 1;
-  float glow = 0;       // opacity of a soft halo behind it, relative to its own
-  Color tint;           // multiplied with the effect's colour
+  float glow = 0;  // opacity of a soft halo behind it, relative to its own
+  Color tint;      // multiplied with the effect's colour
 };
 
 struct EffectMoment {

@@ -12,9 +12,7 @@ Vec2 followAspect(Camera& camera) {
 
 Pose poseOf(const Object& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
 
-float outputPerUnit(const Camera& camera, const ViewMapping& view) {
-  return view.viewport().h / camera.viewHeight();
-}
+float outputPerUnit(const Camera& camera, const ViewMapping& view) { return view.viewport().h / camera.viewHeight(); }
 
 // A mirrored picture turns over about the object's position, so its pivot
 // is measured from the other edge.

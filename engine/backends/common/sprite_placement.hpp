@@ -22,9 +22,9 @@ struct Pose {
 };
 
 struct Placement {
-  Rect target;            // output pixels, before turning
-  Vec2 centre;            // the pivot, from target's top left
-  float angle = 0;        // degrees clockwise on screen, as SDL turns
+  Rect target;      // output pixels, before turning
+  Vec2 centre;      // the pivot, from target's top left
+  float angle = 0;  // degrees clockwise on screen, as SDL turns
   bool mirrorX = false, mirrorY = false;
   float sourceWidth = 1;  // the share of the picture shown, from its left edge
 };

@@ -78,7 +78,10 @@ int wholeTiles(int laddered, float pixels, float tilePixels, int tileWidth, int 
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path spritesRoot, Log& log, size_t budgetBytes)
-    : renderer_(renderer), root_(std::move(spritesRoot)), log_(log), budget_(budgetBytes),
+    : renderer_(renderer),
+      root_(std::move(spritesRoot)),
+      log_(log),
+      budget_(budgetBytes),
       largest_(largestTexture(renderer)) {}
 
 ArtCache::~ArtCache() {
@@ -101,13 +104,12 @@ void ArtCache::read(const std::vector<const std::string*>& resources) {
       unread.push_back(r);
   std::vector<std::unique_ptr<SvgDocument>> documents(unread.size());
   std::vector<std::string> errors(unread.size());
-  parallelFor(unread.size(), [&](size_t i) {
-    documents[i] = SvgDocument::load(root_ / (*unread[i] + ".svg"), errors[i]);
-  });
+  parallelFor(unread.size(),
+              [&](size_t i) { documents[i] = SvgDocument::load(root_ / (*unread[i] + ".svg"), errors[i]); });
   for (size_t i = 0; i < unread.size(); ++i) {
     if (!documents[i])
-      log_.error("sprite art \"" + *unread[i] + "\" is missing (" + (root_ / (*unread[i] + ".svg")).string() +
-                 ": " + errors[i] + ")");
+      log_.error("sprite art \"" + *unread[i] + "\" is missing (" + (root_ / (*unread[i] + ".svg")).string() + ": " +
+                 errors[i] + ")");
     arts_[*unread[i]].document = std::move(documents[i]);
   }
 }
@@ -122,7 +124,9 @@ ArtCache::Art& ArtCache::art(const std::string& resource) {
   return found->second;
 }
 
-Vec2 ArtCache::unitSize(const std::string& resource) { return ownPixels(art(resource).document.get()) * (1 / kPixelsPerUnit); }
+Vec2 ArtCache::unitSize(const std::string& resource) {
+  return ownPixels(art(resource).document.get()) * (1 / kPixelsPerUnit);
+}
 
 ArtRequest ArtCache::request(const std::string& resource, Vec2 pixels, Vec2 tilePixels) const {
   ArtRequest r{&resource, ladderPixels(pixels.x, largest_), ladderPixels(pixels.y, largest_), 0, 0};
@@ -153,7 +157,9 @@ void ArtCache::noteDrawn(Variant& v) {
   v.scene = scene_;
 }
 
-Raster ArtCache::rasterise(const Art& art, const ArtRequest& r) const { return rasteriseDocument(art.document.get(), r); }
+Raster ArtCache::rasterise(const Art& art, const ArtRequest& r) const {
+  return rasteriseDocument(art.document.get(), r);
+}
 
 // A document may be rendered by one thread at a time only, so each job
 // takes every missing size of one picture. Jobs run a few at a time, so
@@ -244,11 +250,13 @@ void ArtCache::releaseLeftBehind() {
   size_t before = bytes_, pictures = arts_.size();
   for (auto& [name, art] : arts_)
     std::erase_if(art.variants, [&](Variant& v) {
-      bool keep = v.shared || v.scene == scene_ || v.madeFor == scene_ || (v.madeFor == aheadSceneId_ && madeAheadNotDrawn(v));
+      bool keep =
+          v.shared || v.scene == scene_ || v.madeFor == scene_ || (v.madeFor == aheadSceneId_ && madeAheadNotDrawn(v));
       if (!keep) destroy(v);
       return !keep;
     });
-  std::erase_if(arts_, [&](const auto& entry) { return entry.second.variants.empty() && entry.second.lastUsed != frame_; });
+  std::erase_if(arts_,
+                [&](const auto& entry) { return entry.second.variants.empty() && entry.second.lastUsed != frame_; });
   if (bytes_ < before || arts_.size() < pictures) returnFreedMemory();
 }
 
@@ -282,8 +290,10 @@ void ArtCache::makeAhead(const std::vector<AheadArt>& arts) {
   std::vector<std::vector<const AheadArt*>> pictures;
   for (const AheadArt& a : arts) {
     auto same = std::find_if(pictures.begin(), pictures.end(), [&](auto& p) { return p[0]->resource == a.resource; });
-    if (same == pictures.end()) pictures.push_back({&a});
-    else same->push_back(&a);
+    if (same == pictures.end())
+      pictures.push_back({&a});
+    else
+      same->push_back(&a);
   }
   parallelFor(pictures.size(), [&](size_t i) {
     Made made;

@@ -62,8 +62,7 @@ class ArtCache {
  public:
   static constexpr float kPixelsPerUnit = 100;
 
-  ArtCache(SDL_Renderer* renderer, std::filesystem::path spritesRoot, Log& log,
-           size_t budgetBytes = size_t(32) << 20);
+  ArtCache(SDL_Renderer* renderer, std::filesystem::path spritesRoot, Log& log, size_t budgetBytes = size_t(32) << 20);
   ~ArtCache();
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;

@@ -83,8 +83,8 @@ void ClipBank::finish(const std::string& name, Clip& clip) {
     log_.error("sound \"" + name + "\" could not be made: " + clip.error);
     return;
   }
-  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
-                                 Uint32(clip.samples.size() * sizeof(int16_t)));
+  clip.chunk =
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()), Uint32(clip.samples.size() * sizeof(int16_t)));
 }
 
 }  // namespace eng::sdl

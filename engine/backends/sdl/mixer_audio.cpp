@@ -111,8 +111,7 @@ void MixerAudio::start(const AudioSource& source, Voice& voice) {
     voices_.erase(source.id());
     return;
   }
-  if (auto previous = voices_.find(uint32_t(owner_[channel])); previous != voices_.end())
-    previous->second.channel = -1;
+  if (auto previous = voices_.find(uint32_t(owner_[channel])); previous != voices_.end()) previous->second.channel = -1;
   owner_[channel] = int(source.id());
   voice = {channel, source.playCount(), 0};
 }

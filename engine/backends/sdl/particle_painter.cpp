@@ -89,8 +89,8 @@ SDL_Texture* makeShape(SDL_Renderer* renderer, ParticleShape shape) {
   cairo_destroy(cr);
   Raster raster = straightAlphaCopy(surface);
   cairo_surface_destroy(surface);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           kShapePixels, kShapePixels);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kShapePixels, kShapePixels);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), kShapePixels * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

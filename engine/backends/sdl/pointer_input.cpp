@@ -8,29 +8,17 @@ AppEvent PointerInput::handle(const SDL_Event& event, const ViewMapping& view, b
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-      handleMouse(event, view);
-      return AppEvent::None;
+    case SDL_MOUSEMOTION: handleMouse(event, view); return AppEvent::None;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      handleFinger(event, view, multiTouch);
-      return AppEvent::None;
-    case SDL_KEYUP:
-      handleKey(event.key);
-      return AppEvent::None;
-    case SDL_WINDOWEVENT:
-      return handleWindow(event.window);
-    case SDL_APP_WILLENTERBACKGROUND:
-      cancelHold();
-      return AppEvent::Background;
-    case SDL_APP_DIDENTERFOREGROUND:
-      return AppEvent::Foreground;
+    case SDL_FINGERMOTION: handleFinger(event, view, multiTouch); return AppEvent::None;
+    case SDL_KEYUP: handleKey(event.key); return AppEvent::None;
+    case SDL_WINDOWEVENT: return handleWindow(event.window);
+    case SDL_APP_WILLENTERBACKGROUND: cancelHold(); return AppEvent::Background;
+    case SDL_APP_DIDENTERFOREGROUND: return AppEvent::Foreground;
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      return AppEvent::Quit;
-    default:
-      return AppEvent::None;
+    case SDL_APP_TERMINATING: return AppEvent::Quit;
+    default: return AppEvent::None;
   }
 }
 

@@ -43,7 +43,7 @@ class SceneArt {
  private:
   ArtCache& art_;
   SceneSprites sprites_;
-  std::string drawn_;     // the scene of the last frame drawn
+  std::string drawn_;  // the scene of the last frame drawn
   bool entering_ = false;
   int rasterisedBefore_ = 0;
   std::vector<Entry> entries_;

@@ -70,7 +70,8 @@ void copyWrapped(SDL_Renderer* renderer, StretchCache& stretches, ArtTexture art
       if (to <= from || bottom <= top) continue;
       float sx = from - std::floor(from), sy = top - std::floor(top);
       SDL_Rect source{int(std::lround(sx * w)), int(std::lround(sy * h)),
-                      std::max(1, int(std::lround((to - from) * w))), std::max(1, int(std::lround((bottom - top) * h)))};
+                      std::max(1, int(std::lround((to - from) * w))),
+                      std::max(1, int(std::lround((bottom - top) * h)))};
       SDL_FRect target{p.target.x + (from - u) * p.target.w, p.target.y + (top - v) * p.target.h,
                        (to - from) * p.target.w, (bottom - top) * p.target.h};
       copyUpright(renderer, stretches, art, source, target, color);
@@ -114,7 +115,8 @@ void SceneDrawer::placeSprite(Drawable& d, const Camera& camera, const ViewMappi
   if (d.pressed) pose.position.y -= PressLooks::kDip;
   d.placement = placePicture(pose, units, sprite.pivot, sprite.flipX, d.fill, camera, view);
   if (!mayShow(d.placement, clipOf(d))) return;
-  Vec2 scale{std::abs(pose.scale.x) * outputPerUnit(camera, view), std::abs(pose.scale.y) * outputPerUnit(camera, view)};
+  Vec2 scale{std::abs(pose.scale.x) * outputPerUnit(camera, view),
+             std::abs(pose.scale.y) * outputPerUnit(camera, view)};
   Vec2 pixels{units.x * scale.x, units.y * scale.y};
   Vec2 tile = sprite.tiled ? Vec2{own.x * scale.x, own.y * scale.y} : Vec2{};
   d.art = art_.request(sprite.resource, pixels, tile);

@@ -44,8 +44,8 @@ class SceneDrawer {
 
  private:
   struct Drawable : DrawItem {
-    bool shown = false;        // a sprite that reaches the picture
-    bool wide = false;         // drawn beyond the play view
+    bool shown = false;  // a sprite that reaches the picture
+    bool wide = false;   // drawn beyond the play view
     Placement placement{};
     ArtRequest art{};
   };
@@ -70,7 +70,7 @@ class SceneDrawer {
   std::vector<ArtRequest> requests_;
   Rect viewport_{}, shown_{};
   const Rect* clip_ = nullptr;  // the area drawing is kept to now
-  double covered_ = 0;  // output pixels drawn over this frame
+  double covered_ = 0;          // output pixels drawn over this frame
   double coverage_ = 0;
   long frames_ = 0, coveredFrames_ = 0;
 };

@@ -34,11 +34,15 @@ double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(
 class Session {
  public:
   Session(World& world, const RunOptions& options, SdlWindow& window)
-      : world_(world), options_(options), window_(window),
-        platform_(window.window(), [&world](std::string_view m) { world.log().warn(m); }, options.applicationId),
+      : world_(world),
+        options_(options),
+        window_(window),
+        platform_(
+            window.window(), [&world](std::string_view m) { world.log().warn(m); }, options.applicationId),
         audio_(*audio::givenOrRead(options.sounds, options.assets / "sounds", world.log()), world.log()),
         painter_(window.renderer(), options.assets / "sprites", world.log()),
-        pointer_(options.recordFrame ? staged_ : world.input()), sceneArt_(painter_.art(), options.sceneSprites) {
+        pointer_(options.recordFrame ? staged_ : world.input()),
+        sceneArt_(painter_.art(), options.sceneSprites) {
     platform_.onPrepareScene([this](const std::string& scene) { sceneArt_.prepare(scene, world_, view()); });
     world_.setPlatform(&platform_);
     audio_.attach(world_);
@@ -74,7 +78,7 @@ class Session {
   SdlPlatform platform_;
   MixerAudio audio_;
   FramePainter painter_;
-  Input staged_;                       // a recording's input, fed to the world one event a frame
+  Input staged_;  // a recording's input, fed to the world one event a frame
   std::deque<PointerEvent> pending_;
   bool backPending_ = false;
   Vec2 lastFed_{};
@@ -103,7 +107,9 @@ int Session::run() {
   // Asked for a picture and closed before it was due: say so, rather than
   // end as if it had been saved.
   if (options_.screenshot) {
-    std::fprintf(stderr, "spotless: the window closed at %.1f s of play, before the screenshot %s due at %.1f s; nothing was saved\n",
+    std::fprintf(stderr,
+                 "spotless: the window closed at %.1f s of play, before the screenshot %s due at %.1f s; nothing was "
+                 "saved\n",
                  world_.time().realTime, options_.screenshot->c_str(), options_.screenshotAfter);
     return 1;
   }
@@ -226,9 +232,8 @@ void Session::notePresented(const FrameIntervals::Parts& parts) {
 
 void Session::printStats() const {
   if (!options_.drawStats) return;
-  for (const std::string& line :
-       {stats_.summary(), intervals_.summary(), intervals_.longFramesSummary(), intervals_.entriesSummary(),
-        intervals_.entryPartsSummary(), sceneArt_.summary()})
+  for (const std::string& line : {stats_.summary(), intervals_.summary(), intervals_.longFramesSummary(),
+                                  intervals_.entriesSummary(), intervals_.entryPartsSummary(), sceneArt_.summary()})
     std::printf("draw-stats: %s\n", line.c_str());
   SDL_RendererInfo renderer{};
   SDL_GetRendererInfo(window_.renderer(), &renderer);
@@ -236,8 +241,7 @@ void Session::printStats() const {
   if (!window_.passedOver().empty())
     std::printf(" (OpenGL's driver passed over, drawing on the processor: %s)", window_.passedOver().c_str());
   std::printf("\n");
-  std::printf("draw-stats: a picture covered the whole view in %.1f%% of the frames\n",
-              painter_.coveredShare() * 100);
+  std::printf("draw-stats: a picture covered the whole view in %.1f%% of the frames\n", painter_.coveredShare() * 100);
   const ArtCache& art = painter_.art();
   std::printf("draw-stats: art %zu textures (%.1f MiB) held at the end, at most %.1f MiB, %d rasterised in all\n",
               art.textureCount(), double(art.textureBytes()) / (1 << 20), double(art.peakTextureBytes()) / (1 << 20),

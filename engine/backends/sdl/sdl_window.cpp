@@ -21,7 +21,9 @@ void setHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-std::runtime_error sdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+std::runtime_error sdlFailure(const char* what) {
+  return std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
 
 // SDL's offscreen and dummy video drivers have no OpenGL.
 bool withoutOpenGl() {
@@ -93,8 +95,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     SDL_Quit();
     throw failure;
   }
-  if (isOpenGl(renderer_))
-    glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (isOpenGl(renderer_)) glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 SdlWindow::~SdlWindow() {

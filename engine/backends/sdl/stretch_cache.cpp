@@ -72,7 +72,8 @@ SDL_Texture* StretchCache::stretch(const Entry& e) {
   SDL_SetTextureColorMod(e.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(e.texture, 255);
   SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
-  bool drawn = SDL_SetRenderTarget(renderer_, made) == 0 && SDL_RenderCopy(renderer_, e.texture, &e.source, nullptr) == 0;
+  bool drawn =
+      SDL_SetRenderTarget(renderer_, made) == 0 && SDL_RenderCopy(renderer_, e.texture, &e.source, nullptr) == 0;
   SDL_SetRenderTarget(renderer_, drawingInto);
   SDL_SetTextureBlendMode(e.texture, blend);
   SDL_SetTextureColorMod(e.texture, r, g, b);

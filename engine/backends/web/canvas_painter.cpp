@@ -26,9 +26,7 @@ const CanvasPainter::Art& CanvasPainter::art(const std::string& resource) {
   return a;
 }
 
-std::string CanvasPainter::fileOf(const std::string& resource) const {
-  return (root_ / (resource + ".svg")).string();
-}
+std::string CanvasPainter::fileOf(const std::string& resource) const { return (root_ / (resource + ".svg")).string(); }
 
 // Asks the page only about pictures it has not finished with.
 bool CanvasPainter::allSettled() {
@@ -56,9 +54,7 @@ bool CanvasPainter::draw(const World& world, const ViewMapping& view) {
   bool complete = true;
   for (const DrawItem& d : items_) {
     switch (d.kind) {
-      case DrawKind::Sprite:
-        complete &= drawSprite(*static_cast<const Sprite*>(d.component), d, camera, view);
-        break;
+      case DrawKind::Sprite: complete &= drawSprite(*static_cast<const Sprite*>(d.component), d, camera, view); break;
       case DrawKind::Text:
         keepTo(viewport_);
         drawText(*static_cast<const Text*>(d.component), d.pressed, camera, view);
@@ -86,7 +82,8 @@ bool CanvasPainter::drawSprite(const Sprite& sprite, const DrawItem& item, const
   Pose pose = poseOf(sprite.object());
   if (item.pressed) pose.position.y -= PressLooks::kDip;
   Color color = item.pressed ? pressedShade(sprite.color) : sprite.color;
-  ArtDraw d{placePicture(pose, units, sprite.pivot, sprite.flipX, item.fill, camera, view), color, {}, sprite.textureOffset};
+  ArtDraw d{
+      placePicture(pose, units, sprite.pivot, sprite.flipX, item.fill, camera, view), color, {}, sprite.textureOffset};
   const Rect& area = sprite.beyondPlayView ? shown_ : viewport_;
   if (!mayShow(d.placement, area)) return true;
   keepTo(area);

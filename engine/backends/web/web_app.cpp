@@ -45,7 +45,10 @@ const char* const kCanvas = "#canvas";
 class Session {
  public:
   Session(World& world, const RunOptions& options)
-      : world_(world), options_(options), platform_(options.applicationId), painter_(options.assets / "sprites", world.log()),
+      : world_(world),
+        options_(options),
+        platform_(options.applicationId),
+        painter_(options.assets / "sprites", world.log()),
         hold_(world.input()) {
     platform_.fetchArtWith(options.art);
     world_.setPlatform(&platform_);
@@ -83,7 +86,7 @@ class Session {
   // first frame copies what start-up did (a file set aside, say).
   int keptSaves_ = -1;
   bool hidden_ = false;
-  bool upright_ = false;  // the page is taller than wide: the game waits under the turn card
+  bool upright_ = false;        // the page is taller than wide: the game waits under the turn card
   bool firstScreenUp_ = false;  // a whole frame has been drawn
 };
 
@@ -206,8 +209,8 @@ void Session::frame() {
   Vec2 closeAt = view_.logicalToWindow({close.x + close.w / 2, close.y + close.h / 2});
   int presses = int(std::count_if(world_.input().events().begin(), world_.input().events().end(),
                                   [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Press; }));
-  js_frame_drawn(complete, painter_.drew(), world_.sceneName().c_str(), world_.time().time, presses, painter_.overlay().covers(world_),
-                 closeAt.x, closeAt.y, stepped - now, drawn - stepped);
+  js_frame_drawn(complete, painter_.drew(), world_.sceneName().c_str(), world_.time().time, presses,
+                 painter_.overlay().covers(world_), closeAt.x, closeAt.y, stepped - now, drawn - stepped);
 }
 
 // The page's shape, before the frame, so that what is pinned to the
@@ -256,7 +259,8 @@ std::string Session::buttonBoxes() {
   }
   if (painter_.overlay().covers(world_)) {
     Rect close = adCardLayout(camera.screen).close;
-    Vec2 a = view_.logicalToWindow({close.x, close.y}), b = view_.logicalToWindow({close.x + close.w, close.y + close.h});
+    Vec2 a = view_.logicalToWindow({close.x, close.y}),
+         b = view_.logicalToWindow({close.x + close.w, close.y + close.h});
     add("ad close", {(a.x + b.x) / 2, (a.y + b.y) / 2}, {b.x - a.x, b.y - a.y});
   }
   return out + "]";

@@ -50,9 +50,9 @@ bool artSettled(const std::string& file) { return js_art_settled(file.c_str()) !
 // One flat record, read by the glue in this order.
 bool drawArt(const std::string& file, const ArtDraw& a) {
   const Placement& p = a.placement;
-  const float d[] = {p.target.x, p.target.y, p.target.w,  p.target.h,  p.centre.x, p.centre.y,
-                     p.angle,    float(p.mirrorX), float(p.mirrorY), p.sourceWidth, a.color.r, a.color.g,
-                     a.color.b,  a.color.a,  a.tile.x,   a.tile.y,    a.offset.x, a.offset.y};
+  const float d[] = {p.target.x, p.target.y,       p.target.w,       p.target.h,    p.centre.x, p.centre.y,
+                     p.angle,    float(p.mirrorX), float(p.mirrorY), p.sourceWidth, a.color.r,  a.color.g,
+                     a.color.b,  a.color.a,        a.tile.x,         a.tile.y,      a.offset.x, a.offset.y};
   return js_draw_art(file.c_str(), d) != 0;
 }
 
@@ -62,7 +62,8 @@ void drawText(const std::string& text, Vec2 at, float letters, float angle, Colo
 }
 
 void drawParticle(const ParticleStamp& s) {
-  const float d[] = {float(s.shape), s.at.x, s.at.y, s.size.x, s.size.y, s.angle, s.tint.r, s.tint.g, s.tint.b, s.alpha};
+  const float d[] = {float(s.shape), s.at.x,   s.at.y,   s.size.x, s.size.y,
+                     s.angle,        s.tint.r, s.tint.g, s.tint.b, s.alpha};
   js_stamp(d);
 }
 

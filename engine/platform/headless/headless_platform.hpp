@@ -38,7 +38,7 @@ class HeadlessPlatform : public Platform {
   UrlOpening opening = UrlOpening::None;
   std::vector<std::string> preparedScenes;
   std::vector<int> vibrations;  // milliseconds, one entry a buzz
-  std::string appId;  // what the app gives it; none in a bare world
+  std::string appId;            // what the app gives it; none in a bare world
 };
 
 }  // namespace eng

@@ -52,36 +52,60 @@ constexpr double kToolCallDelay = 1;  // from a tool button's tap to its tool se
 
 // The bedroom, step by step.
 constexpr LevelStep kSteps[] = {
-    {.op = "ToysBasketIn", .by = atStart(1), .comesIn = {named("ToysBasket")}, .rules = "ToysBasketCollider",
+    {.op = "ToysBasketIn",
+     .by = atStart(1),
+     .comesIn = {named("ToysBasket")},
+     .rules = "ToysBasketCollider",
      .works = {someOf("CarpetItem", 1, RoomLevel::kLastItem), tagged("BedRoomToys")},
-     .done = collected(scene1::kItemsPerBasket), .then = "ToysBasketOut", .after = 1,
+     .done = collected(scene1::kItemsPerBasket),
+     .then = "ToysBasketOut",
+     .after = 1,
      .uses = {inField("ToysBasketCollider")}},
     // The basket leaves with every toy, collected or not.
-    {.op = "ToysBasketOut", .then = "TrashBasketIn", .after = 1,
+    {.op = "ToysBasketOut",
+     .then = "TrashBasketIn",
+     .after = 1,
      .uses = {named("ToysBasket"), someOf("CarpetItem", 1, RoomLevel::kLastItem)}},
-    {.op = "TrashBasketIn", .comesIn = {named("TrashBasket")}, .rules = "TrashBasketCollider",
+    {.op = "TrashBasketIn",
+     .comesIn = {named("TrashBasket")},
+     .rules = "TrashBasketCollider",
      .works = {someOf("Trash", 1, RoomLevel::kLastItem), tagged("BedRoomTrash")},
-     .done = collected(scene1::kItemsPerBasket), .then = "TrashBasketOut", .after = 1,
+     .done = collected(scene1::kItemsPerBasket),
+     .then = "TrashBasketOut",
+     .after = 1,
      .uses = {inField("TrashBasketCollider")}},
-    {.op = "TrashBasketOut", .then = "ButtonsIn", .after = 1,
+    {.op = "TrashBasketOut",
+     .then = "ButtonsIn",
+     .after = 1,
      .uses = {named("TrashBasket"), someOf("Trash", 1, RoomLevel::kLastItem)}},
     // One tool button at a time; after the fourth tool the panel goes.
-    {.op = "ButtonsIn", .comesIn = {named("LeftSideButton"), listed("Buttons", 4)},
-     .done = tapped("CleanButton", 1, 4), .then = "ArrangementButtonTrue", .after = 1},
+    {.op = "ButtonsIn",
+     .comesIn = {named("LeftSideButton"), listed("Buttons", 4)},
+     .done = tapped("CleanButton", 1, 4),
+     .then = "ArrangementButtonTrue",
+     .after = 1},
     roomToolStep("ClothIn", tap("CleanButton", 1, kToolCallDelay), kRoomSteps[0]),
     roomToolStep("WebBroomIn", tap("CleanButton", 2, kToolCallDelay), kRoomSteps[1]),
     roomToolStep("WaterCleanerIn", tap("CleanButton", 3, kToolCallDelay), kRoomSteps[2]),
     roomToolStep("VaccumeCleanerIn", tap("CleanButton", 4, kToolCallDelay), kRoomSteps[3]),
     // The two curtains, opened in either order.
-    {.op = "ArrangementButtonTrue", .comesIn = {named("ArrangementButton1"), named("ArrangementButton2"),
-                                                named("Arrow18"), named("Arrow19")},
-     .done = choices("ArrangementButton", 2), .then = "BarIn", .after = 1},
+    {.op = "ArrangementButtonTrue",
+     .comesIn = {named("ArrangementButton1"), named("ArrangementButton2"), named("Arrow18"), named("Arrow19")},
+     .done = choices("ArrangementButton", 2),
+     .then = "BarIn",
+     .after = 1},
     // Two couch choices or more, then its tick (couchBtn) closes the bar.
-    {.op = "BarIn", .comesIn = {named("CouchBar"), named(kCouchArrow)}, .works = {named("Couch11"), named("Couch12")},
-     .done = choices("CouchButton", scene1::kCouchChoicesToClose), .uses = {inField("couchBtn")}},
+    {.op = "BarIn",
+     .comesIn = {named("CouchBar"), named(kCouchArrow)},
+     .works = {named("Couch11"), named("Couch12")},
+     .done = choices("CouchButton", scene1::kCouchChoicesToClose),
+     .uses = {inField("couchBtn")}},
     // The third bed-sheet choice ends the level.
-    {.op = "couchBtnClick", .comesIn = {named("BedSheetBar")}, .works = {named("BedSheet")},
-     .done = choices("BedSheetButton", scene1::kSheetChoicesToEnd), .then = "NextCome",
+    {.op = "couchBtnClick",
+     .comesIn = {named("BedSheetBar")},
+     .works = {named("BedSheet")},
+     .done = choices("BedSheetButton", scene1::kSheetChoicesToEnd),
+     .then = "NextCome",
      .uses = {named("CouchBar"), inField("couchBtn")}},
 };
 
@@ -185,7 +209,8 @@ void scene1::setSpriteResource(std::string_view objectName, std::string_view res
 
 void scene1::CouchButton(int num) {
   couchInt += 1;
-  for (const char* half : {"Couch11", "Couch12"}) setSpriteResource(half, BuiltName("Scene1/Couch", num), "CouchButton");
+  for (const char* half : {"Couch11", "Couch12"})
+    setSpriteResource(half, BuiltName("Scene1/Couch", num), "CouchButton");
   if (couchInt < kCouchChoicesToClose) return;
   if (eng::Object* close = couchBtn.get()) close->setActive(true);
   if (eng::Object* arrow = need(kCouchArrow, "CouchButton")) {

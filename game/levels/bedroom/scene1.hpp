@@ -15,10 +15,10 @@ class scene1 : public RoomLevel {
  public:
   eng::Ref<eng::Object> couchBtn;
 
-  int ArrNum = 0;     // curtains opened
-  int couchInt = 0;   // couch choices made
+  int ArrNum = 0;    // curtains opened
+  int couchInt = 0;  // couch choices made
   int BedSheetNum = 0;
-  bool bar = true;    // the end of the level is still to come
+  bool bar = true;  // the end of the level is still to come
 
   void ArrangementButtonTrue();
   void ArrangementButton(int num);

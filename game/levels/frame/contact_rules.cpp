@@ -169,8 +169,8 @@ std::vector<eng::SceneNeed> pairNeeds(std::span<const ContactPair> pairs, std::s
     if (!p.otherName.empty())
       out.push_back({.kind = Need::Kind::Object, .text = std::string(p.otherName), .usedIn = in});
     if (p.form == ContactPair::Form::Basket && p.basket.count > 0)
-      out.push_back({.kind = Need::Kind::TagCount, .text = std::string(p.basket.itemTag), .count = p.basket.count,
-                     .usedIn = in});
+      out.push_back(
+          {.kind = Need::Kind::TagCount, .text = std::string(p.basket.itemTag), .count = p.basket.count, .usedIn = in});
   }
   return out;
 }

@@ -42,17 +42,17 @@ void completeCountedStep(LevelController& level, eng::Object& rulesObject, std::
 // the options say where each one differs.
 struct BasketRule {
   std::string_view itemTag{};
-  float dropOffsetY = 0;          // the drop ends this far below the basket's place
-  int count = 0;                  // items that end the step
+  float dropOffsetY = 0;            // the drop ends this far below the basket's place
+  int count = 0;                    // items that end the step
   std::string_view outOperation{};  // of the rules component, `outDelay` after the last item
   std::string_view log{};
-  double outDelay = 1;            // 0: at once
-  float raise = 1;                // the item is first put this far above the basket's place
-  bool intoBasket = false;        // the item becomes the collider's child, placed and dropped in its space
-  bool resetScale = false;        // the item's local scale back to 1 as it lands
-  eng::Vec2 dropX{-0.15f, 0.15f}; // the drop's random spread about the place
+  double outDelay = 1;             // 0: at once
+  float raise = 1;                 // the item is first put this far above the basket's place
+  bool intoBasket = false;         // the item becomes the collider's child, placed and dropped in its space
+  bool resetScale = false;         // the item's local scale back to 1 as it lands
+  eng::Vec2 dropX{-0.15f, 0.15f};  // the drop's random spread about the place
   eng::Vec2 dropY{0, 0};
-  bool stepFeedback = false;      // each item plays the step's feedback, not the item's
+  bool stepFeedback = false;                            // each item plays the step's feedback, not the item's
   const LastStartedDrag* sortOf = &Drag::DragInstance;  // whose `sort` the landed item takes
 };
 void collectIntoBasket(eng::Component& rules, eng::Object& basketCollider, eng::Object& item, const BasketRule& rule,
@@ -80,13 +80,13 @@ struct ContactPair {
   std::string_view otherName{};
   Form form;
   float step = 0;
-  float perSecond = 0;         // fade while touching; 0 for none
-  std::string_view log{};      // written first at each contact; empty for none
-  int count = 0;               // Count: finished spots that complete the step
-  std::string_view next{};     // Count, BuildUp: the controller's operation that moves on
+  float perSecond = 0;      // fade while touching; 0 for none
+  std::string_view log{};   // written first at each contact; empty for none
+  int count = 0;            // Count: finished spots that complete the step
+  std::string_view next{};  // Count, BuildUp: the controller's operation that moves on
   BasketRule basket{};
-  bool scrubs = false;         // BuildUp: with the scrubbing sound, and the layer's collider off when done
-  bool rubbed = false;         // a layer too large to rub out of: a rub inside it counts (ContactRules)
+  bool scrubs = false;  // BuildUp: with the scrubbing sound, and the layer's collider off when done
+  bool rubbed = false;  // a layer too large to rub out of: a rub inside it counts (ContactRules)
 };
 
 // A level's contact table as its rules use it: each pair that ends a step

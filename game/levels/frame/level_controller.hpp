@@ -16,12 +16,12 @@ namespace game {
 
 struct LevelFrameValues {
   int escapeBuildIndex = 0;
-  bool setsScreen = false;           // full screen off and camera aspect 1.5 at start
+  bool setsScreen = false;               // full screen off and camera aspect 1.5 at start
   const char* firstOperation = nullptr;  // scheduled at start, for a level without steps (its table's own say so)
   double firstDelay = 0;
   const char* completionEffect = "FairyDust";
-  bool goesOnAfterEscape = false;    // the frame's polling still runs in that frame
-  const char* doneKey = nullptr;     // stored as 1 once the level is finished: its mark on the selection screen
+  bool goesOnAfterEscape = false;  // the frame's polling still runs in that frame
+  const char* doneKey = nullptr;   // stored as 1 once the level is finished: its mark on the selection screen
 };
 
 class LevelController : public eng::Component {

@@ -16,14 +16,11 @@ void addName(std::vector<Need>& out, const StepName& n, const std::string& in) {
   using K = StepName::Kind;
   std::string text(n.text);
   switch (n.kind) {
-    case K::None:
-      return;
-    case K::Object:
-      out.push_back({.kind = Need::Kind::Object, .text = text, .shared = n.shared, .usedIn = in});
-      return;
+    case K::None: return;
+    case K::Object: out.push_back({.kind = Need::Kind::Object, .text = text, .shared = n.shared, .usedIn = in}); return;
     case K::Family:
-      out.push_back({.kind = Need::Kind::Family, .text = text, .from = n.first, .to = n.last, .shared = n.shared,
-                     .usedIn = in});
+      out.push_back(
+          {.kind = Need::Kind::Family, .text = text, .from = n.first, .to = n.last, .shared = n.shared, .usedIn = in});
       return;
     case K::SomeOf:
       out.push_back({.kind = Need::Kind::OptionalFamily, .text = text, .from = n.first, .to = n.last, .usedIn = in});
@@ -41,18 +38,14 @@ void addName(std::vector<Need>& out, const StepName& n, const std::string& in) {
       else
         out.push_back({.kind = Need::Kind::Tag, .text = text, .usedIn = in});
       return;
-    case K::Field:
-      out.push_back({.kind = Need::Kind::Field, .text = text, .shared = n.shared, .usedIn = in});
-      return;
+    case K::Field: out.push_back({.kind = Need::Kind::Field, .text = text, .shared = n.shared, .usedIn = in}); return;
     case K::List:
       out.push_back({.kind = Need::Kind::List, .text = text, .count = n.count, .children = n.each, .usedIn = in});
       return;
     case K::Holding:
       out.push_back({.kind = Need::Kind::Children, .text = text, .children = n.count, .usedIn = in});
       return;
-    case K::SwitchesOff:
-      out.push_back({.kind = Need::Kind::SwitchesOff, .text = text, .usedIn = in});
-      return;
+    case K::SwitchesOff: out.push_back({.kind = Need::Kind::SwitchesOff, .text = text, .usedIn = in}); return;
   }
 }
 
@@ -75,8 +68,11 @@ std::vector<Need> stepNeeds(std::span<const LevelStep> steps) {
     if (!s.rules.empty()) addName(out, named(s.rules), in);
     if (!s.motor.empty()) addName(out, everywhere(s.motor), in);
     if (s.done.kind == StepEnd::Kind::Tapped && s.done.first > 0)
-      out.push_back({.kind = Need::Kind::ButtonNumbers, .text = std::string(s.done.tap), .from = s.done.first,
-                     .to = s.done.last, .usedIn = in});
+      out.push_back({.kind = Need::Kind::ButtonNumbers,
+                     .text = std::string(s.done.tap),
+                     .from = s.done.first,
+                     .to = s.done.last,
+                     .usedIn = in});
   }
   return out;
 }

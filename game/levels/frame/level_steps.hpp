@@ -72,9 +72,7 @@ constexpr StepName listed(std::string_view field, int entries, int childrenEach 
 constexpr StepName holding(std::string_view field, int children) {
   return {.kind = StepName::Kind::Holding, .text = field, .count = children};
 }
-constexpr StepName switchedOff(std::string_view field) {
-  return {.kind = StepName::Kind::SwitchesOff, .text = field};
-}
+constexpr StepName switchedOff(std::string_view field) { return {.kind = StepName::Kind::SwitchesOff, .text = field}; }
 
 using StepNames = std::array<StepName, 8>;  // the unused entries are empty
 
@@ -120,7 +118,9 @@ constexpr StepEnd placed(int n) { return {.kind = StepEnd::Kind::Placed, .count 
 constexpr StepEnd tapped(std::string_view op, int first = 0, int last = 0) {
   return {.kind = StepEnd::Kind::Tapped, .tap = op, .first = first, .last = last};
 }
-constexpr StepEnd choices(std::string_view op, int n) { return {.kind = StepEnd::Kind::Choices, .count = n, .tap = op}; }
+constexpr StepEnd choices(std::string_view op, int n) {
+  return {.kind = StepEnd::Kind::Choices, .count = n, .tap = op};
+}
 
 struct LevelStep {
   std::string_view op;       // the controller's operation that begins the step

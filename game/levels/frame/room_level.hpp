@@ -19,17 +19,17 @@ namespace game {
 // A basket's motion. Its step names it (the first thing that comes in) and
 // its items (those of a family the room holds).
 struct RoomBasket {
-  eng::Vec3 in{}, out{};           // where it stands to take items, where it leaves to
+  eng::Vec3 in{}, out{};  // where it stands to take items, where it leaves to
   eng::tween::Ease outEase = eng::tween::Ease::OutQuad;
   std::optional<float> panBefore{};  // the camera's x before the basket comes in
-  std::optional<float> panAfter{};  // ... and after it has left
+  std::optional<float> panAfter{};   // ... and after it has left
 };
 
 struct RoomValues {
   RoomBasket toys{}, trash{};
-  std::string_view camera{};   // the object carrying the camera, when the room pans
-  float panelInX = 0, panelOutX = 0;  // the tool buttons' panel
-  float toolX = 0;               // where a tool stands to be used
+  std::string_view camera{};                   // the object carrying the camera, when the room pans
+  float panelInX = 0, panelOutX = 0;           // the tool buttons' panel
+  float toolX = 0;                             // where a tool stands to be used
   std::array<eng::tween::Ease, 4> toolEase{};  // cloth, web broom, water cleaner, vacuum
   RoomExit exit{};
 };

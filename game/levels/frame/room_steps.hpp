@@ -40,7 +40,8 @@ constexpr LevelStep roomToolStep(std::string_view op, StepBegin by, const RoomSt
           .works = {spots(room.spotPrefix, room.firstSpot, room.lastSpot), tagged(room.spotTag)},
           .done = polled(),
           .then = "ButtonsIn",
-          .uses = {everywhere("Arrow21"), everywhere("soapsound"), throughout(family("Arrow", room.firstSpot, room.lastSpot))},
+          .uses = {everywhere("Arrow21"), everywhere("soapsound"),
+                   throughout(family("Arrow", room.firstSpot, room.lastSpot))},
           .motor = room.vacuum ? "MachineSound" : ""};
 }
 

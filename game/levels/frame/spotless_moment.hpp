@@ -12,7 +12,7 @@ class SpotlessMoment : public eng::Component {
  public:
   float from = -10, to = 10;  // the band's local x at the start and the end of its sweep
   float seconds = 1.1f;
-  float brightest = 0.85f;    // the band's opacity in the middle of the sweep
+  float brightest = 0.85f;  // the band's opacity in the middle of the sweep
 
   void Play();
   bool played() const { return plays_ > 0; }

@@ -20,9 +20,9 @@ class StepCount : public eng::Component {
 
   std::string family;
   int first = 1, last = 1;
-  int total = 0;                   // things that end the step; 0: all of them
-  std::string doneWhen = "faded";  // "faded" (opacity 0 or below) or "untagged"
-  eng::Ref<eng::Object> tool;      // on while it can be dragged...
+  int total = 0;                      // things that end the step; 0: all of them
+  std::string doneWhen = "faded";     // "faded" (opacity 0 or below) or "untagged"
+  eng::Ref<eng::Object> tool;         // on while it can be dragged...
   eng::Ref<eng::Object> whileActive;  // ...or while this is active; else while one of the things can be dragged
 
   int count() const { return total > 0 ? total : found_; }

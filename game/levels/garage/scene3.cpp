@@ -28,46 +28,92 @@ constexpr int kShowerStep = 2, kColourStep = 4;
 // car half, whose side buttons call in one tool each.
 constexpr LevelStep kSteps[] = {
     // The garage half.
-    {.op = "Trash", .by = readyAtLoad(), .rules = "Basket",
-     .works = {family("Trash", 1, Scene3::kTrash), tagged("GarageTrash")}, .done = collected(Scene3::kTrash),
-     .then = "BasketOut", .uses = {everywhere("Arrow")}},
+    {.op = "Trash",
+     .by = readyAtLoad(),
+     .rules = "Basket",
+     .works = {family("Trash", 1, Scene3::kTrash), tagged("GarageTrash")},
+     .done = collected(Scene3::kTrash),
+     .then = "BasketOut",
+     .uses = {everywhere("Arrow")}},
     // The basket goes down, and the dust remover comes in.
-    {.op = "BasketOut", .comesIn = {inField("DustRemover")}, .rules = "DustRemoveCollider",
+    {.op = "BasketOut",
+     .comesIn = {inField("DustRemover")},
+     .rules = "DustRemoveCollider",
      .works = {spots("Dust", 1, Scene3::kSpots), tagged("GarageDust", Scene3::kSpots)},
-     .done = counted(Scene3::kSpots), .then = "DustRemoverOut",
+     .done = counted(Scene3::kSpots),
+     .then = "DustRemoverOut",
      .uses = {named("Basket"), everywhere("Arrow21"), everywhere("soapsound")}},
-    {.op = "DustRemoverOut", .comesIn = {inField("WaterRemover")}, .rules = "WaterRemoveCollider",
+    {.op = "DustRemoverOut",
+     .comesIn = {inField("WaterRemover")},
+     .rules = "WaterRemoveCollider",
      .works = {spots("WaterMark", 1, Scene3::kSpots), tagged("GarageWater", Scene3::kSpots)},
-     .done = counted(Scene3::kSpots), .then = "WaterRemoverOut", .uses = {inField("DustRemover")}},
+     .done = counted(Scene3::kSpots),
+     .then = "WaterRemoverOut",
+     .uses = {inField("DustRemover")}},
     // The two tyres go back on the car; the second brings Next.
-    {.op = "WaterRemoverOut", .works = {named("Tyre1"), named("Tyre2"), placesOf("Tyre", 1, 2)}, .done = placed(2),
-     .then = "NextCome", .uses = {inField("WaterRemover")}},
+    {.op = "WaterRemoverOut",
+     .works = {named("Tyre1"), named("Tyre2"), placesOf("Tyre", 1, 2)},
+     .done = placed(2),
+     .then = "NextCome",
+     .uses = {inField("WaterRemover")}},
     // Next's first press hands over to the car half.
-    {.op = "NextButton", .comesIn = {inField("CarCleaningPart")}, .then = "SideButtonsTrue",
-     .after = kSideButtonsAfterNext, .uses = {switchedOff("GarageCleaningPart"), inField("NextBtn")}},
+    {.op = "NextButton",
+     .comesIn = {inField("CarCleaningPart")},
+     .then = "SideButtonsTrue",
+     .after = kSideButtonsAfterNext,
+     .uses = {switchedOff("GarageCleaningPart"), inField("NextBtn")}},
 
     // The car half: the side button of each tool in turn (SideBtnCounter).
-    {.op = "SideButtonsTrue", .comesIn = {listed("SideButtonArray", Scene3::kSideButtons)},
+    {.op = "SideButtonsTrue",
+     .comesIn = {listed("SideButtonArray", Scene3::kSideButtons)},
      .done = tapped("SideButtons", 1, Scene3::kSideButtons),
      .uses = {inField("liquidShampoo"), listed("DropsArray", Scene3::kDrops), everywhere("ClickSound")}},
     // The shampoo is poured on its spot at the first touch.
-    {.op = "SideButtons", .num = 1, .comesIn = {inField("Liquid")}, .rules = "GarageLiquidCollider",
-     .works = {named("LiquidSpot")}, .done = poured(1), .then = "SideButtonsTrue", .uses = {everywhere("Arrow21")}},
-    {.op = "SideButtons", .num = 2, .comesIn = {inField("Sponge")}, .rules = "GarageSpongeCollider",
-     .works = {named("Bubbles")}, .done = layerDone(), .then = "SideButtonsTrue", .uses = {everywhere("soapsound")}},
+    {.op = "SideButtons",
+     .num = 1,
+     .comesIn = {inField("Liquid")},
+     .rules = "GarageLiquidCollider",
+     .works = {named("LiquidSpot")},
+     .done = poured(1),
+     .then = "SideButtonsTrue",
+     .uses = {everywhere("Arrow21")}},
+    {.op = "SideButtons",
+     .num = 2,
+     .comesIn = {inField("Sponge")},
+     .rules = "GarageSpongeCollider",
+     .works = {named("Bubbles")},
+     .done = layerDone(),
+     .then = "SideButtonsTrue",
+     .uses = {everywhere("soapsound")}},
     // The shower rinses the foam off: the shampoo fades with it and the car gets wet.
-    {.op = "SideButtons", .num = 3, .comesIn = {inField("Shower")}, .rules = "GarageShowerCollider",
-     .works = {named("Bubbles"), named("LiquidSpot"), listed("DropsArray", Scene3::kDrops)}, .done = layerDone(),
-     .then = "SideButtonsTrue", .uses = {everywhere("showersound"), named("ShowerParticle1")}},
-    {.op = "SideButtons", .num = 4, .comesIn = {inField("Cloth")}, .rules = "GarageTowelCollider",
-     .works = {tagged("GarageDrops"), listed("DropsArray", Scene3::kDrops)}, .done = layerDone(),
+    {.op = "SideButtons",
+     .num = 3,
+     .comesIn = {inField("Shower")},
+     .rules = "GarageShowerCollider",
+     .works = {named("Bubbles"), named("LiquidSpot"), listed("DropsArray", Scene3::kDrops)},
+     .done = layerDone(),
+     .then = "SideButtonsTrue",
+     .uses = {everywhere("showersound"), named("ShowerParticle1")}},
+    {.op = "SideButtons",
+     .num = 4,
+     .comesIn = {inField("Cloth")},
+     .rules = "GarageTowelCollider",
+     .works = {tagged("GarageDrops"), listed("DropsArray", Scene3::kDrops)},
+     .done = layerDone(),
      .then = "SideButtonsTrue"},
     // The colour bar: the colour chosen brings the spray, which paints the car.
-    {.op = "SideButtons", .num = 5, .comesIn = {inField("ColorSelectionBar")},
-     .works = {family("Color", 1, Scene3::kColours)}, .done = tapped("ColorSelection", 1, Scene3::kColours)},
-    {.op = "ColorSelection", .comesIn = {inField("Spray"), holding("Spray", Scene3::kColours + 1)},
-     .rules = "GarageSprayCollider", .works = {family("Car", 1, Scene3::kColours), listed("CarArray", Scene3::kColours)},
-     .done = layerDone(), .then = "NextCome", .uses = {everywhere("showersound")}},
+    {.op = "SideButtons",
+     .num = 5,
+     .comesIn = {inField("ColorSelectionBar")},
+     .works = {family("Color", 1, Scene3::kColours)},
+     .done = tapped("ColorSelection", 1, Scene3::kColours)},
+    {.op = "ColorSelection",
+     .comesIn = {inField("Spray"), holding("Spray", Scene3::kColours + 1)},
+     .rules = "GarageSprayCollider",
+     .works = {family("Car", 1, Scene3::kColours), listed("CarArray", Scene3::kColours)},
+     .done = layerDone(),
+     .then = "NextCome",
+     .uses = {everywhere("showersound")}},
 };
 
 }  // namespace
@@ -195,7 +241,8 @@ void Scene3::SideButtonsTrue() {
   int step = SideBtnCounter;
   if (!offerButton(SideButtonArray, step, "SideButtonsTrue")) return;
   if (step == kShowerStep)
-    if (eng::Object* shampoo = fieldObject(liquidShampoo, "liquidShampoo", "SideButtonsTrue")) shampoo->setActive(false);
+    if (eng::Object* shampoo = fieldObject(liquidShampoo, "liquidShampoo", "SideButtonsTrue"))
+      shampoo->setActive(false);
   if (step == kColourStep)
     for (const eng::Ref<eng::Object>& drop : DropsArray)
       if (eng::Object* d = drop.get()) d->setActive(false);
@@ -220,7 +267,9 @@ void Scene3::SideButtons(int num) {
   eng::Object* comes = broughtIn("SideButtons", num);
   if (!comes) return;
   if (num == kSideButtons) {
-    tweens().move(comes->id(), kColourBarIn, 1).via(Ease::InOutElastic).onComplete([this] { switchColourButtons(true); });
+    tweens().move(comes->id(), kColourBarIn, 1).via(Ease::InOutElastic).onComplete([this] {
+      switchColourButtons(true);
+    });
     return;
   }
   bool shower = num == kShowerStep + 1;
@@ -231,7 +280,8 @@ void Scene3::SideButtons(int num) {
 }
 
 void Scene3::switchColourButtons(bool on) {
-  forEachMember(*this, "Color", 1, kColours, "colour bar", [on](eng::Object& button, int) { switchButton(button, on); });
+  forEachMember(*this, "Color", 1, kColours, "colour bar",
+                [on](eng::Object& button, int) { switchButton(button, on); });
 }
 
 void Scene3::ColorSelection(int num) {

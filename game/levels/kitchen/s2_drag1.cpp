@@ -18,7 +18,11 @@ constexpr DragReaction kStoveAndSink[] = {
     // Every stove tool points at what it works on: the liquid at the spot of
     // this pass, the others at the foam layer.
     {.who = kLiquid, .does = Does::Hide, .object = "Arrow21"},
-    {.who = kLiquid, .does = Does::HintOver, .object = "StoveDust", .objectByCounter = true, .dy = kOverSpot,
+    {.who = kLiquid,
+     .does = Does::HintOver,
+     .object = "StoveDust",
+     .objectByCounter = true,
+     .dy = kOverSpot,
      .xFrom = Axis::World},
     {.who = kBrush, .does = Does::Hide, .object = "Arrow21"},
     {.who = kBrush, .does = Does::HintOver, .object = "StoveJhaag", .dy = kOverSpot, .xFrom = Axis::World},

@@ -45,8 +45,8 @@ class scene2 : public RoomLevel {
   void stoveToolOut(eng::Object& tool);
 
   static constexpr int kToys = 8, kTrash = 7, kStoveTrash = 4, kPlates = 7;
-  static constexpr int kPlateLayers = 3;      // soap, and two layers of dirt
-  static constexpr int kNextAfterPlate = 3;   // Next shows while plate 4 is offered
+  static constexpr int kPlateLayers = 3;     // soap, and two layers of dirt
+  static constexpr int kNextAfterPlate = 3;  // Next shows while plate 4 is offered
   static constexpr int kLiquidPasses = 2;
   static constexpr int kStoveSpots = 5;
   static constexpr RoomExit kToolExit{-15, {0.5, 0.7, 0.7, 0.7}};

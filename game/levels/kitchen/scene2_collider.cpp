@@ -16,9 +16,9 @@ using Form = ContactPair::Form;
 namespace {
 
 constexpr float kRoomStep = 0.1f;
-constexpr float kLayerStep = 0.05f;     // foam, rinse and shine, a contact each
-constexpr float kStoveDustStep = 0.1f;  // the brush's fade of every stove spot and its stain
-constexpr float kPlateDirtStep = 0.08f; // the sponge's fade of the plate's layers
+constexpr float kLayerStep = 0.05f;      // foam, rinse and shine, a contact each
+constexpr float kStoveDustStep = 0.1f;   // the brush's fade of every stove spot and its stain
+constexpr float kPlateDirtStep = 0.08f;  // the sponge's fade of the plate's layers
 
 int counter() { return GameManager::Instance().Counter; }
 
@@ -36,7 +36,8 @@ const ContactPair kPairs[] = {
     {.own = "TrashBasketCollider",
      .otherTag = "BedRoomTrash",
      .form = Form::Basket,
-     .basket = {.itemTag = "BedRoomTrash", .dropOffsetY = -0.75f, .log = " Basket and Trash Colliding ", .resetScale = true}},
+     .basket =
+         {.itemTag = "BedRoomTrash", .dropOffsetY = -0.75f, .log = " Basket and Trash Colliding ", .resetScale = true}},
     {.own = "DustCleanerCollider",
      .otherTag = "BedRoomBedDust",
      .form = Form::Fade,

@@ -19,25 +19,50 @@ int counter() { return GameManager::Instance().Counter; }
 // The fifth level, step by step: the side button of each step in turn
 // (GameManager.Counter), and the tool each brings in.
 constexpr LevelStep kTable[] = {
-    {.op = "ButtonTrue", .by = atStart(2), .comesIn = {listed("Buttons", Scene5::kSteps)},
+    {.op = "ButtonTrue",
+     .by = atStart(2),
+     .comesIn = {listed("Buttons", Scene5::kSteps)},
      .done = tapped("ButtonsFunction", 1, Scene5::kSteps),
      .uses = {everywhere("Arrow21"), everywhere("soapsound"), named("Arrow")}},
     // The plunger lands on the basin and waits to be pressed.
-    {.op = "ButtonsFunction", .num = 1, .comesIn = {inField("Sucker")}, .done = tapped("SuckerButton"),
+    {.op = "ButtonsFunction",
+     .num = 1,
+     .comesIn = {inField("Sucker")},
+     .done = tapped("SuckerButton"),
      .uses = {named("Arrow15")}},
     // Pressed, it drains the murky water and jumps away.
     {.op = "SuckerButton", .works = {inField("SuckerLayer")}, .then = "ButtonTrue", .uses = {named("Arrow15")}},
     // The cleaner pours at its first touch of the basin.
-    {.op = "ButtonsFunction", .num = 2, .comesIn = {inField("Liquid")}, .rules = "LiquidCollider",
-     .works = {named("LiquidLayer"), inField("Waterlayer")}, .done = poured(1), .then = "ButtonTrue"},
-    {.op = "ButtonsFunction", .num = 3, .comesIn = {inField("Brush")}, .rules = "BrushCollider",
-     .works = {named("Dust")}, .done = layerDone(), .then = "ButtonTrue"},
+    {.op = "ButtonsFunction",
+     .num = 2,
+     .comesIn = {inField("Liquid")},
+     .rules = "LiquidCollider",
+     .works = {named("LiquidLayer"), inField("Waterlayer")},
+     .done = poured(1),
+     .then = "ButtonTrue"},
+    {.op = "ButtonsFunction",
+     .num = 3,
+     .comesIn = {inField("Brush")},
+     .rules = "BrushCollider",
+     .works = {named("Dust")},
+     .done = layerDone(),
+     .then = "ButtonTrue"},
     // The cloth wipes the drops' layer, and every drop with it.
-    {.op = "ButtonsFunction", .num = 4, .comesIn = {inField("Cloth")}, .rules = "ClothCollider",
-     .works = {named("DropsLayer"), listed("DropsArray", Scene5::kDrops)}, .done = layerDone(), .then = "ButtonTrue"},
+    {.op = "ButtonsFunction",
+     .num = 4,
+     .comesIn = {inField("Cloth")},
+     .rules = "ClothCollider",
+     .works = {named("DropsLayer"), listed("DropsArray", Scene5::kDrops)},
+     .done = layerDone(),
+     .then = "ButtonTrue"},
     // The polisher's shine ends the level; the poured cleaner goes with it.
-    {.op = "ButtonsFunction", .num = 5, .comesIn = {inField("Shiner")}, .rules = "ShinerCollider",
-     .works = {named("ShinerLayer")}, .done = layerDone(), .then = "NextCome",
+    {.op = "ButtonsFunction",
+     .num = 5,
+     .comesIn = {inField("Shiner")},
+     .rules = "ShinerCollider",
+     .works = {named("ShinerLayer")},
+     .done = layerDone(),
+     .then = "NextCome",
      .uses = {named("ShinerP"), inField("liquid")}},
 };
 
@@ -83,7 +108,8 @@ void Scene5::ButtonsFunction(int num) {
   if (!tool) return;
   eng::Ref<eng::Object> toolRef(tool);
   bool sucker = num == 1;
-  tweens().jump(tool->id(), sucker ? kSuckerAt : kToolAt, kJumpHeight, 1, kJumpSeconds, true)
+  tweens()
+      .jump(tool->id(), sucker ? kSuckerAt : kToolAt, kJumpHeight, 1, kJumpSeconds, true)
       .onComplete([this, toolRef, sucker] {
         eng::Object* t = toolRef.get();
         if (!t) return;

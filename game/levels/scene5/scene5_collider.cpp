@@ -21,11 +21,21 @@ constexpr float kClothGoneX = 15;
 // What the brush, the cloth and the polisher do to what they touch; the
 // cleaner's pour is its own (pour, below).
 const ContactPair kPairs[] = {
-    {.own = "BrushCollider", .otherName = "Dust", .form = Form::Fade, .step = Scene5Collider::kStep,
-     .perSecond = Scene5Collider::kPerSecond, .log = " Dust  and Brush Colliding ", .rubbed = true},
+    {.own = "BrushCollider",
+     .otherName = "Dust",
+     .form = Form::Fade,
+     .step = Scene5Collider::kStep,
+     .perSecond = Scene5Collider::kPerSecond,
+     .log = " Dust  and Brush Colliding ",
+     .rubbed = true},
     {.own = "ClothCollider", .otherName = "DropsLayer", .form = Form::Fade, .step = Scene5Collider::kStep},
-    {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = Scene5Collider::kStep,
-     .perSecond = Scene5Collider::kPerSecond, .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
+    {.own = "ShinerCollider",
+     .otherName = "ShinerLayer",
+     .form = Form::Fade,
+     .step = Scene5Collider::kStep,
+     .perSecond = Scene5Collider::kPerSecond,
+     .log = " Shiner and Shiner layer Colliding ",
+     .rubbed = true},
 };
 
 }  // namespace
@@ -39,7 +49,8 @@ void Scene5Collider::describe(eng::TypeBuilder<Scene5Collider>& t) {
 
 Scene5* Scene5Collider::running(std::string_view caller) {
   Scene5* l = Scene5::instance.get();
-  if (!l) world().log().error("Scene5Collider." + std::string(caller) + ": no fifth level is running (Scene5.instance)");
+  if (!l)
+    world().log().error("Scene5Collider." + std::string(caller) + ": no fifth level is running (Scene5.instance)");
   return l;
 }
 
@@ -57,7 +68,8 @@ void Scene5Collider::onContact(eng::BoxCollider& otherCollider) {
 
 void Scene5Collider::onTouching(eng::BoxCollider& otherCollider) {
   eng::Object& other = otherCollider.object();
-  if (object().name() != "ClothCollider" || other.name() != "DropsLayer") return ContactRules::onTouching(otherCollider);
+  if (object().name() != "ClothCollider" || other.name() != "DropsLayer")
+    return ContactRules::onTouching(otherCollider);
   // Held still, the cloth wipes a flat 0.1 a physics step; the drops fade by the second.
   Scene5* l = running("cloth");
   if (!l) return;
@@ -99,7 +111,8 @@ void Scene5Collider::pour(Scene5& l) {
   if (auto* animator = bottle->get<eng::Animator>()) animator->setEnabled(true);
   if (eng::Object* water = l.fieldObject(l.Waterlayer, "Waterlayer", "pour")) water->setActive(true);
   invoke(&Scene5Collider::MakingAnimatorFalse, kPourSeconds);
-  tweens().jump(bottle->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
+  tweens()
+      .jump(bottle->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
       .delay(float(kLiquidGoesAfter))
       .onComplete([this, id = bottle->id()] {
         parkedOutOfSight(id);
@@ -127,7 +140,8 @@ void Scene5Collider::brushDone(Scene5& l, eng::Object& dust) {
   eng::Object* brush = object().parent();
   if (!brush) return;
   l.toolDone(*brush, object());
-  tweens().jump(brush->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
+  tweens()
+      .jump(brush->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
       .delay(float(kToolGoesAfter))
       .onComplete([this, id = brush->id()] {
         parkedOutOfSight(id);
@@ -155,7 +169,8 @@ void Scene5Collider::shineDone(Scene5& l, eng::Object& shine) {
   eng::Object* shiner = object().parent();
   if (!shiner) return;
   l.toolDone(*shiner, object());
-  tweens().jump(shiner->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
+  tweens()
+      .jump(shiner->id(), Scene5::kToolGone, kJumpHeight, 1, kJumpSeconds, true)
       .delay(float(kToolGoesAfter))
       .onComplete([this, id = shiner->id()] {
         parkedOutOfSight(id);

@@ -20,24 +20,51 @@ constexpr int kShowerNum = 3, kShinerNum = 5;
 // The sixth level, step by step: the side button of each step in turn
 // (SideBtnCounter), and the tool each brings in.
 constexpr LevelStep kTable[] = {
-    {.op = "SideButtonsTrue", .by = atStart(0.5), .comesIn = {listed("SideButtonArray", Scene6::kSteps)},
+    {.op = "SideButtonsTrue",
+     .by = atStart(0.5),
+     .comesIn = {listed("SideButtonArray", Scene6::kSteps)},
      .done = tapped("SideButtons", 1, Scene6::kSteps),
      .uses = {everywhere("Arrow"), everywhere("soapsound"), everywhere("ClickSound")}},
     // The bottle pours the liquid at its first touch of the spot.
-    {.op = "SideButtons", .num = 1, .comesIn = {inField("Liquid")}, .rules = "GarageLiquidCollider",
-     .works = {named("LiquidSpot")}, .done = poured(1), .then = "SideButtonsTrue"},
-    {.op = "SideButtons", .num = 2, .comesIn = {inField("Sponge")}, .rules = "GarageSpongeCollider",
-     .works = {named("Bubbles")}, .done = layerDone(), .then = "SideButtonsTrue"},
+    {.op = "SideButtons",
+     .num = 1,
+     .comesIn = {inField("Liquid")},
+     .rules = "GarageLiquidCollider",
+     .works = {named("LiquidSpot")},
+     .done = poured(1),
+     .then = "SideButtonsTrue"},
+    {.op = "SideButtons",
+     .num = 2,
+     .comesIn = {inField("Sponge")},
+     .rules = "GarageSpongeCollider",
+     .works = {named("Bubbles")},
+     .done = layerDone(),
+     .then = "SideButtonsTrue"},
     // The shower rinses the bubbles off: the liquid fades with them and the car gets wet.
-    {.op = "SideButtons", .num = 3, .comesIn = {inField("Shower")}, .rules = "GarageShowerCollider",
-     .works = {named("Bubbles"), named("LiquidSpot"), listed("DropsArray", Scene6::kDrops)}, .done = layerDone(),
-     .then = "SideButtonsTrue", .uses = {named("WaterP")}},
-    {.op = "SideButtons", .num = 4, .comesIn = {inField("Cloth")}, .rules = "GarageTowelCollider",
-     .works = {tagged("GarageDrops"), listed("DropsArray", Scene6::kDrops)}, .done = layerDone(),
+    {.op = "SideButtons",
+     .num = 3,
+     .comesIn = {inField("Shower")},
+     .rules = "GarageShowerCollider",
+     .works = {named("Bubbles"), named("LiquidSpot"), listed("DropsArray", Scene6::kDrops)},
+     .done = layerDone(),
+     .then = "SideButtonsTrue",
+     .uses = {named("WaterP")}},
+    {.op = "SideButtons",
+     .num = 4,
+     .comesIn = {inField("Cloth")},
+     .rules = "GarageTowelCollider",
+     .works = {tagged("GarageDrops"), listed("DropsArray", Scene6::kDrops)},
+     .done = layerDone(),
      .then = "SideButtonsTrue"},
     // The shiner's polish ends the level.
-    {.op = "SideButtons", .num = 5, .comesIn = {inField("Shiner")}, .rules = "ShinerCollider",
-     .works = {named("ShinerLayer")}, .done = layerDone(), .then = "NextCome", .uses = {named("ShinerP")}},
+    {.op = "SideButtons",
+     .num = 5,
+     .comesIn = {inField("Shiner")},
+     .rules = "ShinerCollider",
+     .works = {named("ShinerLayer")},
+     .done = layerDone(),
+     .then = "NextCome",
+     .uses = {named("ShinerP")}},
 };
 
 }  // namespace
@@ -62,9 +89,7 @@ void Scene6::describe(eng::TypeBuilder<Scene6>& t) {
   describeSteps(t, kTable);
 }
 
-LevelFrameValues Scene6::frameValues() const {
-  return {.escapeBuildIndex = 1, .doneKey = keys::Level4Done};
-}
+LevelFrameValues Scene6::frameValues() const { return {.escapeBuildIndex = 1, .doneKey = keys::Level4Done}; }
 
 void Scene6::rememberInstance() { instance = this; }
 
@@ -74,9 +99,7 @@ void Scene6::onNext() {
   goThroughLoading("selection");
 }
 
-void Scene6::SideButtonsTrue() {
-  offerButton(SideButtonArray, SideBtnCounter, "SideButtonsTrue");
-}
+void Scene6::SideButtonsTrue() { offerButton(SideButtonArray, SideBtnCounter, "SideButtonsTrue"); }
 
 // The tool the side button passing `num` brings in is its step's. Any
 // other number brings nothing.

@@ -21,14 +21,30 @@ constexpr float kFadeSeconds = 0.3f;
 // What the sponge, the shower, the towel and the shiner do to what they
 // touch; the bottle's pour is its own (pour, below).
 const ContactPair kPairs[] = {
-    {.own = "GarageSpongeCollider", .otherName = "Bubbles", .form = Form::BuildUp, .step = Scene6Collider::kStep,
-     .log = " Garage Sponge Collider and Bubbles Colliding ", .scrubs = true, .rubbed = true},
-    {.own = "GarageShowerCollider", .otherName = "Bubbles", .form = Form::Fade, .step = Scene6Collider::kStep,
-     .log = " Garage Shower Collider and Bubbles Colliding ", .rubbed = true},
-    {.own = "GarageTowelCollider", .otherTag = "GarageDrops", .form = Form::Fade, .step = Scene6Collider::kStep,
+    {.own = "GarageSpongeCollider",
+     .otherName = "Bubbles",
+     .form = Form::BuildUp,
+     .step = Scene6Collider::kStep,
+     .log = " Garage Sponge Collider and Bubbles Colliding ",
+     .scrubs = true,
+     .rubbed = true},
+    {.own = "GarageShowerCollider",
+     .otherName = "Bubbles",
+     .form = Form::Fade,
+     .step = Scene6Collider::kStep,
+     .log = " Garage Shower Collider and Bubbles Colliding ",
+     .rubbed = true},
+    {.own = "GarageTowelCollider",
+     .otherTag = "GarageDrops",
+     .form = Form::Fade,
+     .step = Scene6Collider::kStep,
      .log = " Garage Towel Collider and Drops Colliding "},
-    {.own = "ShinerCollider", .otherName = "ShinerLayer", .form = Form::Fade, .step = Scene6Collider::kStep,
-     .log = " Shiner and Shiner layer Colliding ", .rubbed = true},
+    {.own = "ShinerCollider",
+     .otherName = "ShinerLayer",
+     .form = Form::Fade,
+     .step = Scene6Collider::kStep,
+     .log = " Shiner and Shiner layer Colliding ",
+     .rubbed = true},
 };
 
 }  // namespace
@@ -42,7 +58,8 @@ void Scene6Collider::describe(eng::TypeBuilder<Scene6Collider>& t) {
 
 Scene6* Scene6Collider::running(std::string_view caller) {
   Scene6* l = Scene6::instance.get();
-  if (!l) world().log().error("Scene6Collider." + std::string(caller) + ": no sixth level is running (Scene6.instance)");
+  if (!l)
+    world().log().error("Scene6Collider." + std::string(caller) + ": no sixth level is running (Scene6.instance)");
   return l;
 }
 
@@ -138,11 +155,14 @@ void Scene6Collider::shineDone(eng::Object& layer) {
   switchCollider(*shiner, false);
   shiner->remove<s6_Drag1>();
   // Parked at x = 8, a sliver of it would show at the play view's edge: it fades as it lands.
-  tweens().jump(shiner->id(), kShinerGone, kJumpHeight, 1, kJumpSeconds).delay(0.5f).onComplete([this, id = shiner->id()] {
-    tweens().fade(id, 0, kFadeSeconds);
-    GameManager::Instance().Counter = 0;
-    if (running("shine gone")) stepOver();
-  });
+  tweens()
+      .jump(shiner->id(), kShinerGone, kJumpHeight, 1, kJumpSeconds)
+      .delay(0.5f)
+      .onComplete([this, id = shiner->id()] {
+        tweens().fade(id, 0, kFadeSeconds);
+        GameManager::Instance().Counter = 0;
+        if (running("shine gone")) stepOver();
+      });
 }
 
 }  // namespace game

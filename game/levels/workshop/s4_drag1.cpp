@@ -18,13 +18,23 @@ constexpr int kLastSpotArrow = 13;  // the cloth's last patch
 // moves. A spot is counted at the first touch after it has faded out, so its
 // arrow stays until then: the player is shown the touch that is still wanted.
 constexpr DragReaction spots(DragWho who, DragReaction::When when, const char* spot, int count, int offset) {
-  return {.who = who, .when = when, .does = Does::SpotArrows, .object = spot, .first = 1, .last = count,
-          .arrowOffset = offset, .untilCounted = true};
+  return {.who = who,
+          .when = when,
+          .does = Does::SpotArrows,
+          .object = spot,
+          .first = 1,
+          .last = count,
+          .arrowOffset = offset,
+          .untilCounted = true};
 }
 // Letting go of anything puts out every spot arrow; the cloth's leaving takes
 // one of them away, which the walk passes over.
 constexpr DragReaction allSpotArrowsOut(DragWho who) {
-  return {.who = who, .when = Release, .does = Does::HideSpotArrows, .first = 1, .last = kLastSpotArrow,
+  return {.who = who,
+          .when = Release,
+          .does = Does::HideSpotArrows,
+          .first = 1,
+          .last = kLastSpotArrow,
           .arrowsMayBeGone = true};
 }
 

@@ -17,39 +17,61 @@ namespace {
 
 constexpr float kBasketInY = -2.8f, kBasketOutY = -12.8f;
 constexpr int kSpotArrows = 13;
-constexpr float kBenchGoneY = -11, kBenchGoesSeconds = 0.9f, kBenchGoesAfter = 0.45f;  // down and off, before it is put away
+constexpr float kBenchGoneY = -11, kBenchGoesSeconds = 0.9f,
+                kBenchGoesAfter = 0.45f;  // down and off, before it is put away
 constexpr double kBenchClosesAfter = 1.5;
 
 // The workshop, step by step: the rubbish, the four tools that come up from
 // below one after the other (each takes the place of the one before), then
 // the welding bench.
 constexpr LevelStep kSteps[] = {
-    {.op = "BasketIn", .by = atStart(2), .comesIn = {inField("Basket")}, .rules = "Basket",
+    {.op = "BasketIn",
+     .by = atStart(2),
+     .comesIn = {inField("Basket")},
+     .rules = "Basket",
      .works = {family("Trash", 1, Scene4::kRubbish), tagged("GarageTrash", Scene4::kRubbish)},
      .done = collected(Scene4::kRubbish),
-     .then = "BasketOut", .uses = {everywhere("Arrow"), everywhere("ClickSound")}},
+     .then = "BasketOut",
+     .uses = {everywhere("Arrow"), everywhere("ClickSound")}},
     // The basket goes down, and the squeegee comes up.
-    {.op = "BasketOut", .comesIn = {inField("WaterRemover")}, .rules = "WaterRemoverCollider",
+    {.op = "BasketOut",
+     .comesIn = {inField("WaterRemover")},
+     .rules = "WaterRemoverCollider",
      .works = {spots("WaterMark", 1, Scene4::kWaterMarks), tagged("GarageWater", Scene4::kWaterMarks)},
-     .done = counted(Scene4::kWaterMarks), .then = "DustRemoverIn",
+     .done = counted(Scene4::kWaterMarks),
+     .then = "DustRemoverIn",
      .uses = {inField("Basket"), everywhere("Arrow21"), everywhere("soapsound")}},
-    {.op = "DustRemoverIn", .comesIn = {inField("DustRemover")}, .rules = "DustRemoverCollider",
+    {.op = "DustRemoverIn",
+     .comesIn = {inField("DustRemover")},
+     .rules = "DustRemoverCollider",
      .works = {spots("Dust", 1, Scene4::kDustSpots), tagged("GarageDust", Scene4::kDustSpots)},
-     .done = counted(Scene4::kDustSpots), .then = "WebRemoverIn"},
-    {.op = "WebRemoverIn", .comesIn = {inField("WebRemover")}, .rules = "WebRemoverCollider",
-     .works = {spots("Web", 1, Scene4::kWebs), tagged("Web", Scene4::kWebs)}, .done = counted(Scene4::kWebs),
+     .done = counted(Scene4::kDustSpots),
+     .then = "WebRemoverIn"},
+    {.op = "WebRemoverIn",
+     .comesIn = {inField("WebRemover")},
+     .rules = "WebRemoverCollider",
+     .works = {spots("Web", 1, Scene4::kWebs), tagged("Web", Scene4::kWebs)},
+     .done = counted(Scene4::kWebs),
      .then = "ClothIn"},
-    {.op = "ClothIn", .comesIn = {inField("Cloth")}, .rules = "ClothCollider",
+    {.op = "ClothIn",
+     .comesIn = {inField("Cloth")},
+     .rules = "ClothCollider",
      .works = {spots("ClothDust", 1, Scene4::kClothPatches), tagged("ClothDust", Scene4::kClothPatches)},
-     .done = counted(Scene4::kClothPatches), .then = "ClothOut"},
+     .done = counted(Scene4::kClothPatches),
+     .then = "ClothOut"},
     // The welding bench opens: the welder seals the three cracks one at a
     // time, and is asked after each whether the pieces may come.
-    {.op = "ClothOut", .comesIn = {inField("MiniGameBg"), inField("Welder")}, .rules = "WelderCollider",
+    {.op = "ClothOut",
+     .comesIn = {inField("MiniGameBg"), inField("Welder")},
+     .rules = "WelderCollider",
      .works = {spots("Fault", 1, Scene4::kFaults), tagged("MiniFault", Scene4::kFaults)},
-     .done = counted(Scene4::kFaults), .then = "WelderAddDrag",
+     .done = counted(Scene4::kFaults),
+     .then = "WelderAddDrag",
      .uses = {named("Arrow12"), family("Arrow", 16, 18), named("Flare1"), named("WelderSound")}},
     // The two round pieces go into their places.
-    {.op = "WelderAddDrag", .works = {named("Gol1"), named("Gol2"), placesOf("Gol", 1, 2)}, .done = placed(2),
+    {.op = "WelderAddDrag",
+     .works = {named("Gol1"), named("Gol2"), placesOf("Gol", 1, 2)},
+     .done = placed(2),
      .then = "MiniGame_False"},
     // The mended panel is carried away, and the bench put away after it.
     {.op = "MiniGame_False", .then = "MiniGame_False2", .after = kBenchClosesAfter},
@@ -84,9 +106,7 @@ void Scene4::describe(eng::TypeBuilder<Scene4>& t) {
 
 std::span<const LevelStep> Scene4::steps() const { return kSteps; }
 
-LevelFrameValues Scene4::frameValues() const {
-  return {.escapeBuildIndex = 1};
-}
+LevelFrameValues Scene4::frameValues() const { return {.escapeBuildIndex = 1}; }
 
 void Scene4::rememberInstance() { instance = this; }
 

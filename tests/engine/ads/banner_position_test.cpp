@@ -13,14 +13,10 @@ struct Named {
 
 // Settings files store these ints, so the numbering must not drift.
 constexpr Named kPositions[] = {
-    {0, "TopLeft", BannerPosition::TopLeft},
-    {1, "TopCenter", BannerPosition::TopCenter},
-    {2, "TopRight", BannerPosition::TopRight},
-    {3, "Centered", BannerPosition::Centered},
-    {4, "CenterLeft", BannerPosition::CenterLeft},
-    {5, "CenterRight", BannerPosition::CenterRight},
-    {6, "BottomLeft", BannerPosition::BottomLeft},
-    {7, "BottomCenter", BannerPosition::BottomCenter},
+    {0, "TopLeft", BannerPosition::TopLeft},         {1, "TopCenter", BannerPosition::TopCenter},
+    {2, "TopRight", BannerPosition::TopRight},       {3, "Centered", BannerPosition::Centered},
+    {4, "CenterLeft", BannerPosition::CenterLeft},   {5, "CenterRight", BannerPosition::CenterRight},
+    {6, "BottomLeft", BannerPosition::BottomLeft},   {7, "BottomCenter", BannerPosition::BottomCenter},
     {8, "BottomRight", BannerPosition::BottomRight},
 };
 

@@ -17,8 +17,7 @@ void EventLog::attachInterstitial(Sdk& sdk, const std::string& tag) {
 void EventLog::attachRewarded(Sdk& sdk, const std::string& tag) {
   auto set = sharedHandlers<RewardedHandlers>(tag);
   set.revenuePaid = adEvent(tag + ".revenuePaid");
-  set.rewardReceived = [this, name = tag + ".rewardReceived"](const std::string& unit,
-                                                              const Reward& reward) {
+  set.rewardReceived = [this, name = tag + ".rewardReceived"](const std::string& unit, const Reward& reward) {
     lines_.push_back(name + " " + unit + " " + reward.label + " x" + std::to_string(reward.amount));
   };
   sdk.addRewardedHandlers(std::move(set));

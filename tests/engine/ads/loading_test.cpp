@@ -34,19 +34,19 @@ TEST(AdLoading, EveryEventWaitsForThePump) {
   };
   const Step steps[] = {
       {"initialize", [](SimulatedNetwork& n) { n.initialize(); }, {"initialized"}},
-      {"loadInterstitial", [](SimulatedNetwork& n) { n.loadInterstitial("unit-i"); },
-       {"interstitial.loaded unit-i"}},
-      {"showInterstitial", [](SimulatedNetwork& n) { n.showInterstitial("unit-i", "level_end", ""); },
+      {"loadInterstitial", [](SimulatedNetwork& n) { n.loadInterstitial("unit-i"); }, {"interstitial.loaded unit-i"}},
+      {"showInterstitial",
+       [](SimulatedNetwork& n) { n.showInterstitial("unit-i", "level_end", ""); },
        {"interstitial.displayed unit-i"}},
       {"click", [](SimulatedNetwork& n) { n.clickShowingAd(); }, {"interstitial.clicked unit-i"}},
       {"close", [](SimulatedNetwork& n) { n.closeShowingAd(); }, {"interstitial.hidden unit-i"}},
-      {"loadRewarded", [](SimulatedNetwork& n) { n.loadRewarded("unit-r"); },
-       {"rewarded.loaded unit-r"}},
-      {"showRewarded", [](SimulatedNetwork& n) { n.showRewarded("unit-r", "revive", ""); },
+      {"loadRewarded", [](SimulatedNetwork& n) { n.loadRewarded("unit-r"); }, {"rewarded.loaded unit-r"}},
+      {"showRewarded",
+       [](SimulatedNetwork& n) { n.showRewarded("unit-r", "revive", ""); },
        {"rewarded.displayed unit-r"}},
-      {"close rewarded", [](SimulatedNetwork& n) { n.closeShowingAd(); },
-       {"rewarded.revenuePaid unit-r", "rewarded.rewardReceived unit-r coins x5",
-        "rewarded.hidden unit-r"}},
+      {"close rewarded",
+       [](SimulatedNetwork& n) { n.closeShowingAd(); },
+       {"rewarded.revenuePaid unit-r", "rewarded.rewardReceived unit-r coins x5", "rewarded.hidden unit-r"}},
   };
   for (const Step& step : steps) {
     step.make(s.network);
@@ -118,9 +118,8 @@ TEST(AdLoading, PartialFillRateIsHonoured) {
   for (int i = 0; i < loads; ++i) s.network.loadInterstitial("unit-" + std::to_string(i));
   s.pumpAfter(config.loadLatency);
   const Lines lines = s.log.take();
-  const auto filled = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.rfind("interstitial.loaded ", 0) == 0;
-  });
+  const auto filled = std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("interstitial.loaded ", 0) == 0; });
   EXPECT_EQ(lines.size(), static_cast<std::size_t>(loads));
   EXPECT_NEAR(static_cast<double>(filled) / loads, 0.25, 0.03);
 }

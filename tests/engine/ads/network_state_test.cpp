@@ -132,12 +132,9 @@ TEST(AdDebugger, ListsEachUnitWithItsState) {
   s.pumpAfter(0);
 
   const std::vector<AdUnitStatus> expected{
-      {"used", AdFormat::Interstitial, AdUnitState::Idle},
-      {"showing", AdFormat::Rewarded, AdUnitState::Showing},
-      {"ready", AdFormat::Interstitial, AdUnitState::Ready},
-      {"loading", AdFormat::Interstitial, AdUnitState::Loading},
-      {"banner-up", AdFormat::Banner, AdUnitState::Showing},
-      {"banner-down", AdFormat::Banner, AdUnitState::Ready},
+      {"used", AdFormat::Interstitial, AdUnitState::Idle},   {"showing", AdFormat::Rewarded, AdUnitState::Showing},
+      {"ready", AdFormat::Interstitial, AdUnitState::Ready}, {"loading", AdFormat::Interstitial, AdUnitState::Loading},
+      {"banner-up", AdFormat::Banner, AdUnitState::Showing}, {"banner-down", AdFormat::Banner, AdUnitState::Ready},
   };
   EXPECT_EQ(s.network.adUnits(), expected);
 }
@@ -149,11 +146,9 @@ TEST(AdDebugger, AUnitWhoseLastLoadFailedIsListedAsFailed) {
   s.start();
   s.network.loadRewarded("unit-r");
   s.pumpAfter(1);
-  EXPECT_EQ(s.network.adUnits(),
-            (std::vector<AdUnitStatus>{{"unit-r", AdFormat::Rewarded, AdUnitState::Failed}}));
+  EXPECT_EQ(s.network.adUnits(), (std::vector<AdUnitStatus>{{"unit-r", AdFormat::Rewarded, AdUnitState::Failed}}));
   s.network.loadRewarded("unit-r");
-  EXPECT_EQ(s.network.adUnits(),
-            (std::vector<AdUnitStatus>{{"unit-r", AdFormat::Rewarded, AdUnitState::Loading}}));
+  EXPECT_EQ(s.network.adUnits(), (std::vector<AdUnitStatus>{{"unit-r", AdFormat::Rewarded, AdUnitState::Loading}}));
 }
 
 }  // namespace

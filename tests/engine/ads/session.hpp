@@ -8,9 +8,7 @@
 namespace eng::ads::testing {
 
 struct Session {
-  explicit Session(SimulatedNetwork::Config config = {}) : network(std::move(config)) {
-    log.attach(network);
-  }
+  explicit Session(SimulatedNetwork::Config config = {}) : network(std::move(config)) { log.attach(network); }
 
   void pumpAt(double seconds) {
     now = seconds;

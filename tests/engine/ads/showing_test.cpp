@@ -27,8 +27,16 @@ TEST(AdShowing, ShowWhenNotReadyIsDroppedAndChangesNothing) {
   };
   const Case cases[] = {
       {"never loaded", 1, [](Session& s) { s.start(); }},
-      {"load pending", 1, [](Session& s) { s.start(); s.network.loadInterstitial("unit-i"); }},
-      {"load failed", 0, [](Session& s) { s.start(); loadBoth(s); }},
+      {"load pending", 1,
+       [](Session& s) {
+         s.start();
+         s.network.loadInterstitial("unit-i");
+       }},
+      {"load failed", 0,
+       [](Session& s) {
+         s.start();
+         loadBoth(s);
+       }},
       {"not initialised", 1, [](Session& s) { s.network.loadInterstitial("unit-i"); }},
       {"another ad on screen", 1,
        [](Session& s) {
@@ -102,11 +110,12 @@ TEST(AdShowing, ClosingPaysARewardOnlyForRewardedAds) {
     Lines onClose;
   };
   const Case cases[] = {
-      {"interstitial", [](SimulatedNetwork& n) { n.showInterstitial("unit-i", "", ""); },
+      {"interstitial",
+       [](SimulatedNetwork& n) { n.showInterstitial("unit-i", "", ""); },
        {"interstitial.hidden unit-i"}},
-      {"rewarded", [](SimulatedNetwork& n) { n.showRewarded("unit-r", "revive", ""); },
-       {"rewarded.revenuePaid unit-r", "rewarded.rewardReceived unit-r gems x3",
-        "rewarded.hidden unit-r"}},
+      {"rewarded",
+       [](SimulatedNetwork& n) { n.showRewarded("unit-r", "revive", ""); },
+       {"rewarded.revenuePaid unit-r", "rewarded.rewardReceived unit-r gems x3", "rewarded.hidden unit-r"}},
   };
   for (const Case& c : cases) {
     SimulatedNetwork::Config config;
@@ -196,8 +205,8 @@ TEST(AdShowing, EveryRegisteredSetReceivesEveryEvent) {
   s.pumpAfter(1);
   s.network.showInterstitial("unit-i", "", "");
   s.pumpAfter(0);
-  EXPECT_EQ(s.log.take(), (Lines{"interstitial.loaded unit-i", "second.loaded unit-i",
-                                 "interstitial.displayed unit-i", "second.displayed unit-i"}));
+  EXPECT_EQ(s.log.take(), (Lines{"interstitial.loaded unit-i", "second.loaded unit-i", "interstitial.displayed unit-i",
+                                 "second.displayed unit-i"}));
   EXPECT_EQ(loadedCalls, 2) << "a set registered twice handles twice";
 }
 
@@ -216,8 +225,8 @@ TEST(AdShowing, ASetRegisteredDuringAnEventStartsWithTheNextEvent) {
   s.pumpAfter(1);
   s.network.showInterstitial("unit-i", "", "");
   s.pumpAfter(0);
-  EXPECT_EQ(s.log.take(), (Lines{"interstitial.loaded unit-i", "interstitial.displayed unit-i",
-                                 "late.displayed unit-i"}));
+  EXPECT_EQ(s.log.take(),
+            (Lines{"interstitial.loaded unit-i", "interstitial.displayed unit-i", "late.displayed unit-i"}));
 }
 
 TEST(AdShowing, AdInfoDescribesTheAd) {

@@ -62,9 +62,7 @@ TEST_P(ClipAsset, IsHeardAndStaysInRange) {
   for (float s : pcm_.samples) ASSERT_LE(std::fabs(s), 1.0f);
 }
 
-TEST_P(ClipAsset, LastsAsLongAsItsRecipeSays) {
-  EXPECT_NEAR(secondsOf(pcm_), durationOf(recipe_), 0.001);
-}
+TEST_P(ClipAsset, LastsAsLongAsItsRecipeSays) { EXPECT_NEAR(secondsOf(pcm_), durationOf(recipe_), 0.001); }
 
 TEST_P(ClipAsset, StartsAndEndsWithoutAClick) {
   if (isLooping(recipe_)) {
@@ -93,17 +91,17 @@ struct ClipNeed {
 };
 
 const ClipNeed kNeeds[] = {
-    {"ClickSound", false, 0.02, 0.15, 0.8},   {"TaskSound1", false, 0.3, 0.5, 0.8},
-    {"TaskSound2", false, 0.6, 1.2, 0.8},     {"TaskSound3", false, 0.6, 1.2, 0.8},
-    {"TaskSound4", false, 0.6, 1.2, 0.8},     {"TaskSound5", false, 0.6, 1.2, 0.8},
-    {"TaskSound6", false, 0.6, 1.2, 0.8},     {"TaskSound7", false, 0.6, 1.2, 0.8},
-    {"TaskSound8", false, 0.6, 1.2, 0.8},     {"TaskSound9", false, 0.6, 1.2, 0.8},
-    {"TaskSound10", false, 0.6, 1.2, 0.8},    {"TaskSound11", false, 0.6, 1.2, 0.8},
-    {"TaskSound12", false, 0.6, 1.2, 0.8},    {"TaskSound13", false, 0.6, 1.2, 0.8},
-    {"EndSound", false, 2.2, 2.8, 0.8},       {"PopupSound", false, 0.3, 0.5, 0.8},
-    {"soapsound", true, 0.8, 1.2, 0.8},       {"MachineSound", true, 0.8, 1.2, 0.8},
-    {"ShowerSound", true, 0.5, 3.0, 0.8},     {"WeldSound", true, 0.5, 3.0, 0.8},
-    {"SprayCan", true, 0.5, 3.0, 0.8},        {"bgmusic", true, 16.0, 24.0, 0.4},
+    {"ClickSound", false, 0.02, 0.15, 0.8}, {"TaskSound1", false, 0.3, 0.5, 0.8},
+    {"TaskSound2", false, 0.6, 1.2, 0.8},   {"TaskSound3", false, 0.6, 1.2, 0.8},
+    {"TaskSound4", false, 0.6, 1.2, 0.8},   {"TaskSound5", false, 0.6, 1.2, 0.8},
+    {"TaskSound6", false, 0.6, 1.2, 0.8},   {"TaskSound7", false, 0.6, 1.2, 0.8},
+    {"TaskSound8", false, 0.6, 1.2, 0.8},   {"TaskSound9", false, 0.6, 1.2, 0.8},
+    {"TaskSound10", false, 0.6, 1.2, 0.8},  {"TaskSound11", false, 0.6, 1.2, 0.8},
+    {"TaskSound12", false, 0.6, 1.2, 0.8},  {"TaskSound13", false, 0.6, 1.2, 0.8},
+    {"EndSound", false, 2.2, 2.8, 0.8},     {"PopupSound", false, 0.3, 0.5, 0.8},
+    {"soapsound", true, 0.8, 1.2, 0.8},     {"MachineSound", true, 0.8, 1.2, 0.8},
+    {"ShowerSound", true, 0.5, 3.0, 0.8},   {"WeldSound", true, 0.5, 3.0, 0.8},
+    {"SprayCan", true, 0.5, 3.0, 0.8},      {"bgmusic", true, 16.0, 24.0, 0.4},
     {"LockSound", false, 0.12, 0.3, 0.75},
 };
 

@@ -83,7 +83,8 @@ TEST_F(RecipeBookTest, ReadsTheFolderAtTheFirstQuestionAndOnlyThen) {
     RecipeBook book(folder, log);  // an empty folder yet: what the book holds is written after it was made
     write("Tone.json", R"({"voices": [{"wave": "sine", "freq": 440, "length": 0.25}]})");
     // Named apart each time: the log tells a repeated error once.
-    write("Broken" + std::to_string(question) + ".json", R"({"voices": [{"wave": "sinus", "freq": 440, "length": 1}]})");
+    write("Broken" + std::to_string(question) + ".json",
+          R"({"voices": [{"wave": "sinus", "freq": 440, "length": 1}]})");
     switch (question) {
       case 0: EXPECT_GT(book.lengthOf("Tone"), 0); break;
       case 1: EXPECT_EQ(book.clips().count("Tone"), 1u); break;
@@ -91,7 +92,8 @@ TEST_F(RecipeBookTest, ReadsTheFolderAtTheFirstQuestionAndOnlyThen) {
     }
     EXPECT_EQ(errors.size(), 1u) << "question " << question << ": the broken recipe is named as the folder is read";
     write("Later.json", R"({"voices": [{"wave": "sine", "freq": 220, "length": 0.5}]})");
-    EXPECT_EQ(book.clips().size(), 1u) << "question " << question << ": a recipe written after the reading is not in the book";
+    EXPECT_EQ(book.clips().size(), 1u) << "question " << question
+                                       << ": a recipe written after the reading is not in the book";
     EXPECT_EQ(book.lengthOf("Later"), 0);
     EXPECT_EQ(errors.size(), 1u) << "question " << question << ": read once";
   }

@@ -14,8 +14,8 @@ namespace {
 using namespace testing;
 
 std::string steadyTone(const std::string& wave, const std::string& freq, double seconds = 1.0) {
-  return R"({"voices": [{"wave": ")" + wave + R"(", "freq": )" + freq + R"(, "length": )" +
-         std::to_string(seconds) + "}]}";
+  return R"({"voices": [{"wave": ")" + wave + R"(", "freq": )" + freq + R"(, "length": )" + std::to_string(seconds) +
+         "}]}";
 }
 
 struct PitchCase {
@@ -27,8 +27,9 @@ struct PitchCase {
 
 TEST(Synth, ToneHasThePitchAskedFor) {
   const PitchCase cases[] = {
-      {"sine", "440", 44100, 440},          {"sine", "\"A4\"", 22050, 440},   {"sine", "\"C5\"", 48000, 523.2511},
-      {"sine", "\"E2\"", 44100, 82.4069},   {"sine", "3520", 44100, 3520},    {"triangle", "\"G4\"", 44100, 391.9954},
+      {"sine", "440", 44100, 440},           {"sine", "\"A4\"", 22050, 440},
+      {"sine", "\"C5\"", 48000, 523.2511},   {"sine", "\"E2\"", 44100, 82.4069},
+      {"sine", "3520", 44100, 3520},         {"triangle", "\"G4\"", 44100, 391.9954},
       {"square", "\"D4\"", 44100, 293.6648}, {"saw", "\"F#3\"", 44100, 184.9972},
   };
   for (const PitchCase& c : cases) {
@@ -67,10 +68,10 @@ TEST(Synth, EnvelopeShapesTheLevel) {
       "envelope": {"attack": 0.1, "decay": 0.1, "sustain": 0.5, "release": 0.2}}]})");
   Pcm pcm = synthesize(recipe);
   const LevelAt levels[] = {
-      {0.05, 0.4},                 // halfway up the attack
-      {0.1, 0.8},                  // the top
-      {0.3, 0.4},  {0.45, 0.4},    // sustained
-      {0.6, 0.2},                  // halfway through the release
+      {0.05, 0.4},               // halfway up the attack
+      {0.1, 0.8},                // the top
+      {0.3, 0.4},  {0.45, 0.4},  // sustained
+      {0.6, 0.2},                // halfway through the release
   };
   for (const LevelAt& at : levels) {
     EXPECT_NEAR(peakBetween(pcm.samples, pcm.sampleRate, at.seconds - 0.0005, at.seconds + 0.0005), at.level, 0.02)
@@ -109,8 +110,8 @@ TEST(Synth, PartialsAddOvertones) {
   Recipe both = recipeFrom(R"({"voices": [{"wave": "sine", "freq": 500, "length": 1, "gain": 0.4,
                                            "partials": [[1, 1], [3, 1]]}]})");
   // Two equal sines of unrelated phase: twice the power of one.
-  double ratio = rmsBetween(synthesize(both).samples, 44100, 0.1, 0.9) /
-                 rmsBetween(synthesize(plain).samples, 44100, 0.1, 0.9);
+  double ratio =
+      rmsBetween(synthesize(both).samples, 44100, 0.1, 0.9) / rmsBetween(synthesize(plain).samples, 44100, 0.1, 0.9);
   EXPECT_NEAR(ratio, std::sqrt(2.0), 0.01);
 }
 
@@ -122,14 +123,14 @@ struct FilterCase {
 
 TEST(Synth, FiltersPassAndCutAsOnePoleFiltersDo) {
   const FilterCase cases[] = {
-      {R"("lowpass": 1000)", 1000, 0.68, 0.73},                          // -3 dB at the cutoff
-      {R"("lowpass": {"hz": 1000, "poles": 2})", 1000, 0.48, 0.52},      // twice that
-      {R"("lowpass": 1000)", 8000, 0.1, 0.16},                           // 6 dB an octave above
-      {R"("lowpass": 5000)", 100, 0.99, 1.0},                            // far below: untouched
+      {R"("lowpass": 1000)", 1000, 0.68, 0.73},                      // -3 dB at the cutoff
+      {R"("lowpass": {"hz": 1000, "poles": 2})", 1000, 0.48, 0.52},  // twice that
+      {R"("lowpass": 1000)", 8000, 0.1, 0.16},                       // 6 dB an octave above
+      {R"("lowpass": 5000)", 100, 0.99, 1.0},                        // far below: untouched
       {R"("highpass": 1000)", 1000, 0.64, 0.73},
-      {R"("highpass": 5000)", 100, 0.0, 0.03},                           // far below: gone
+      {R"("highpass": 5000)", 100, 0.0, 0.03},  // far below: gone
       {R"("highpass": {"hz": 200, "poles": 3})", 5000, 0.93, 1.0},
-      {R"("lowpass": 4000, "highpass": 250)", 1000, 0.9, 0.99},          // inside a band
+      {R"("lowpass": 4000, "highpass": 250)", 1000, 0.9, 0.99},  // inside a band
   };
   for (const FilterCase& c : cases) {
     std::string voice = R"({"wave": "sine", "freq": )" + std::to_string(c.toneHz) + R"(, "length": 0.5)";
@@ -200,8 +201,8 @@ TEST(Synth, EachNoiseVoiceHasItsOwnNoise) {
   Pcm single = synthesize(recipeFrom(R"({"voices": [{"wave": "noise", "length": 1, "gain": 0.4}]})"));
   Pcm pair = synthesize(recipeFrom(R"({"voices": [{"wave": "noise", "length": 1, "gain": 0.4},
                                                   {"wave": "noise", "length": 1, "gain": 0.4}]})"));
-  EXPECT_NEAR(rmsBetween(pair.samples, 44100, 0.1, 0.9) / rmsBetween(single.samples, 44100, 0.1, 0.9),
-              std::sqrt(2.0), 0.05);
+  EXPECT_NEAR(rmsBetween(pair.samples, 44100, 0.1, 0.9) / rmsBetween(single.samples, 44100, 0.1, 0.9), std::sqrt(2.0),
+              0.05);
 }
 
 TEST(Synth, NoiseFillsTheRangeEvenly) {

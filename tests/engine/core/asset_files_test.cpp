@@ -53,7 +53,7 @@ TEST_F(AssetFilesTest, EveryReaderReadsFromTheSourceInUse) {
   EXPECT_NE(world.find("BackButton"), nullptr);
   EXPECT_GT(eng::audio::durationOf(eng::audio::loadRecipe("pack/sounds/Tone.json")), 0.2);
   EXPECT_EQ(package.asked, (std::vector<std::string>{"pack/scenes/list.json", "pack/scenes/room.json",
-                                                      "pack/scenes/parts/frame.json", "pack/sounds/Tone.json"}));
+                                                     "pack/scenes/parts/frame.json", "pack/sounds/Tone.json"}));
   EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 

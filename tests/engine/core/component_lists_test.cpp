@@ -29,11 +29,11 @@ using test_support::Dice;
 constexpr uint32_t kFirstSeed = 1;
 constexpr uint32_t kSeeds = 100;
 constexpr int kFrames = 200;
-constexpr size_t kFewObjects = 10;        // below it, objects are seldom destroyed
-constexpr size_t kMostObjects = 40;       // live at once; past it, what would make one destroys one
+constexpr size_t kFewObjects = 10;   // below it, objects are seldom destroyed
+constexpr size_t kMostObjects = 40;  // live at once; past it, what would make one destroys one
 constexpr size_t kMostComponents = 100;
-constexpr int kMostChangesAFrame = 80;    // so that chains of callbacks stay bounded
-constexpr int kDeepestChain = 3;          // a change inside a callback of a change inside ...
+constexpr int kMostChangesAFrame = 80;  // so that chains of callbacks stay bounded
+constexpr int kDeepestChain = 3;        // a change inside a callback of a change inside ...
 
 // The kinds of component, one for each set of lists a component can be in.
 enum class Kind { Plain, Updating, Hearing, Box, FeelingBox };

@@ -110,7 +110,9 @@ struct Churn {
     eng::Object* o = any();
     if (!o) return;
     switch (dice.below(15)) {
-      case 0: o->setLocalPosition(o->localPosition() + eng::Vec3{dice.between(-0.4f, 0.4f), dice.between(-0.4f, 0.4f), 0}); break;
+      case 0:
+        o->setLocalPosition(o->localPosition() + eng::Vec3{dice.between(-0.4f, 0.4f), dice.between(-0.4f, 0.4f), 0});
+        break;
       case 1: o->setPosition({dice.between(-3, 3), dice.between(-3, 3), 0}); break;
       case 2: o->setLocalRotation(dice.chance(30) ? 0.0f : dice.between(-180, 180)); break;
       case 3: o->setRotation(dice.between(-90, 90)); break;
@@ -120,7 +122,9 @@ struct Churn {
         break;
       case 6: o->setActive(!o->activeSelf()); break;
       case 7: o->setParent(dice.chance(30) ? nullptr : any(), dice.chance(70)); break;
-      case 8: if (dice.chance(40)) o->destroy(); break;
+      case 8:
+        if (dice.chance(40)) o->destroy();
+        break;
       case 9: make(dice.chance(30) ? o : nullptr); break;
       case 10:
         if (auto* box = o->get<eng::BoxCollider>()) {

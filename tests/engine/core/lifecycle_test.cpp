@@ -126,8 +126,8 @@ const LifeCase kLifeCases[] = {
        parent.destroy();
        frame(w);
      },
-     {"Parent.awake", "Parent.onEnable", "Child.awake", "Child.onEnable", "|", "Parent.onDisable",
-      "Parent.onDestroy", "Child.onDisable", "Child.onDestroy"}},
+     {"Parent.awake", "Parent.onEnable", "Child.awake", "Child.onEnable", "|", "Parent.onDisable", "Parent.onDestroy",
+      "Child.onDisable", "Child.onDestroy"}},
 
     {"never active: destroyed without any hook, as it never woke",
      [](eng::World& w) {
@@ -187,9 +187,15 @@ void PrintTo(const FirstReachCase& c, std::ostream* os) { *os << c.name; }
 const FirstReachCase kFirstReachCases[] = {
     {"a press in the next frame", false, true, false, {"P.awake", "P.onEnable", "|", "P.start", "P.down"}},
     {"a contact in the next frame", false, false, true, {"P.awake", "P.onEnable", "|", "P.start", "P.enter Other"}},
-    {"a contact and a press in the next frame", false, true, true,
+    {"a contact and a press in the next frame",
+     false,
+     true,
+     true,
      {"P.awake", "P.onEnable", "|", "P.start", "P.enter Other", "P.down"}},
-    {"added by a tween's completion, then pressed", true, true, false,
+    {"added by a tween's completion, then pressed",
+     true,
+     true,
+     false,
      {"P.awake", "P.onEnable", "|", "P.start", "P.down"}},
 };
 

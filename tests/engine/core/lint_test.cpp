@@ -117,7 +117,8 @@ void PrintTo(const LintCase& c, std::ostream* os) { *os << c.name; }
 // `count` objects "Filler0" ... with nothing on them.
 std::string plainObjects(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += std::string(i ? ", " : "") + R"({"name": "Filler)" + std::to_string(i) + R"("})";
+  for (int i = 0; i < count; ++i)
+    text += std::string(i ? ", " : "") + R"({"name": "Filler)" + std::to_string(i) + R"("})";
   return text;
 }
 
@@ -235,18 +236,24 @@ const LintCase kLintCases[] = {
      {"Button on \"Tap\" needs a collider of 1.24 x 1.24 or more, to be 48 points under a finger on a phone 390 "
       "points high: it is 1.2 x 1.3 (47 points)"},
      {}},
-    {"a parent's scale shrinks a button", tapButton("[1.25, 1.25]", "[1, 1, 1]", "[0.5, 2, 1]"), {"0.625 x 2.5 (24 points)"}, {}},
+    {"a parent's scale shrinks a button",
+     tapButton("[1.25, 1.25]", "[1, 1, 1]", "[0.5, 2, 1]"),
+     {"0.625 x 2.5 (24 points)"},
+     {}},
     {"a button that grows in from nothing is measured grown", tapButton("[1.25, 1.25]", "[0, 0, 1]"), {}, {}},
     {"a button that grows in over the middle of another",
      twoButtons("[0.3, 0.2, 0]"),
      {"\"Over\" covers the middle of \"Under\", and both answer a press: a press meant for \"Under\" would reach "
       "\"Over\""},
      {}},
-    {"the one drawn under covers nothing", twoButtons("[0.3, 0.2, 0]", "-1"), {"\"Under\" covers the middle of \"Over\""}, {}},
+    {"the one drawn under covers nothing",
+     twoButtons("[0.3, 0.2, 0]", "-1"),
+     {"\"Under\" covers the middle of \"Over\""},
+     {}},
     {"two buttons that overlap at their edges only", twoButtons("[1.0, 0, 0]"), {}, {}},
     {"buttons apart in a panel that grows in from nothing",
-     std::string(R"({"name": "Pop", "scale": [0, 0, 1], "children": [)") + pressable("Under", "[0, 0, 0]", "0") +
-         ", " + pressable("Over", "[0, 1.4, 0]", "1") + "]}",
+     std::string(R"({"name": "Pop", "scale": [0, 0, 1], "children": [)") + pressable("Under", "[0, 0, 0]", "0") + ", " +
+         pressable("Over", "[0, 1.4, 0]", "1") + "]}",
      {},
      {}},
     {"buttons that do not move together are not compared",
@@ -259,7 +266,8 @@ const LintCase kLintCases[] = {
      {"Misdeclared on \"Odd\" needs its list field \"Plats\", and the type has no such field",
       "its object-reference field \"Half\", and the type has no such field"},
      {}},
-    {"more objects than a scene may have", std::string(kComplete) + ", " + plainObjects(eng::assets::kMaxSceneObjects),
+    {"more objects than a scene may have",
+     std::string(kComplete) + ", " + plainObjects(eng::assets::kMaxSceneObjects),
      {"more than 1000 objects"},
      {}},
 };

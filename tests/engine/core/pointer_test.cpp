@@ -69,10 +69,12 @@ const PickCase kPickCases[] = {
     {"same order and z: the later in scene order", 0, 0, 0, 0, {}, "B"},
     {"a disabled collider takes no press", 5, 0, 0, 0,
      [](eng::Object& a, eng::Object&) { a.get<eng::BoxCollider>()->setEnabled(false); }, "B"},
-    {"an inactive object takes no press", 5, 0, 0, 0, [](eng::Object& a, eng::Object&) { a.setActive(false); },
-     "B"},
+    {"an inactive object takes no press", 5, 0, 0, 0, [](eng::Object& a, eng::Object&) { a.setActive(false); }, "B"},
     {"a collider offset away takes no press", 5, 0, 0, 0,
-     [](eng::Object& a, eng::Object&) { a.get<eng::BoxCollider>()->offset = {3, 0}; }, "B"},
+     [](eng::Object& a, eng::Object&) {
+       a.get<eng::BoxCollider>()->offset = {3, 0};
+     },
+     "B"},
 };
 
 class Pick : public Pointer, public ::testing::WithParamInterface<PickCase> {};
@@ -197,7 +199,10 @@ class ButtonRelease : public Pointer, public ::testing::WithParamInterface<Butto
 const ButtonCase kButtonCases[] = {
     {"released over it", [](Pointer&, eng::Object&) {}, true},
     {"dragged off and released off it",
-     [](Pointer& p, eng::Object&) { p.move({6, 0}); }, false},
+     [](Pointer& p, eng::Object&) {
+       p.move({6, 0});
+     },
+     false},
     {"dragged off and back before the release",
      [](Pointer& p, eng::Object&) {
        p.move({6, 0});
@@ -205,10 +210,13 @@ const ButtonCase kButtonCases[] = {
      },
      true},
     {"button disabled while held", [](Pointer&, eng::Object& b) { b.get<eng::Button>()->setEnabled(false); }, false},
-    {"collider disabled while held",
-     [](Pointer&, eng::Object& b) { b.get<eng::BoxCollider>()->setEnabled(false); }, false},
+    {"collider disabled while held", [](Pointer&, eng::Object& b) { b.get<eng::BoxCollider>()->setEnabled(false); },
+     false},
     {"released over another object",
-     [](Pointer& p, eng::Object&) { p.move({3, 0}); }, false},
+     [](Pointer& p, eng::Object&) {
+       p.move({3, 0});
+     },
+     false},
 };
 
 TEST_P(ButtonRelease, FiresOnlyOnAReleaseOverTheSameEnabledObject) {

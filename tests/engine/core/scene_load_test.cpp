@@ -260,10 +260,10 @@ std::vector<std::pair<std::string, std::string>> partsFanningOut(int fanOut, int
       if (d == depth && emptyLeaves) break;
       std::string name = "N" + std::to_string(i);
       if (!objects.empty()) objects += ", ";
-      objects += d == depth ? R"({"name": ")" + name + R"("})"
-                            : emptyLeaves ? R"({"include": "parts/f)" + std::to_string(d + 1) + R"("})"
-                                          : R"({"name": ")" + name + R"(", "children": [{"include": "parts/f)" +
-                                                std::to_string(d + 1) + R"("}]})";
+      objects += d == depth    ? R"({"name": ")" + name + R"("})"
+                 : emptyLeaves ? R"({"include": "parts/f)" + std::to_string(d + 1) + R"("})"
+                               : R"({"name": ")" + name + R"(", "children": [{"include": "parts/f)" +
+                                     std::to_string(d + 1) + R"("}]})";
     }
     parts.push_back({"parts/f" + std::to_string(d), R"({"objects": [)" + objects + "]}"});
   }
@@ -276,8 +276,8 @@ std::string manyObjects(int count, int sprites) {
   for (int i = 0; i < sprites; ++i) components += std::string(i ? ", " : "") + R"({"type": "Sprite"})";
   std::string objects;
   for (int i = 0; i < count; ++i)
-    objects += std::string(i ? ", " : "") + R"({"name": "O)" + std::to_string(i) + R"(", "components": [)" +
-               components + "]}";
+    objects +=
+        std::string(i ? ", " : "") + R"({"name": "O)" + std::to_string(i) + R"(", "components": [)" + components + "]}";
   return R"({"objects": [)" + objects + "]}";
 }
 const std::string kObjectsPastTheBound = manyObjects(eng::assets::kMaxSceneObjects + 1, 0);
@@ -307,8 +307,9 @@ std::string childrenNestedDeep(int n) {
 const std::string kChildren20000Deep = childrenNestedDeep(20000);
 const std::string kChildren100000Deep = childrenNestedDeep(100000);
 const std::string kChildren33Deep = childrenNestedDeep(33);
-const std::string kOverride100000Deep = R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overrides": {"Hit1": {"position": )" +
-                                        std::string(100000, '[') + std::string(100000, ']') + "}}} ]}";
+const std::string kOverride100000Deep =
+    R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame", "overrides": {"Hit1": {"position": )" +
+    std::string(100000, '[') + std::string(100000, ']') + "}}} ]}";
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -362,7 +363,8 @@ const BrokenCase kBrokenCases[] = {
      R"({"objects": [ {"name": "Bed", "components": [{"type": "ParticleEffect", "lifetime": 1e-30}]} ]})",
      {"Bed", "lifetime", "from 0.05 to 60"}},
     {"children nested 20,000 deep", kChildren20000Deep.c_str(), {"nests deeper than 200 levels"}},
-    {"children nested 100,000 deep, in more text than a scene may have", kChildren100000Deep.c_str(),
+    {"children nested 100,000 deep, in more text than a scene may have",
+     kChildren100000Deep.c_str(),
      {"more than 1048576 bytes"}},
     {"an override value nested 100,000 deep",
      kOverride100000Deep.c_str(),
@@ -412,8 +414,12 @@ const BrokenCase kBrokenCases[] = {
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/f0"} ]})",
      {"in parts/f2.json: objects[3]: part \"parts/f3\"", "more than 1048576 bytes"},
      partsFanningOut(16, 4, true)},
-    {"more objects than a scene may have", kObjectsPastTheBound.c_str(), {"object \"O1000\"", "more than 1000 objects"}},
-    {"more components than a scene may have", kComponentsPastTheBound.c_str(), {"object \"O500\"", "more than 2000 components"}},
+    {"more objects than a scene may have",
+     kObjectsPastTheBound.c_str(),
+     {"object \"O1000\"", "more than 1000 objects"}},
+    {"more components than a scene may have",
+     kComponentsPastTheBound.c_str(),
+     {"object \"O500\"", "more than 2000 components"}},
     {"a fault inside a part names the part, the object and the field",
      R"({"objects": [ {"name": "Bed"}, {"include": "parts/frame"} ]})",
      {"in parts/frame.json: object \"Hit1\"", "order", "integer"},
@@ -505,8 +511,9 @@ TEST_F(Scenes, AnIncludedPartStandsWhereItIsIncludedWithItsOverrides) {
 
 TEST_F(Scenes, ObjectsNestedToTheDepthLimitAndNumbersAtTheRangeLimitsLoad) {
   std::string text = childrenNestedDeep(eng::assets::kMaxObjectDepth);
-  text.insert(text.find(R"("name": "Bed")") + 13,
-              R"(, "position": [-1e6, 1e6], "components": [{"type": "ParticleEffect", "count": 500, "lifetime": 0.05}])");
+  text.insert(
+      text.find(R"("name": "Bed")") + 13,
+      R"(, "position": [-1e6, 1e6], "components": [{"type": "ParticleEffect", "count": 500, "lifetime": 0.05}])");
   write("deep", text);
   ASSERT_TRUE(world.loadSceneNow("deep")) << (errors.empty() ? "" : errors.front());
   EXPECT_TRUE(errors.empty());
@@ -518,7 +525,8 @@ TEST_F(Scenes, ObjectsNestedToTheDepthLimitAndNumbersAtTheRangeLimitsLoad) {
 }
 
 TEST_F(Scenes, AsManyObjectsAndComponentsAsAllowedLoad) {
-  write("full", manyObjects(eng::assets::kMaxSceneObjects, eng::assets::kMaxSceneComponents / eng::assets::kMaxSceneObjects));
+  write("full",
+        manyObjects(eng::assets::kMaxSceneObjects, eng::assets::kMaxSceneComponents / eng::assets::kMaxSceneObjects));
   ASSERT_TRUE(world.loadSceneNow("full")) << (errors.empty() ? "" : errors.front());
   EXPECT_EQ(world.objects().size(), size_t(eng::assets::kMaxSceneObjects));
   EXPECT_EQ(world.components().size(), size_t(eng::assets::kMaxSceneComponents));

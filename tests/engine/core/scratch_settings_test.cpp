@@ -38,8 +38,7 @@ TEST(ScratchSettingsTest, EachWorldHasItsOwnFileAndTakesItAlong) {
   EXPECT_TRUE(fs::exists(secondFile));
   EXPECT_FALSE(second->prefs().hasKey("Level2Lock"));
   // What tells two test processes apart: their worlds may share an address.
-  EXPECT_NE(firstFile.filename().string().find("-" + std::to_string(::getpid()) + "-"), std::string::npos)
-      << firstFile;
+  EXPECT_NE(firstFile.filename().string().find("-" + std::to_string(::getpid()) + "-"), std::string::npos) << firstFile;
 
   // A save cut short leaves its temporary file; it goes too.
   std::ofstream(tempOf(secondFile)) << "{\"Level3Lock\": ";

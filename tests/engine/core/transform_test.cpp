@@ -92,7 +92,7 @@ TEST_F(CoreTest, AChangeAboveReachesEveryDescendantAlreadyRead) {
   uint64_t version = d.poseVersion();
 
   a.setLocalPosition({5, 0, 0});  // D stale, read nothing in between
-  b.setLocalRotation(90);        // the walk stops at stale C and D: still reaches them
+  b.setLocalRotation(90);         // the walk stops at stale C and D: still reaches them
   expectNear(d.position(), {5, 1, 0}, "after changes two and three levels up");
   EXPECT_NE(d.poseVersion(), version);
 

@@ -59,13 +59,18 @@ TEST_F(Triggers, EveryEnabledComponentOfBothObjectsHearsOfTheContact) {
 // Each case breaks the contact of A and B one way, and mends it again.
 struct BreakCase {
   const char* name;
-  std::function<void(eng::Object& b)> breakIt, mendIt;
+  std::function<void(eng::Object&b)> breakIt, mendIt;
 };
 void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 
 const BreakCase kBreakCases[] = {
-    {"moved apart", [](eng::Object& b) { b.setPosition({5, 0, 0}); },
-     [](eng::Object& b) { b.setPosition({0.5f, 0, 0}); }},
+    {"moved apart",
+     [](eng::Object& b) {
+       b.setPosition({5, 0, 0});
+     },
+     [](eng::Object& b) {
+       b.setPosition({0.5f, 0, 0});
+     }},
     {"collider disabled", [](eng::Object& b) { b.get<eng::BoxCollider>()->setEnabled(false); },
      [](eng::Object& b) { b.get<eng::BoxCollider>()->setEnabled(true); }},
     {"object deactivated", [](eng::Object& b) { b.setActive(false); }, [](eng::Object& b) { b.setActive(true); }},

@@ -148,9 +148,7 @@ class RandomScene {
     return {x + room + style_.offset, y + style_.offset};
   }
   float uniform(float lo, float hi) { return std::uniform_real_distribution(lo, hi)(rng_); }
-  float snapped(float lo, float hi) {
-    return std::round(uniform(lo, hi) / style_.grid) * style_.grid;
-  }
+  float snapped(float lo, float hi) { return std::round(uniform(lo, hi) / style_.grid) * style_.grid; }
   bool chance(float p) { return uniform(0, 1) < p; }
 
   const SceneStyle& style_;

@@ -19,9 +19,7 @@ using Contact = ContactTracker::Contact;
 
 Box unitBoxAt(uint32_t id, Vec2 center) { return {id, center, {0.5f, 0.5f}, 0}; }
 
-std::vector<Contact> stepWith(ContactTracker& tracker, std::vector<Box> boxes) {
-  return tracker.step(boxes);
-}
+std::vector<Contact> stepWith(ContactTracker& tracker, std::vector<Box> boxes) { return tracker.step(boxes); }
 
 Contact began(uint32_t a, uint32_t b) { return {a, b, true}; }
 Contact lasting(uint32_t a, uint32_t b) { return {a, b, false}; }
@@ -108,9 +106,8 @@ TEST(ContactTrackerTest, ClearMakesEveryContactBeginAgain) {
 
 TEST(ContactTrackerTest, EachPairOnceSortedByIdsWhateverTheInputOrder) {
   // Four boxes in a tight cluster all touch one another; a fifth touches none.
-  std::vector<Box> boxes = {unitBoxAt(40, {0, 0}), unitBoxAt(7, {0.3f, 0}),
-                            unitBoxAt(12, {0, 0.3f}), unitBoxAt(3, {0.3f, 0.3f}),
-                            unitBoxAt(9, {10, 10})};
+  std::vector<Box> boxes = {unitBoxAt(40, {0, 0}), unitBoxAt(7, {0.3f, 0}), unitBoxAt(12, {0, 0.3f}),
+                            unitBoxAt(3, {0.3f, 0.3f}), unitBoxAt(9, {10, 10})};
   const std::vector<Contact> expected = {began(3, 7),  began(3, 12), began(3, 40),
                                          began(7, 12), began(7, 40), began(12, 40)};
   std::sort(boxes.begin(), boxes.end(), [](const Box& l, const Box& r) { return l.id < r.id; });
@@ -118,8 +115,7 @@ TEST(ContactTrackerTest, EachPairOnceSortedByIdsWhateverTheInputOrder) {
     ContactTracker tracker;
     ASSERT_EQ(stepWith(tracker, boxes), expected);
     ASSERT_EQ(wrongPlaces(tracker, expected, boxes), "");
-  } while (std::next_permutation(boxes.begin(), boxes.end(),
-                                 [](const Box& l, const Box& r) { return l.id < r.id; }));
+  } while (std::next_permutation(boxes.begin(), boxes.end(), [](const Box& l, const Box& r) { return l.id < r.id; }));
 }
 
 TEST(ContactTrackerTest, BoxesLaidEdgeToEdgeAllTouchTheirNeighbours) {
@@ -148,8 +144,7 @@ TEST(ContactTrackerTest, ZeroSizeBoxesHaveContacts) {
   Box fingerTip = {1, {0.25f, 0.25f}, {0, 0}, 0};
   Box stain = unitBoxAt(2, {0, 0});
   Box sameSpot = {3, {0.25f, 0.25f}, {0, 0}, 0};
-  EXPECT_THAT(stepWith(tracker, {fingerTip, stain, sameSpot}),
-              ElementsAre(began(1, 2), began(1, 3), began(2, 3)));
+  EXPECT_THAT(stepWith(tracker, {fingerTip, stain, sameSpot}), ElementsAre(began(1, 2), began(1, 3), began(2, 3)));
 }
 
 TEST(ContactTrackerTest, SegmentsEnormouslyFarApartStillPairUpWithTheirNeighbours) {
@@ -158,8 +153,8 @@ TEST(ContactTrackerTest, SegmentsEnormouslyFarApartStillPairUpWithTheirNeighbour
   // fit in memory, let alone in an index.
   auto segmentAt = [](uint32_t id, float x) { return Box{id, {x, 0}, {0.5f, 0}, 0}; };
   ContactTracker tracker;
-  std::vector<Box> boxes = {segmentAt(1, -1e30f), segmentAt(2, 1e30f), segmentAt(3, 0),
-                            segmentAt(4, 0.75f), segmentAt(5, 1e30f)};
+  std::vector<Box> boxes = {segmentAt(1, -1e30f), segmentAt(2, 1e30f), segmentAt(3, 0), segmentAt(4, 0.75f),
+                            segmentAt(5, 1e30f)};
   EXPECT_THAT(stepWith(tracker, boxes), ElementsAre(began(2, 5), began(3, 4)));
 }
 
@@ -168,8 +163,8 @@ TEST(ContactTrackerTest, PointsAllOnOneSpotAllTouch) {
   ContactTracker tracker;
   std::vector<Box> points;
   for (uint32_t id = 1; id <= 4; ++id) points.push_back({id, {-3, 7}, {0, 0}, 30.0f * id});
-  EXPECT_THAT(stepWith(tracker, points), ElementsAre(began(1, 2), began(1, 3), began(1, 4),
-                                                     began(2, 3), began(2, 4), began(3, 4)));
+  EXPECT_THAT(stepWith(tracker, points),
+              ElementsAre(began(1, 2), began(1, 3), began(1, 4), began(2, 3), began(2, 4), began(3, 4)));
 }
 
 }  // namespace

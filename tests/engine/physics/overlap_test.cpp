@@ -10,9 +10,7 @@
 namespace eng::physics {
 namespace {
 
-Box box(Vec2 center, Vec2 halfSize, float angleDegrees = 0) {
-  return {0, center, halfSize, angleDegrees};
-}
+Box box(Vec2 center, Vec2 halfSize, float angleDegrees = 0) { return {0, center, halfSize, angleDegrees}; }
 
 struct OverlapCase {
   const char* name;
@@ -43,10 +41,8 @@ const OverlapCase kCases[] = {
     {"DiamondsFacingEdgeToEdge", box({0, 0}, {1, 1}, 45), box({2, 2}, {1, 1}, 45), false},
     {"BoxOffTheDiamondsEdge", box({0, 0}, {1, 1}, 45), box({1.25f, 1.25f}, {0.5f, 0.5f}), false},
     {"BoxOnTheDiamondsEdge", box({0, 0}, {1, 1}, 45), box({1.2f, 1.2f}, {0.5f, 0.5f}), true},
-    {"TurnedBoxOffTheDiamondsEdge", box({0, 0}, {1, 1}, 45), box({1.6f, 1.6f}, {1, 0.5f}, 20),
-     false},
-    {"TurnedBoxOnTheDiamondsEdge", box({0, 0}, {1, 1}, 45), box({1.45f, 1.45f}, {1, 0.5f}, 20),
-     true},
+    {"TurnedBoxOffTheDiamondsEdge", box({0, 0}, {1, 1}, 45), box({1.6f, 1.6f}, {1, 0.5f}, 20), false},
+    {"TurnedBoxOnTheDiamondsEdge", box({0, 0}, {1, 1}, 45), box({1.45f, 1.45f}, {1, 0.5f}, 20), true},
     // Containment.
     {"SmallInsideBig", box({0, 0}, {5, 5}), box({1, 1}, {0.5f, 0.5f}), true},
     {"TurnedInsideBig", box({0, 0}, {5, 5}), box({-2, 3}, {0.5f, 1}, 30), true},

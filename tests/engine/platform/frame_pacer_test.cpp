@@ -49,8 +49,8 @@ TEST(FramePacer, PresentsOnDeadlinesOnePeriodApartWhateverEachFrameWorks) {
     const char* name;
     double oversleep;
   };
-  for (Case c : {Case{"exact sleeps", 0}, Case{"sleeps a millisecond late", 0.001},
-                 Case{"sleeps 1.9 ms late", 0.0019}}) {
+  for (Case c :
+       {Case{"exact sleeps", 0}, Case{"sleeps a millisecond late", 0.001}, Case{"sleeps 1.9 ms late", 0.0019}}) {
     SCOPED_TRACE(c.name);
     FakeClock clock(c.oversleep);
     eng::FramePacer pacer(clock, kPeriod);
@@ -80,7 +80,7 @@ TEST(FramePacer, AFrameLateByLessThanAPeriodIsCaughtUpByTheNext) {
   FakeClock clock;
   eng::FramePacer pacer(clock, kPeriod);
   std::vector<double> at = presents(pacer, clock, {0, 0.002, 0.025, 0.002, 0.002});
-  EXPECT_NEAR(at[2] - at[1], 0.025, 1e-9);        // late: let through at once
+  EXPECT_NEAR(at[2] - at[1], 0.025, 1e-9);         // late: let through at once
   EXPECT_NEAR(at[3] - at[0], 3 * kPeriod, 20e-6);  // and back on the old beat
   EXPECT_FALSE(pacer.resynced());
 }

@@ -31,21 +31,36 @@ const BrokenFile kBrokenFiles[] = {
     {"cut after a backslash in a key", "{\"Level2Lock\": 1, \"coi\\", "not valid JSON", {{"Level2Lock", 1}}},
     {"cut after a backslash in a value", "{\"Level2Lock\": 1, \"hat\": \"re\\", "not valid JSON", {{"Level2Lock", 1}}},
     {"trailing garbage", "{\"Level2Lock\": 1} x", "not valid JSON", {{"Level2Lock", 1}}},
-    {"trailing comma", "{\"Level2Lock\": 1, \"Level3Lock\": 1,}", "not valid JSON", {{"Level2Lock", 1}, {"Level3Lock", 1}}},
-    {"key not utf-8", "{\"Level2Lock\": 1, \"\xff\": 1, \"soundBtn\": 5}", "not valid JSON",
-     {{"Level2Lock", 1}, {"soundBtn", 5}}},
-    {"number no double holds", "{\"Level2Lock\": 1, \"coins\": 1e400, \"Level3Lock\": 1}", "1e400",
+    {"trailing comma",
+     "{\"Level2Lock\": 1, \"Level3Lock\": 1,}",
+     "not valid JSON",
      {{"Level2Lock", 1}, {"Level3Lock", 1}}},
-    {"a NUL inside a string", "{\"Level2Lock\": 1, \"name\": \"a\0b\", \"volumeBtn\": 5}"s,
-     "not valid JSON", {{"Level2Lock", 1}, {"volumeBtn", 5}}},
-    {"a broken value among good ones", "{\"Level2Lock\": 1, \"hat\": [1, }, \"Level4Lock\": 1}", "not valid JSON",
+    {"key not utf-8",
+     "{\"Level2Lock\": 1, \"\xff\": 1, \"soundBtn\": 5}",
+     "not valid JSON",
+     {{"Level2Lock", 1}, {"soundBtn", 5}}},
+    {"number no double holds",
+     "{\"Level2Lock\": 1, \"coins\": 1e400, \"Level3Lock\": 1}",
+     "1e400",
+     {{"Level2Lock", 1}, {"Level3Lock", 1}}},
+    {"a NUL inside a string",
+     "{\"Level2Lock\": 1, \"name\": \"a\0b\", \"volumeBtn\": 5}"s,
+     "not valid JSON",
+     {{"Level2Lock", 1}, {"volumeBtn", 5}}},
+    {"a broken value among good ones",
+     "{\"Level2Lock\": 1, \"hat\": [1, }, \"Level4Lock\": 1}",
+     "not valid JSON",
      {{"Level2Lock", 1}, {"Level4Lock", 1}}},
     {"a missing colon", "{\"Level2Lock\" 1, \"Level3Lock\": 1}", "not valid JSON", {{"Level3Lock", 1}}},
-    {"stray brackets", "{\"Level2Lock\": 1, ]], \"Level3Lock\": 1}", "not valid JSON",
+    {"stray brackets",
+     "{\"Level2Lock\": 1, ]], \"Level3Lock\": 1}",
+     "not valid JSON",
      {{"Level2Lock", 1}, {"Level3Lock", 1}}},
     {"array", "[1, 2, 3]", "array", {}},
-    {"a value nested 100,000 deep", "{\"Level2Lock\": 1, \"hat\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
-     "nests deeper than 64 levels", {{"Level2Lock", 1}}},
+    {"a value nested 100,000 deep",
+     "{\"Level2Lock\": 1, \"hat\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+     "nests deeper than 64 levels",
+     {{"Level2Lock", 1}}},
     {"bare number", "42", "number", {}},
 };
 
@@ -98,7 +113,8 @@ TEST_F(CorruptFileTest, IsSetAsideAndTheIntegersThatStillReadAreKept) {
     EXPECT_TRUE(mentions(warnings[0], settings.string())) << warnings[0];
     EXPECT_TRUE(mentions(warnings[0], c.problem)) << warnings[0];
     EXPECT_TRUE(mentions(warnings[0], setAsideName(settings, 1).string())) << warnings[0];
-    EXPECT_TRUE(mentions(warnings[0], c.salvaged.empty() ? "starting from defaults" : "keeping what could still be read"))
+    EXPECT_TRUE(
+        mentions(warnings[0], c.salvaged.empty() ? "starting from defaults" : "keeping what could still be read"))
         << warnings[0];
     EXPECT_EQ(readText(setAsideName(settings, 1)), c.contents) << "the file as it was";
 

@@ -28,9 +28,7 @@ inline void writeText(const std::filesystem::path& file, const std::string& text
   std::ofstream(file, std::ios::binary) << text;
 }
 
-inline bool mentions(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+inline bool mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Makes writes past `bytes` fail with EFBIG. As a full disk does; unlike
 // permissions, this holds for root too, which the tests run as.

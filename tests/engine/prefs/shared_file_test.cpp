@@ -135,7 +135,9 @@ TEST_F(SharedFileTest, AFileLargerThanAnySettingsFileIsSetAsideWholeAndTheGameSt
   Store store(file, collect());
   EXPECT_FALSE(store.hasKey("Level2Lock"));
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_TRUE(mentions(warnings[0], file.string() + " is larger than " + std::to_string(Store::kMaxFileBytes) + " bytes")) << warnings[0];
+  EXPECT_TRUE(
+      mentions(warnings[0], file.string() + " is larger than " + std::to_string(Store::kMaxFileBytes) + " bytes"))
+      << warnings[0];
   EXPECT_TRUE(mentions(warnings[0], "set aside as " + file.string() + ".corrupt-1")) << warnings[0];
   EXPECT_EQ(readText(file.string() + ".corrupt-1"), big);
   EXPECT_TRUE(store.setInt("coins", 5));
@@ -161,7 +163,8 @@ TEST_F(SharedFileTest, AFileBiggerThanMemoryIsNotRead) {
   Store store(file, collect());
   EXPECT_FALSE(store.hasKey("Level2Lock"));
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_TRUE(mentions(warnings[0], "is larger than " + std::to_string(Store::kMaxFileBytes) + " bytes")) << warnings[0];
+  EXPECT_TRUE(mentions(warnings[0], "is larger than " + std::to_string(Store::kMaxFileBytes) + " bytes"))
+      << warnings[0];
   EXPECT_TRUE(fs::exists(file.string() + ".corrupt-1"));
 }
 

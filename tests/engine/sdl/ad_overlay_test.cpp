@@ -10,9 +10,9 @@
 
 namespace {
 
+using eng::Rect;
 using eng::Vec2;
 using eng::ads::BannerPosition;
-using eng::Rect;
 using sdl_test::Rgb;
 
 const Rgb kBackdrop{40, 34, 52};
@@ -80,7 +80,8 @@ TEST_F(AdOverlayTest, BannerSizesAndPlacesFollowTheScreen) {
       {BannerPosition::Centered, {430, 450, 640, 100}},
       {BannerPosition::BottomRight, {860, 900, 640, 100}},
   };
-  for (const auto& c : cases) EXPECT_EQ(eng::bannerRect(c.position, {0, 0, screen.x, screen.y}), c.rect) << int(c.position);
+  for (const auto& c : cases)
+    EXPECT_EQ(eng::bannerRect(c.position, {0, 0, screen.x, screen.y}), c.rect) << int(c.position);
 }
 
 TEST_F(AdOverlayTest, AnInterstitialCoversTheGameUntilItsCloseControl) {

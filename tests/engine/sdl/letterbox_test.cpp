@@ -7,8 +7,8 @@
 
 namespace {
 
-using eng::Vec2;
 using eng::Rect;
+using eng::Vec2;
 using eng::ViewMapping;
 
 struct WindowCase {
@@ -133,11 +133,23 @@ void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
 const WideCase kWideCases[] = {
     {"phone_844_by_390_is_filled", {844, 390}, {}, {0, 0, 844, 390}, {3.31f, 3.33f, 0, 0}, {3.31f, 3.33f, 0, 0}},
     {"phone_20_by_9_is_filled", {2400, 1080}, {}, {0, 0, 2400, 1080}, {3.61f, 3.61f, 0, 0}, {3.61f, 3.61f, 0, 0}},
-    {"wider_than_20_by_9_has_bars_beyond_it", {2600, 1000}, {}, {189, 0, 2222, 1000}, {3.61f, 3.61f, 0, 0},
+    {"wider_than_20_by_9_has_bars_beyond_it",
+     {2600, 1000},
+     {},
+     {189, 0, 2222, 1000},
+     {3.61f, 3.61f, 0, 0},
      {3.61f, 3.61f, 0, 0}},
-    {"notches_keep_what_is_pinned_clear", {844, 390}, {47, 47, 0, 21}, {0, 0, 844, 390}, {3.31f, 3.33f, 0, 0},
+    {"notches_keep_what_is_pinned_clear",
+     {844, 390},
+     {47, 47, 0, 21},
+     {0, 0, 844, 390},
+     {3.31f, 3.33f, 0, 0},
      {2.10f, 2.13f, 0, -0.54f}},
-    {"a_notch_in_a_bar_changes_nothing", {2600, 1000}, {100, 0, 0, 0}, {189, 0, 2222, 1000}, {3.61f, 3.61f, 0, 0},
+    {"a_notch_in_a_bar_changes_nothing",
+     {2600, 1000},
+     {100, 0, 0, 0},
+     {189, 0, 2222, 1000},
+     {3.61f, 3.61f, 0, 0},
      {3.61f, 3.61f, 0, 0}},
     {"exactly_3_by_2_the_play_view_alone", {1200, 800}, {}, {0, 0, 1200, 800}, {}, {}},
     {"tablet_4_by_3_bars_above_and_below", {1440, 1080}, {}, {0, 60, 1440, 960}, {}, {}},

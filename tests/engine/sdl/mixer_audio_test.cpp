@@ -81,7 +81,8 @@ class MixerTest : public sdl_test::WorldTest {
  protected:
   MixerTest() {
     sounds.write("Tone.json", R"({"peak": 0.8, "voices": [{"wave": "sine", "freq": 440, "length": 0.25}]})");
-    sounds.write("Hum.json", R"({"loop": true, "peak": 0.5, "voices": [{"wave": "square", "freq": 220, "length": 0.2}]})");
+    sounds.write("Hum.json",
+                 R"({"loop": true, "peak": 0.5, "voices": [{"wave": "square", "freq": 220, "length": 0.2}]})");
     world.log().addErrorSink([this](std::string_view line) { lines.emplace_back(line); });
   }
   ~MixerTest() override { unsetenv("SDL_DISKAUDIOFILE"); }
@@ -298,7 +299,8 @@ TEST_F(MixerTest, AClipWithoutARecipeIsReportedAndSkipped) {
   source("Nothing").play();
   frames(*mixer, 3);
   EXPECT_EQ(Mix_Playing(-1), 0);
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("\"Nothing\"") != std::string::npos; }), 1);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("\"Nothing\"") != std::string::npos; }), 1);
 }
 
 }  // namespace

@@ -94,8 +94,6 @@ TEST(ParticleStyles, SprayFallsAndSmokeRises) {
   EXPECT_GT(meanY(at(moment("smoke", 0.9))), 0.2f);
 }
 
-TEST(ParticleStyles, AnUnknownStyleStillShowsSomething) {
-  EXPECT_FALSE(at(moment("glitter", 0.2)).empty());
-}
+TEST(ParticleStyles, AnUnknownStyleStillShowsSomething) { EXPECT_FALSE(at(moment("glitter", 0.2)).empty()); }
 
 }  // namespace

@@ -15,9 +15,9 @@
 namespace {
 
 using eng::Vec2;
+using eng::ViewMapping;
 using eng::sdl::AppEvent;
 using eng::sdl::PointerInput;
-using eng::ViewMapping;
 using Kind = eng::PointerEvent::Kind;
 
 constexpr double kFrame = 1.0 / 60;

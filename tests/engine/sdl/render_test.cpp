@@ -132,10 +132,8 @@ TEST_F(RenderTest, TurningMirroringAndFlippingShowTheOtherHalf) {
     bool flipX;
     Rgb left;
   } cases[] = {
-      {"as drawn", 0, {1, 1, 1}, false, kRed},
-      {"flipX", 0, {1, 1, 1}, true, kBlue},
-      {"negative x scale", 0, {-1, 1, 1}, false, kBlue},
-      {"half a turn", 180, {1, 1, 1}, false, kBlue},
+      {"as drawn", 0, {1, 1, 1}, false, kRed},           {"flipX", 0, {1, 1, 1}, true, kBlue},
+      {"negative x scale", 0, {-1, 1, 1}, false, kBlue}, {"half a turn", 180, {1, 1, 1}, false, kBlue},
       {"a full turn", 360, {1, 1, 1}, false, kRed},
   };
   for (const auto& c : cases) {
@@ -322,7 +320,8 @@ void RealArt::bedroom() {
   place("Scene1/WaterStain", {1.6f, -4.4f, 0}, {1.6f, 0.98f}, 5);
   place("Scene1/FloorDust", {4.9f, -2.65f, 0}, {1.45f, 0.9f}, 5);
   const char* toys[] = {"Scene1/Toy1", "Scene1/Toy2", "Scene1/Toy3", "Scene1/Toy4", "Scene1/Toy5"};
-  for (int i = 0; i < 5; ++i) place(toys[i], {-2.9f + 1.3f * i, -3.6f + 0.3f * (i % 2), 0}, {0.95f, 0.95f}, 8, 12.0f * (i - 2));
+  for (int i = 0; i < 5; ++i)
+    place(toys[i], {-2.9f + 1.3f * i, -3.6f + 0.3f * (i % 2), 0}, {0.95f, 0.95f}, 8, 12.0f * (i - 2));
   place("Scene1/Trash1", {-6.1f, -3.75f, 0}, {0.77f, 0.77f}, 8);
   place("Scene1/ToysBasket", {5.6f, -3.6f, 0}, {2.52f, 1.98f}, 9);
   place("Scene1/Vacuum", {2.9f, -2.2f, 0}, {1.45f, 1.98f}, 20, -10);

@@ -37,7 +37,9 @@ class RunLoop : public sdl_test::WorldTest {
     options.assets = assets.path();
     options.window = sdl_test::testWindow(480, 320);
   }
-  void script(std::function<void(eng::World&, int)> step) { world.create("Script").add<Script>()->step = std::move(step); }
+  void script(std::function<void(eng::World&, int)> step) {
+    world.create("Script").add<Script>()->step = std::move(step);
+  }
   int run() { return eng::sdl::runSdl(world, options); }
 
   sdl_test::ScratchFolder assets;
@@ -55,8 +57,8 @@ TEST_F(RunLoop, SavesTheDrawnFrameOnceEnoughGameTimeHasPassed) {
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 480);
   EXPECT_EQ(cairo_image_surface_get_height(png), 320);
-  auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png) +
-                                                160 * cairo_image_surface_get_stride(png));
+  auto* row =
+      reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png) + 160 * cairo_image_surface_get_stride(png));
   EXPECT_EQ(sdl_test::rgbOf(row[240]), (Rgb{255, 0, 0}));
   EXPECT_EQ(sdl_test::rgbOf(row[10]), (Rgb{40, 34, 52}));
   cairo_surface_destroy(png);
@@ -197,7 +199,8 @@ TEST_F(RunLoop, TheEnginesScreenFollowsTheCamerasAspect) {
 TEST(SdlPlatform, RecordsWhatTheGameAskedFor) {
   eng::sdl::SdlWindow window(sdl_test::testWindow(480, 320));
   std::vector<std::string> warnings;
-  eng::sdl::SdlPlatform platform(window.window(), [&](std::string_view w) { warnings.emplace_back(w); }, "org.example.given");
+  eng::sdl::SdlPlatform platform(
+      window.window(), [&](std::string_view w) { warnings.emplace_back(w); }, "org.example.given");
   EXPECT_TRUE(platform.multiTouch());
   platform.setOrientation(eng::Orientation::LandscapeLeft);
   platform.setMultiTouch(false);

@@ -26,7 +26,8 @@ std::string sceneJson(const std::vector<std::string>& objects) {
 class SceneArtTest : public sdl_test::WorldTest {
  protected:
   SceneArtTest()
-      : window(sdl_test::testWindow(480, 320)), painter(window.renderer(), assets.path() / "sprites", world.log()),
+      : window(sdl_test::testWindow(480, 320)),
+        painter(window.renderer(), assets.path() / "sprites", world.log()),
         sceneArt(painter.art(), [this](const std::string& scene) {
           return eng::assets::readSceneSprites(assets.path() / "scenes" / (scene + ".json"), world.log());
         }) {

@@ -7,11 +7,11 @@
 
 namespace {
 
-using eng::Vec2;
-using eng::Vec3;
 using eng::Placement;
 using eng::Pose;
 using eng::Rect;
+using eng::Vec2;
+using eng::Vec3;
 using eng::ViewMapping;
 
 // 1200x800 output for a 1500x1000 screen and a 15x10 unit view: 80 px per unit,

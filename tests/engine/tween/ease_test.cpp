@@ -59,8 +59,7 @@ std::vector<ClosedForm> closedForms() {
       {Ease::OutCirc, [](double t) { return std::sqrt(1 - (t - 1) * (t - 1)); }},
       {Ease::InOutCirc,
        [](double t) {
-         return t < 0.5 ? (1 - std::sqrt(1 - pow(2 * t, 2))) / 2
-                        : (std::sqrt(1 - pow(-2 * t + 2, 2)) + 1) / 2;
+         return t < 0.5 ? (1 - std::sqrt(1 - pow(2 * t, 2))) / 2 : (std::sqrt(1 - pow(-2 * t + 2, 2)) + 1) / 2;
        }},
       {Ease::InElastic,
        [c4](double t) {
@@ -88,17 +87,14 @@ std::vector<ClosedForm> closedForms() {
       {Ease::InBounce, [](double t) { return 1 - bounceOut(1 - t); }},
       {Ease::OutBounce, bounceOut},
       {Ease::InOutBounce,
-       [](double t) {
-         return t < 0.5 ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
-       }},
+       [](double t) { return t < 0.5 ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2; }},
   };
 }
 
 TEST(Ease, MatchesClosedFormsAtSamplePoints) {
   for (const ClosedForm& form : closedForms()) {
     for (float t : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
-      EXPECT_NEAR(evaluate(form.ease, t), form.f(t), 1e-5)
-          << easeName(form.ease) << " at t=" << t;
+      EXPECT_NEAR(evaluate(form.ease, t), form.f(t), 1e-5) << easeName(form.ease) << " at t=" << t;
     }
   }
 }

@@ -21,12 +21,8 @@ class FakeWorld : public Access {
   void remove(uint32_t id) { objects_.erase(id); }
   bool has(uint32_t id) const { return objects_.contains(id); }
 
-  void set(uint32_t id, Property property, Vec3 value) {
-    objects_.at(id).values[slot(property)] = value;
-  }
-  Vec3 get(uint32_t id, Property property) const {
-    return objects_.at(id).values[slot(property)];
-  }
+  void set(uint32_t id, Property property, Vec3 value) { objects_.at(id).values[slot(property)] = value; }
+  Vec3 get(uint32_t id, Property property) const { return objects_.at(id).values[slot(property)]; }
   int writes(uint32_t id) const { return objects_.at(id).writes; }
 
   bool read(uint32_t target, Property property, Vec3& out) override {

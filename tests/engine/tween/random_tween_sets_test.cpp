@@ -34,7 +34,7 @@ constexpr uint32_t kStartingObjects = 8;
 constexpr uint32_t kMostObjects = 20;
 
 constexpr std::array kProperties = {Property::Position, Property::LocalPosition, Property::Scale,
-                                    Property::Rotation,  Property::LocalRotation, Property::Alpha};
+                                    Property::Rotation, Property::LocalRotation, Property::Alpha};
 
 using test_support::Dice;
 

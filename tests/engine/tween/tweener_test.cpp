@@ -130,18 +130,36 @@ TEST_P(SpeedBasedTest, DurationIsDistanceOverSpeed) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpeedBasedTest,
     ::testing::Values(
-        SpeedCase{"move 5 units at 5/s", Property::Position, {0, 0, 0},
-                  [](Tweener& t) { return t.move(kSponge, {3, 4, 0}, 5); }, 1},
-        SpeedCase{"moveX ignores the y it does not drive", Property::Position, {1, 7, 0},
-                  [](Tweener& t) { return t.moveX(kSponge, 5, 2); }, 2},
-        SpeedCase{"local moveY", Property::LocalPosition, {9, -2, 0},
-                  [](Tweener& t) { return t.moveY(kSponge, 1, 1.5f, true); }, 2},
-        SpeedCase{"rotate in degrees per second", Property::Rotation, {0, 0, 0},
-                  [](Tweener& t) { return t.rotate(kSponge, 2160, 720); }, 3},
-        SpeedCase{"fade", Property::Alpha, {1, 0, 0},
-                  [](Tweener& t) { return t.fade(kSponge, 0.5f, 0.25f); }, 2},
-        SpeedCase{"jump measures the straight line", Property::Position, {0, 0, 0},
-                  [](Tweener& t) { return t.jump(kSponge, {0, 0, 6}, 3, 2, 4); }, 1.5}),
+        SpeedCase{"move 5 units at 5/s",
+                  Property::Position,
+                  {0, 0, 0},
+                  [](Tweener& t) {
+                    return t.move(kSponge, {3, 4, 0}, 5);
+                  },
+                  1},
+        SpeedCase{"moveX ignores the y it does not drive",
+                  Property::Position,
+                  {1, 7, 0},
+                  [](Tweener& t) { return t.moveX(kSponge, 5, 2); },
+                  2},
+        SpeedCase{"local moveY",
+                  Property::LocalPosition,
+                  {9, -2, 0},
+                  [](Tweener& t) { return t.moveY(kSponge, 1, 1.5f, true); },
+                  2},
+        SpeedCase{"rotate in degrees per second",
+                  Property::Rotation,
+                  {0, 0, 0},
+                  [](Tweener& t) { return t.rotate(kSponge, 2160, 720); },
+                  3},
+        SpeedCase{"fade", Property::Alpha, {1, 0, 0}, [](Tweener& t) { return t.fade(kSponge, 0.5f, 0.25f); }, 2},
+        SpeedCase{"jump measures the straight line",
+                  Property::Position,
+                  {0, 0, 0},
+                  [](Tweener& t) {
+                    return t.jump(kSponge, {0, 0, 6}, 3, 2, 4);
+                  },
+                  1.5}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(TweenerTest, SpeedBasedDurationUsesTheDistanceWhenTheDelayEnds) {
@@ -179,9 +197,7 @@ TEST_F(TweenerTest, LoopTimeCarriesOverUnevenSteps) {
 
 TEST_F(TweenerTest, PingPongMirrorsTheEasingOnTheWayBack) {
   bool done = false;
-  tweener.moveX(kSponge, 1, 1).via(Ease::InCubic).loops(2, Loop::PingPong).onComplete([&] {
-    done = true;
-  });
+  tweener.moveX(kSponge, 1, 1).via(Ease::InCubic).loops(2, Loop::PingPong).onComplete([&] { done = true; });
   tweener.step(0.25f);
   EXPECT_NEAR(position(kSponge).x, evaluate(Ease::InCubic, 0.25f), 1e-6);
   tweener.step(1);  // 0.25 s into the way back
@@ -194,9 +210,8 @@ TEST_F(TweenerTest, PingPongMirrorsTheEasingOnTheWayBack) {
 
 TEST_F(TweenerTest, EndlessLoopsNeverComplete) {
   bool done = false;
-  const TweenId id = tweener.fade(kSponge, 0, 0.5f).loops(kEndless, Loop::PingPong).onComplete([&] {
-    done = true;
-  }).id();
+  const TweenId id =
+      tweener.fade(kSponge, 0, 0.5f).loops(kEndless, Loop::PingPong).onComplete([&] { done = true; }).id();
   steps(400, 0.05f);
   EXPECT_FALSE(done);
   EXPECT_TRUE(tweener.running(id));
@@ -375,11 +390,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AxisCase{"moveX", Property::Position, [](Tweener& t) { t.moveX(kSponge, 5, 1); }, {5, 11, 11}},
         AxisCase{"moveY", Property::Position, [](Tweener& t) { t.moveY(kSponge, 5, 1); }, {11, 5, 11}},
-        AxisCase{"local moveX", Property::LocalPosition,
-                 [](Tweener& t) { t.moveX(kSponge, 5, 1, true); }, {5, 11, 11}},
+        AxisCase{"local moveX", Property::LocalPosition, [](Tweener& t) { t.moveX(kSponge, 5, 1, true); }, {5, 11, 11}},
         AxisCase{"scaleX", Property::Scale, [](Tweener& t) { t.scaleX(kSponge, 5, 1); }, {5, 11, 11}},
         AxisCase{"scaleY", Property::Scale, [](Tweener& t) { t.scaleY(kSponge, 5, 1); }, {11, 5, 11}},
-        AxisCase{"moveX and moveY together", Property::Position,
+        AxisCase{"moveX and moveY together",
+                 Property::Position,
                  [](Tweener& t) {
                    t.moveX(kSponge, 5, 1);
                    t.moveY(kSponge, -5, 1);

@@ -31,8 +31,7 @@ void registerAdTypes() {
 
 }  // namespace
 
-AdsFixture::AdsFixture()
-    : settingsFile_(scratchSettings()), store(settingsFile_) {
+AdsFixture::AdsFixture() : settingsFile_(scratchSettings()), store(settingsFile_) {
   registerAdTypes();
   AdCalls::OnRewardCompleted.clear();
   AdCalls::configFile = std::filesystem::path(SPOTLESS_ASSETS_DIR) / "config" / "ads.json";

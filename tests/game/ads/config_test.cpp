@@ -14,7 +14,8 @@ const std::string kGoodKey(86, 'k');
 
 std::string configText(const std::string& key, const std::string& position) {
   return R"({"sdkKey": ")" + key + R"(", "RewardadUnitId": "r-unit", "InterstitialadUnitId": "i-unit",
-             "bannerAdUnitId": "b-unit", "BannerPosition1": )" + position + "}";
+             "bannerAdUnitId": "b-unit", "BannerPosition1": )" +
+         position + "}";
 }
 
 class ConfigTest : public AdsFixture {
@@ -65,9 +66,11 @@ TEST_F(ConfigTest, AFaultNamesTheFileAndTheFieldAndKeepsTheOtherFields) {
       {"position out of range", configText(kGoodKey, "9"), "BannerPosition1"},
       {"position of the wrong type", configText(kGoodKey, "true"), "BannerPosition1"},
       {"unit id missing", R"({"sdkKey": ")" + kGoodKey + R"(", "RewardadUnitId": "r-unit",
-           "bannerAdUnitId": "b-unit", "BannerPosition1": 3})", "InterstitialadUnitId"},
+           "bannerAdUnitId": "b-unit", "BannerPosition1": 3})",
+       "InterstitialadUnitId"},
       {"unit id empty", R"({"sdkKey": ")" + kGoodKey + R"(", "RewardadUnitId": "r-unit",
-           "InterstitialadUnitId": "", "bannerAdUnitId": "b-unit", "BannerPosition1": 3})", "InterstitialadUnitId"},
+           "InterstitialadUnitId": "", "bannerAdUnitId": "b-unit", "BannerPosition1": 3})",
+       "InterstitialadUnitId"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);
@@ -107,7 +110,8 @@ TEST_F(ConfigTest, ADirectoryInPlaceOfTheFileIsNamed) {
   const AdConfig config = readAdConfig(file_, world.log());
   std::filesystem::remove(file_);
   ASSERT_EQ(logLines.size(), 1u) << errors();
-  EXPECT_NE(logLines[0].find(file_.generic_string() + ": is a directory, not a file"), std::string::npos) << logLines[0];
+  EXPECT_NE(logLines[0].find(file_.generic_string() + ": is a directory, not a file"), std::string::npos)
+      << logLines[0];
   EXPECT_FALSE(config.sdkKey);
 }
 

@@ -22,9 +22,7 @@ class PresenterTest : public AdsFixture {
     presenter->adsObject = &ads;
     return *presenter;
   }
-  static bool shown(const interstitialManager& p) {
-    return p.canvasObject->activeSelf() && p.adsObject->activeSelf();
-  }
+  static bool shown(const interstitialManager& p) { return p.canvasObject->activeSelf() && p.adsObject->activeSelf(); }
   static bool hidden(const interstitialManager& p) {
     return !p.canvasObject->activeSelf() && !p.adsObject->activeSelf();
   }
@@ -54,16 +52,15 @@ TEST_P(SequenceTest, ShowsBothObjectsForThreeSeconds) {
   EXPECT_EQ(hidden(presenter), !c.stillShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, SequenceTest,
-    ::testing::Values(Timing{"PauseBeforeThreeRealSeconds", true, 0, 2.9, true},
-                      Timing{"PauseEndsOnRealTimeWhileGameTimeStands", true, 0, 3.05, false},
-                      Timing{"PauseAtNormalSpeed", true, 1, 3.05, false},
-                      Timing{"SimpleBeforeThreeSeconds", false, 1, 2.9, true},
-                      Timing{"SimpleEndsAfterThreeSeconds", false, 1, 3.05, false},
-                      Timing{"SimpleWaitsWhileGameTimeStands", false, 0, 30, true},
-                      Timing{"SimpleRunsOnGameTime", false, 0.5f, 5.9, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Sequences, SequenceTest,
+                         ::testing::Values(Timing{"PauseBeforeThreeRealSeconds", true, 0, 2.9, true},
+                                           Timing{"PauseEndsOnRealTimeWhileGameTimeStands", true, 0, 3.05, false},
+                                           Timing{"PauseAtNormalSpeed", true, 1, 3.05, false},
+                                           Timing{"SimpleBeforeThreeSeconds", false, 1, 2.9, true},
+                                           Timing{"SimpleEndsAfterThreeSeconds", false, 1, 3.05, false},
+                                           Timing{"SimpleWaitsWhileGameTimeStands", false, 0, 30, true},
+                                           Timing{"SimpleRunsOnGameTime", false, 0.5f, 5.9, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PresenterTest, ASecondPresenterRemovesItsOwnObjectAndTheFirstKeepsItsObjects) {
   interstitialManager& first = makePresenter("first");

@@ -99,12 +99,12 @@ TEST_P(LeavingTest, RequestsAnInterstitial) {
   ASSERT_TRUE(runUntil([&] { return adOnScreen(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Triggers, LeavingTest,
-    ::testing::Values(Leaving{"CallingAdsFunSwitchedOff", true, false}, Leaving{"CallingAdsFunSceneLeft", true, true},
-                      Leaving{"InterstitialCallSwitchedOff", false, false},
-                      Leaving{"InterstitialCallSceneLeft", false, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Triggers, LeavingTest,
+                         ::testing::Values(Leaving{"CallingAdsFunSwitchedOff", true, false},
+                                           Leaving{"CallingAdsFunSceneLeft", true, true},
+                                           Leaving{"InterstitialCallSwitchedOff", false, false},
+                                           Leaving{"InterstitialCallSceneLeft", false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TriggersTest, WithoutAnAdServiceTriggersTouchNothing) {
   connect();

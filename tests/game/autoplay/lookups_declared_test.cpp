@@ -16,14 +16,11 @@ using Need = eng::SceneNeed;
 
 bool declares(const Need& need, std::string_view name) {
   switch (need.kind) {
-    case Need::Kind::Object:
-      return need.text == name;
+    case Need::Kind::Object: return need.text == name;
     case Need::Kind::Family:
     case Need::Kind::OptionalFamily:
-    case Need::Kind::VisibleFamily:
-      return numberedIn(name, need.text, need.from, need.to);
-    default:
-      return false;
+    case Need::Kind::VisibleFamily: return numberedIn(name, need.text, need.from, need.to);
+    default: return false;
   }
 }
 

@@ -156,11 +156,25 @@ TEST_F(Audit, WobblesAreForButtonsAndItemsToCarry) {
     std::function<eng::Object&(Audit&)> make;
     const char* fault;  // empty: none
   } rows[] = {
-      {"a button that is on", [](Audit& a) -> eng::Object& { return a.button("Cloth", {0, 0}, 10); }, ""},
-      {"an item to carry", [](Audit& a) -> eng::Object& { return a.item("Toy", {0, 0}); }, ""},
-      {"a tool", [](Audit& a) -> eng::Object& { return a.tool("Duster", {0, 0}); },
+      {"a button that is on",
+       [](Audit& a) -> eng::Object& {
+         return a.button("Cloth", {0, 0}, 10);
+       },
+       ""},
+      {"an item to carry",
+       [](Audit& a) -> eng::Object& {
+         return a.item("Toy", {0, 0});
+       },
+       ""},
+      {"a tool",
+       [](Audit& a) -> eng::Object& {
+         return a.tool("Duster", {0, 0});
+       },
        "the tool \"Duster\" (it works through \"DusterCollider\") wobbles"},
-      {"a picture", [](Audit& a) -> eng::Object& { return a.picture("Poster", {0, 0}, 5); },
+      {"a picture",
+       [](Audit& a) -> eng::Object& {
+         return a.picture("Poster", {0, 0}, 5);
+       },
        "\"Poster\" wobbles, yet answers no press"},
   };
   for (const Row& row : rows) {
@@ -216,8 +230,8 @@ TEST_F(Audit, BackdropsAndPicturesInsideOrOutsideThePlayViewAreFine) {
   auto* room = picture("Room", {0, 0}, 0).get<eng::Sprite>();
   room->size = {22.4f, 10};  // reaches a 20:9 screen's sides
   room->beyondPlayView = true;
-  picture("Egg", {-6.95f, 0}, 10);     // its left edge on the side, x -7.45
-  picture("Basket", {15, 0}, 10);      // waiting out of sight
+  picture("Egg", {-6.95f, 0}, 10);  // its left edge on the side, x -7.45
+  picture("Basket", {15, 0}, 10);   // waiting out of sight
   picture("Hidden", {7.5f, 3}, 10).get<eng::Sprite>()->color.a = 0;
   frames(30);
   EXPECT_TRUE(audit.faults().empty()) << audit.faults()[0];

@@ -32,7 +32,8 @@ class AutoplayBedroom : public ::testing::Test {
     world.setPrefs(&store_);
     world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", "scene1"});
     world.setSceneSource([](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == "scene1") return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene1.json", w.log());
+      if (name == "scene1")
+        return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene1.json", w.log());
       return [](eng::World&) {};  // the other screens are not under test
     });
     world.log().addErrorSink([](std::string_view line) { ADD_FAILURE() << line; });

@@ -15,8 +15,8 @@ class AutoplayScene6 : public LevelAutoplay {
 
 TEST_P(AutoplayScene6, WashesAndShinesTheCarAndGoesBackToTheSelection) {
   Outcome out = play();
-  EXPECT_TRUE(out.reachedGoal) << state({"Arrow", "Liquid", "Sponge", "Shower", "Towel", "Shiner", "LiquidSpot",
-                                         "Bubbles", "Drop1", "ShinerLayer"});
+  EXPECT_TRUE(out.reachedGoal) << state(
+      {"Arrow", "Liquid", "Sponge", "Shower", "Towel", "Shiner", "LiquidSpot", "Bubbles", "Drop1", "ShinerLayer"});
   EXPECT_EQ(GameManager::Instance().SceneToLoad, "selection");
   EXPECT_EQ(world.sceneName(), "loading");
   ASSERT_EQ(said.size(), 1u);
@@ -34,8 +34,8 @@ class AutoplayScene5On : public LevelAutoplay {
 
 TEST_P(AutoplayScene5On, PlaysOnThroughTheSixthLevelBackToTheSelection) {
   Outcome out = play(2);
-  EXPECT_TRUE(out.reachedGoal) << state({"Arrow", "Liquid", "Sponge", "Shower", "Towel", "Shiner", "Bubbles",
-                                         "ShinerLayer"});
+  EXPECT_TRUE(out.reachedGoal)
+      << state({"Arrow", "Liquid", "Sponge", "Shower", "Towel", "Shiner", "Bubbles", "ShinerLayer"});
   EXPECT_EQ(GameManager::Instance().SceneToLoad, "selection");
   ASSERT_EQ(said.size(), 2u);
   EXPECT_EQ(said[0].rfind("autoplay: completed scene5 in ", 0), 0u) << said[0];

@@ -32,8 +32,8 @@ class AutoplayWorkshopOn : public LevelAutoplay {
 
 TEST_P(AutoplayWorkshopOn, PlaysOnThroughTheFifthLevelUntilTheSixthIsAskedFor) {
   Outcome out = play(2);
-  EXPECT_TRUE(out.reachedGoal) << state({"Arrow", "Arrow21", "Arrow15", "Sucker", "Liquid", "Dust", "DropsLayer",
-                                         "ShinerLayer"});
+  EXPECT_TRUE(out.reachedGoal)
+      << state({"Arrow", "Arrow21", "Arrow15", "Sucker", "Liquid", "Dust", "DropsLayer", "ShinerLayer"});
   EXPECT_EQ(GameManager::Instance().SceneToLoad, "scene6");
   ASSERT_EQ(said.size(), 2u);
   EXPECT_EQ(said[0].rfind("autoplay: completed scene4 in ", 0), 0u) << said[0];

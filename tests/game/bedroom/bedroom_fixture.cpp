@@ -11,7 +11,8 @@ namespace {
 
 eng::World::SceneSource bedroomOnly() {
   return [](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-    if (name == "scene1") return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene1.json", w.log());
+    if (name == "scene1")
+      return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene1.json", w.log());
     return [](eng::World&) {};
   };
 }
@@ -43,7 +44,8 @@ void Bedroom::playBaskets() {
 
 void Bedroom::fadeSpots(size_t step, float opacity) {
   const RoomStep& s = kRoomSteps[step];
-  for (int n = s.firstSpot; n <= s.lastSpot; ++n) object(numbered(s.spotPrefix, n)).get<eng::Sprite>()->color.a = opacity;
+  for (int n = s.firstSpot; n <= s.lastSpot; ++n)
+    object(numbered(s.spotPrefix, n)).get<eng::Sprite>()->color.a = opacity;
 }
 
 }  // namespace game::testing

@@ -11,7 +11,7 @@ struct PairCase {
   const char* spot;
   float perContact;  // 0: this tool leaves this dirt alone
   float perSecond;
-  const char* log;   // null: the pair writes nothing
+  const char* log;  // null: the pair writes nothing
 };
 
 TEST_F(Bedroom, EachToolFadesItsOwnDirtAndNoOther) {

@@ -52,13 +52,12 @@ TEST_P(FirstTouch, PressAndMoveInTheFirstFrameKeepHomeAndOrder) {
   EXPECT_NEAR(item.position().y, home.y, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bedroom, FirstTouch, ::testing::ValuesIn(kDrags),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Bedroom, FirstTouch, ::testing::ValuesIn(kDrags), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
 
 // The offered tool button starts wobbling when its collider comes on; a quick
 // tap, down and up within that first frame, stops it upright for good.

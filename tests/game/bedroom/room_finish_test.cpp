@@ -153,8 +153,11 @@ TEST_F(BedroomFinish, NextUnlocksTheKitchenAndGoesThroughTheLoadingScreen) {
 }
 
 TEST_F(BedroomFinish, BackAndHomeLeaveTheLevel) {
-  struct { const char* button; const char* scene; int showADs; } cases[] = {
-      {"BackButton", "selection", 5}, {"HomeButton", "home", 0}};
+  struct {
+    const char* button;
+    const char* scene;
+    int showADs;
+  } cases[] = {{"BackButton", "selection", 5}, {"HomeButton", "home", 0}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.button);
     ASSERT_TRUE(world.loadSceneNow("scene1"));

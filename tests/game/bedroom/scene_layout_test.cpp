@@ -105,8 +105,10 @@ TEST_F(BedroomLayout, EachToolWorksWithAPartOfItselfAndStartsAndLeavesOffScreen)
 }
 
 TEST_F(BedroomLayout, ClutterLiesOnScreenAndClearOfTheBasketsStops) {
-  struct { const char* prefix; const char* basketCollider; } kinds[] = {
-      {"CarpetItem", "ToysBasketCollider"}, {"Trash", "TrashBasketCollider"}};
+  struct {
+    const char* prefix;
+    const char* basketCollider;
+  } kinds[] = {{"CarpetItem", "ToysBasketCollider"}, {"Trash", "TrashBasketCollider"}};
   for (auto& kind : kinds) {
     Rect stop = colliderBox(object(kind.basketCollider));
     int items = 0;

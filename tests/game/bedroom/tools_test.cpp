@@ -116,7 +116,7 @@ TEST_F(BedroomTools, TheToolLeavesTwoSecondsAfterItsStepAndTheNextButtonFollows)
 TEST_F(BedroomTools, EscapeStillFinishesADoneStepInThatFrame) {
   panelIn();
   chooseTool("ToolButton1");
-  fadeSpots(0, 0.0f);  // exactly 0 is done
+  fadeSpots(0, 0.0f);             // exactly 0 is done
   object("scene1").keepOnLoad();  // to look at the controller after the load
   world.input().releaseBack();
   frames(1);

@@ -12,12 +12,12 @@ namespace {
 struct BasketCase {
   const char* name;
   BasketRule rule;
-  bool child;               // the item ends as the collider's child
-  eng::Vec3 placed;         // its local position as it lands
-  float dropMinX, dropMaxX; // where its drop ends, in its parent's space
+  bool child;                // the item ends as the collider's child
+  eng::Vec3 placed;          // its local position as it lands
+  float dropMinX, dropMaxX;  // where its drop ends, in its parent's space
   float dropMinY, dropMaxY;
   bool scaleReset;
-  double outAfter;          // seconds from the last item to the out operation
+  double outAfter;  // seconds from the last item to the out operation
 };
 void PrintTo(const BasketCase& c, std::ostream* os) { *os << c.name; }
 
@@ -25,17 +25,49 @@ void PrintTo(const BasketCase& c, std::ostream* os) { *os << c.name; }
 const BasketCase kCases[] = {
     {"a room basket: placed 1 above, dropped by the offset with a small spread",
      {.itemTag = "TestItem", .dropOffsetY = -0.75f, .count = 1, .outOperation = "BasketOut"},
-     false, {4, -2, 0}, 3.85f, 4.15f, -3.75f, -3.75f, false, 1},
+     false,
+     {4, -2, 0},
+     3.85f,
+     4.15f,
+     -3.75f,
+     -3.75f,
+     false,
+     1},
     {"into the basket: placed and dropped in the collider's own space",
-     {.itemTag = "TestItem", .count = 1, .outOperation = "BasketOut", .intoBasket = true,
-      .dropX = {-0.5f, 0.5f}, .dropY = {-0.45f, -0.25f}},
-     true, {0, 1, 0}, -0.5f, 0.5f, -0.45f, -0.25f, true, 1},
+     {.itemTag = "TestItem",
+      .count = 1,
+      .outOperation = "BasketOut",
+      .intoBasket = true,
+      .dropX = {-0.5f, 0.5f},
+      .dropY = {-0.45f, -0.25f}},
+     true,
+     {0, 1, 0},
+     -0.5f,
+     0.5f,
+     -0.45f,
+     -0.25f,
+     true,
+     1},
     {"the scale put back as it lands",
      {.itemTag = "TestItem", .dropOffsetY = -0.75f, .count = 1, .outOperation = "BasketOut", .resetScale = true},
-     false, {4, -2, 0}, 3.85f, 4.15f, -3.75f, -3.75f, true, 1},
+     false,
+     {4, -2, 0},
+     3.85f,
+     4.15f,
+     -3.75f,
+     -3.75f,
+     true,
+     1},
     {"raised 2, dropped 3, and the basket told at once",
      {.itemTag = "TestItem", .dropOffsetY = -3, .count = 1, .outOperation = "BasketOut", .outDelay = 0, .raise = 2},
-     false, {4, -1, 0}, 3.85f, 4.15f, -6, -6, false, 0},
+     false,
+     {4, -1, 0},
+     3.85f,
+     4.15f,
+     -6,
+     -6,
+     false,
+     0},
 };
 
 class BasketRuleVariants : public LevelFixture, public ::testing::WithParamInterface<BasketCase> {};

@@ -17,7 +17,7 @@ class DragMechanics : public LevelFixture {};
 
 TEST_F(DragMechanics, KeepsTheGripPointAndLiesAtZWhileHeldThenGoesHome) {
   eng::Object& item = object("Item1");  // at (-3, -2, 1), order 3
-  frames(1);                             // its drag starts
+  frames(1);                            // its drag starts
   press({-2.8f, -1.9f, 0});
   EXPECT_EQ(item.get<eng::Sprite>()->order, DragBase::kHeldOrder);
   dragTo({0.2f, 1.1f, 0});
@@ -36,8 +36,9 @@ TEST_F(DragMechanics, TheBasketSlidesOnItsLine) {
   item.setName("Basket");
   frames(1);
   press(item.position());
-  struct { eng::Vec3 to, expected; } cases[] = {
-      {{9, 4, 0}, {4, -2.1f, 0}}, {{-9, -4, 0}, {-4, -2.1f, 0}}, {{1.5f, 3, 0}, {1.5f, -2.1f, 0}}};
+  struct {
+    eng::Vec3 to, expected;
+  } cases[] = {{{9, 4, 0}, {4, -2.1f, 0}}, {{-9, -4, 0}, {-4, -2.1f, 0}}, {{1.5f, 3, 0}, {1.5f, -2.1f, 0}}};
   for (auto& c : cases) {
     dragTo(c.to);
     EXPECT_NEAR(item.position().x, c.expected.x, 1e-4);

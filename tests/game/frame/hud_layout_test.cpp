@@ -25,7 +25,8 @@ class HudLayout : public PlayedWorld, public ::testing::WithParamInterface<const
     std::string scene = GetParam();
     world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", scene});
     world.setSceneSource([scene](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == scene) return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (scene + ".json"), w.log());
+      if (name == scene)
+        return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / (scene + ".json"), w.log());
       return [](eng::World&) {};
     });
     EXPECT_TRUE(world.loadSceneNow(scene));

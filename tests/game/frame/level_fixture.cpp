@@ -44,7 +44,12 @@ void TestRules::BasketOut() {
 std::span<const ContactPair> TestRules::pairs() const {
   using Form = ContactPair::Form;
   static const ContactPair table[] = {
-      {.own = "SpongeCollider", .otherTag = "TestDirt", .form = Form::Count, .step = 0.5f, .count = 3, .next = "ToolOut"},
+      {.own = "SpongeCollider",
+       .otherTag = "TestDirt",
+       .form = Form::Count,
+       .step = 0.5f,
+       .count = 3,
+       .next = "ToolOut"},
       {.own = "TestBasketCollider",
        .otherTag = "TestItem",
        .form = Form::Basket,

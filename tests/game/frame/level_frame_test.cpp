@@ -169,8 +169,10 @@ TEST_F(LevelFrame, BackLeavesAnInterstitialRequestAndOpensTheSelectionWithOrWith
 }
 
 TEST_F(LevelFrame, StartAppliesTheStoredSwitchesVolumeLast) {
-  struct { int music, volume; float start, expected; } cases[] = {
-      {0, 0, 0, 1}, {5, 5, 1, 0}, {5, 0, 0, 1}, {0, 5, 1, 0}, {7, 9, 0.0f, 0.0f}, {7, 9, 1, 1}, {5, 3, 1, 0}};
+  struct {
+    int music, volume;
+    float start, expected;
+  } cases[] = {{0, 0, 0, 1}, {5, 5, 1, 0}, {5, 0, 0, 1}, {0, 5, 1, 0}, {7, 9, 0.0f, 0.0f}, {7, 9, 1, 1}, {5, 3, 1, 0}};
   for (auto& c : cases) {
     world.prefs().setInt("soundBtn", c.music);
     world.prefs().setInt("volumeBtn", c.volume);
@@ -202,7 +204,8 @@ TEST_F(LevelFrame, FeedbackPlaysANumberedBurstAndSound) {
   for (int i = 0; i < 40; ++i) level->SoundParticles1();
   int hits = 0, tasks = 0;
   for (int h = 1; h <= 5; ++h) hits += object("Hit" + std::to_string(h)).get<eng::ParticleEffect>()->playCount() > 0;
-  for (int t = 2; t <= 13; ++t) tasks += object("TaskSound" + std::to_string(t)).get<eng::AudioSource>()->playCount() > 0;
+  for (int t = 2; t <= 13; ++t)
+    tasks += object("TaskSound" + std::to_string(t)).get<eng::AudioSource>()->playCount() > 0;
   EXPECT_EQ(hits, 5);
   EXPECT_GE(tasks, 10);
   EXPECT_EQ(object("TaskSound1").get<eng::AudioSource>()->playCount(), 0u) << "TaskSound1 is for items only";

@@ -36,7 +36,7 @@ class RubbedLayer : public PlayedWorld {
  protected:
   RubbedLayer() {
     world.create("soapsound").add<eng::AudioSource>();
-    dirt("Layer", {0, 0, 0}, {4, 2});    // smaller side 2
+    dirt("Layer", {0, 0, 0}, {4, 2});  // smaller side 2
     dirt("Spot", {0, 6, 0}, {0.9f, 0.9f});
     tip = &world.create("Tip");
     tip->setPosition({0, -20, 0});

@@ -17,8 +17,8 @@
 namespace game::testing {
 namespace {
 
-constexpr float kRub = 0.8f;            // a natural rub: this far each way across the middle
-constexpr float kFingertip = 0.55f;     // the largest side of a tool's working end
+constexpr float kRub = 0.8f;         // a natural rub: this far each way across the middle
+constexpr float kFingertip = 0.55f;  // the largest side of a tool's working end
 
 struct RubbedSpots {
   const char* scene;
@@ -28,22 +28,14 @@ struct RubbedSpots {
 };
 
 const RubbedSpots kRubbed[] = {
-    {"scene1", "DustCleanerCollider", "BedDust", 1, 6},
-    {"scene1", "WebCleanerCollider", "web", 7, 9},
-    {"scene1", "WaterCleanerCollider", "water", 10, 13},
-    {"scene1", "VaccumeCleanerCollider", "FloorDust", 14, 17},
-    {"scene2", "DustCleanerCollider", "BedDust", 1, 6},
-    {"scene2", "WebCleanerCollider", "web", 7, 9},
-    {"scene2", "WaterCleanerCollider", "water", 10, 13},
-    {"scene2", "VaccumeCleanerCollider", "FloorDust", 14, 17},
-    {"scene3", "DustRemoveCollider", "Dust", 1, 2},
-    {"scene3", "WaterRemoveCollider", "WaterMark", 1, 2},
-    {"scene3", "GarageTowelCollider", "Drop", 1, 18},
-    {"scene4", "WaterRemoverCollider", "WaterMark", 1, 2},
-    {"scene4", "DustRemoverCollider", "Dust", 1, 4},
-    {"scene4", "WebRemoverCollider", "Web", 1, 3},
-    {"scene4", "ClothCollider", "ClothDust", 1, 4},
-    {"scene6", "GarageTowelCollider", "Drop", 1, 18},
+    {"scene1", "DustCleanerCollider", "BedDust", 1, 6},  {"scene1", "WebCleanerCollider", "web", 7, 9},
+    {"scene1", "WaterCleanerCollider", "water", 10, 13}, {"scene1", "VaccumeCleanerCollider", "FloorDust", 14, 17},
+    {"scene2", "DustCleanerCollider", "BedDust", 1, 6},  {"scene2", "WebCleanerCollider", "web", 7, 9},
+    {"scene2", "WaterCleanerCollider", "water", 10, 13}, {"scene2", "VaccumeCleanerCollider", "FloorDust", 14, 17},
+    {"scene3", "DustRemoveCollider", "Dust", 1, 2},      {"scene3", "WaterRemoveCollider", "WaterMark", 1, 2},
+    {"scene3", "GarageTowelCollider", "Drop", 1, 18},    {"scene4", "WaterRemoverCollider", "WaterMark", 1, 2},
+    {"scene4", "DustRemoverCollider", "Dust", 1, 4},     {"scene4", "WebRemoverCollider", "Web", 1, 3},
+    {"scene4", "ClothCollider", "ClothDust", 1, 4},      {"scene6", "GarageTowelCollider", "Drop", 1, 18},
 };
 
 eng::physics::Box boxOf(const eng::Object& o) { return o.get<eng::BoxCollider>()->worldBox(); }

@@ -91,7 +91,8 @@ TEST(StepTable, AnOperationTheControllerLacksFailsTheLintAndANameIsToldOnceForEv
   std::ofstream(file) << json{{"objects", {{{"name", "level"}, {"components", {{{"type", "MisnamedSteps"}}}}}}}}.dump();
   std::vector<std::string> faults;
   for (const auto& f : eng::assets::lintScene(file))
-    if (f.severity == eng::assets::LintFinding::Severity::Fault) faults.push_back(f.text.substr(file.string().size() + 2));
+    if (f.severity == eng::assets::LintFinding::Severity::Fault)
+      faults.push_back(f.text.substr(file.string().size() + 2));
   fs::remove(file);
 
   auto count = [&faults](const std::string& text) { return std::count(faults.begin(), faults.end(), text); };

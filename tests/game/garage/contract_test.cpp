@@ -41,7 +41,9 @@ const Breakage kBreakages[] = {
      },
      "Scene3 needs \"showersound\" throughout the scene, and it lies under \"GarageCleaningPart\""},
     {"a dust heap that starts clean",
-     [](json& o) { componentOf(objectNamed(o, "Dust2"), "Sprite")["color"] = {1, 1, 1, 0}; },
+     [](json& o) {
+       componentOf(objectNamed(o, "Dust2"), "Sprite")["color"] = {1, 1, 1, 0};
+     },
      "Scene3 needs objects \"Dust1\"..\"Dust2\" to start visible"},
 };
 

@@ -243,12 +243,14 @@ TEST_F(Garage, EachCarToolFinishesOnTheContactAfterItsLayerIsDone) {
   EXPECT_EQ(alpha("LiquidSpot"), 1.0f);
   seconds(1.2);
   bringCarTool(2, "Sponge");
-  EXPECT_EQ(contactsToFinish("Sponge", "GarageSpongeCollider", car, " Garage Sponge Collider and Bubbles Colliding "), 11);
+  EXPECT_EQ(contactsToFinish("Sponge", "GarageSpongeCollider", car, " Garage Sponge Collider and Bubbles Colliding "),
+            11);
   EXPECT_GE(alpha("Bubbles"), 1.0f);
   seconds(1.2);
   bringCarTool(3, "Shower");
   EXPECT_FALSE(object("ShampooBucket").active()) << "the bucket went as the shower's button lit";
-  EXPECT_EQ(contactsToFinish("Shower", "GarageShowerCollider", car, " Garage Shower Collider and Bubbles Colliding "), 12);
+  EXPECT_EQ(contactsToFinish("Shower", "GarageShowerCollider", car, " Garage Shower Collider and Bubbles Colliding "),
+            12);
   EXPECT_LE(alpha("Bubbles"), 0.0f);
   EXPECT_FALSE(object("showersound").get<eng::AudioSource>()->isPlaying()) << "its water stops with it";
   for (int d = 1; d <= Scene3::kDrops; ++d) EXPECT_NEAR(alpha(numbered("Drop", d)), 1.1f, 1e-5f) << d;

@@ -29,7 +29,9 @@ class CrackParticles : public PlayedWorld {
     o.add<eng::BoxCollider>()->size = {0.5f, 0.5f};
     return o;
   }
-  unsigned plays(int particle) { return object(numbered("crackParticle", particle)).get<eng::ParticleEffect>()->playCount(); }
+  unsigned plays(int particle) {
+    return object(numbered("crackParticle", particle)).get<eng::ParticleEffect>()->playCount();
+  }
   std::vector<unsigned> allPlays() {
     std::vector<unsigned> p;
     for (int n = 1; n <= 20; ++n) p.push_back(plays(n));
@@ -39,7 +41,10 @@ class CrackParticles : public PlayedWorld {
 };
 
 TEST_F(CrackParticles, EachCrackBurstsIntoItsOwnParticlesAndIsTaken) {
-  struct { const char* crack; std::vector<int> particles; } cases[] = {
+  struct {
+    const char* crack;
+    std::vector<int> particles;
+  } cases[] = {
       {"crack1", {1, 2}}, {"crack2", {3, 4, 5}}, {"crack3", {6}}, {"crack6", {10, 11, 12}}, {"crack11", {19, 20}}};
   for (auto& c : cases) {
     std::vector<unsigned> expected = allPlays();

@@ -17,7 +17,10 @@ TEST_F(FrameMotions, RotateTurnsAboutTheUprightAxisAtAHundredDegreesASecondKeepi
   coin.setLocalScale({2, 1, 1});
   coin.setLocalRotation(10);
   auto* rotate = coin.add<Rotate>();  // it turns from its first frame on
-  struct { double at; float width; } cases[] = {{0.9, 0}, {0.9, -2}, {0.9, 0}, {0.9, 2}};
+  struct {
+    double at;
+    float width;
+  } cases[] = {{0.9, 0}, {0.9, -2}, {0.9, 0}, {0.9, 2}};
   for (auto& c : cases) {
     seconds(c.at);
     EXPECT_NEAR(coin.localScale().x, c.width, 2e-2) << "angle " << rotate->angle.y;
@@ -31,10 +34,14 @@ TEST_F(FrameMotions, RotateTurnsAboutTheUprightAxisAtAHundredDegreesASecondKeepi
 }
 
 TEST_F(FrameMotions, ScrollScriptDriftsAlongItsOwnAxes) {
-  struct { float tilt; eng::Vec2 speed, direction; eng::Vec2 afterASecond; } cases[] = {
-      {0, {3, 0}, {-1, 0}, {-3, 0}},     // the default: left at 3 a second
-      {90, {3, 0}, {-1, 0}, {0, -3}},    // turned a quarter, its left is down
-      {0, {0, 0.5f}, {0, 1}, {0, 0.5f}}, // a bubble rising
+  struct {
+    float tilt;
+    eng::Vec2 speed, direction;
+    eng::Vec2 afterASecond;
+  } cases[] = {
+      {0, {3, 0}, {-1, 0}, {-3, 0}},      // the default: left at 3 a second
+      {90, {3, 0}, {-1, 0}, {0, -3}},     // turned a quarter, its left is down
+      {0, {0, 0.5f}, {0, 1}, {0, 0.5f}},  // a bubble rising
   };
   for (auto& c : cases) {
     eng::Object& o = world.create("Cloud");

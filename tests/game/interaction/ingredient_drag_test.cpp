@@ -56,10 +56,12 @@ TEST_F(IngredientDrag, FollowsTheFingerAndStaysWhereItIsLetGoOutsideTheBowl) {
 // The bowl's opening runs from 1.16 to 2.31 across and 0.67 to 2.55 up; its
 // edges are outside.
 TEST_F(IngredientDrag, TheBowlTestCountsOnlyWhatLiesStrictlyInside) {
-  struct { float x, y; bool in; } cases[] = {
-      {1.16f, 1.5f, false}, {2.31f, 1.5f, false}, {1.7f, 0.67f, false}, {1.7f, 2.55f, false},
-      {1.17f, 1.5f, true},  {2.30f, 1.5f, true},  {1.7f, 0.68f, true},  {1.7f, 2.54f, true},
-      {0.5f, 1.5f, false},  {1.7f, 3.0f, false},
+  struct {
+    float x, y;
+    bool in;
+  } cases[] = {
+      {1.16f, 1.5f, false}, {2.31f, 1.5f, false}, {1.7f, 0.67f, false}, {1.7f, 2.55f, false}, {1.17f, 1.5f, true},
+      {2.30f, 1.5f, true},  {1.7f, 0.68f, true},  {1.7f, 2.54f, true},  {0.5f, 1.5f, false},  {1.7f, 3.0f, false},
   };
   for (auto& c : cases) {
     eng::Object& egg = object("Egg");

@@ -30,10 +30,12 @@ class Knob : public PlayedWorld {
 };
 
 TEST_F(Knob, TurnsWithTheFingerKeepingTheGripPoint) {
-  struct { float tilt, pressAt, movedTo, turnedTo; } cases[] = {
-      {0, 0, 90, 90},      // a quarter turn anticlockwise
-      {30, 60, 100, 70},   // gripped off its own axis: the grip stays
-      {0, 45, -45, -90},   // clockwise
+  struct {
+    float tilt, pressAt, movedTo, turnedTo;
+  } cases[] = {
+      {0, 0, 90, 90},     // a quarter turn anticlockwise
+      {30, 60, 100, 70},  // gripped off its own axis: the grip stays
+      {0, 45, -45, -90},  // clockwise
   };
   for (auto& c : cases) {
     knob().setRotation(c.tilt);

@@ -16,8 +16,8 @@ namespace {
 struct Motion {
   const char* effect;
   std::function<float(const eng::Object&)> reads;  // what moves
-  float atStart;                                    // its value once the effect has started
-  float after;                                      // ... `seconds` later
+  float atStart;                                   // its value once the effect has started
+  float after;                                     // ... `seconds` later
   double seconds;
   float afterTwice;  // ... twice that later: back for a ping-pong, further for a spin
 };
@@ -29,13 +29,11 @@ float turn(const eng::Object& o) { return o.rotation(); }
 
 // From an object at (1, 2, 0.5), upright, at scale 1.
 const Motion kMotions[] = {
-    {"ArrowEffect", width, 1, 0.98f, 0.2, 1},          // 0.02 at 0.1 a second, there and back
-    {"UpArrowEffect", y, 2, 2.2f, 0.5, 2},
-    {"RightArrowEffect", x, 1, 0.8f, 0.5, 1},
-    {"DownArrowEffect", y, 2, 1.8f, 0.5, 2},
-    {"LeftArrowEffect", x, 1, 1.2f, 0.5, 1},
-    {"LoopRotate", turn, 0, -45, 1, -90},              // 45 degrees a second, clockwise
-    {"Rotation", turn, 5, -15, 1, -35},                // tipped by +5, then 20 a second
+    {"ArrowEffect", width, 1, 0.98f, 0.2, 1},  // 0.02 at 0.1 a second, there and back
+    {"UpArrowEffect", y, 2, 2.2f, 0.5, 2},    {"RightArrowEffect", x, 1, 0.8f, 0.5, 1},
+    {"DownArrowEffect", y, 2, 1.8f, 0.5, 2},  {"LeftArrowEffect", x, 1, 1.2f, 0.5, 1},
+    {"LoopRotate", turn, 0, -45, 1, -90},  // 45 degrees a second, clockwise
+    {"Rotation", turn, 5, -15, 1, -35},    // tipped by +5, then 20 a second
 };
 
 class MotionEffects : public PlayedWorld, public ::testing::WithParamInterface<Motion> {

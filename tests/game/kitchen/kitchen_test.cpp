@@ -27,7 +27,8 @@ class Kitchen : public PlayedWorld {
   Kitchen() {
     world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", "scene2"});
     world.setSceneSource([](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == "scene2") return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene2.json", w.log());
+      if (name == "scene2")
+        return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene2.json", w.log());
       return [](eng::World&) {};
     });
     EXPECT_TRUE(world.loadSceneNow("scene2"));

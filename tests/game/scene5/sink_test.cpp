@@ -23,7 +23,8 @@ class Sink : public PlayedWorld {
   Sink() {
     world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", "scene5"});
     world.setSceneSource([](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == "scene5") return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene5.json", w.log());
+      if (name == "scene5")
+        return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene5.json", w.log());
       return [](eng::World&) {};
     });
     EXPECT_TRUE(world.loadSceneNow("scene5"));

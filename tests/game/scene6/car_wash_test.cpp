@@ -24,7 +24,8 @@ class CarWash : public PlayedWorld {
   CarWash() {
     world.scenes().set({"splash", "mainmenu", "loading", "home", "selection", "scene6"});
     world.setSceneSource([](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == "scene6") return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene6.json", w.log());
+      if (name == "scene6")
+        return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene6.json", w.log());
       return [](eng::World&) {};
     });
     EXPECT_TRUE(world.loadSceneNow("scene6"));

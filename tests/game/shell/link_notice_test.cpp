@@ -82,7 +82,8 @@ TEST_F(LinkNotices, AnAddressThatIsNotAWebPageOpensNothingAndSaysWhy) {
   frames(1);
   auto& menu = component<mainmenu>("mainmenu");
   menu.privacyUrl = "file:///etc/passwd";
-  EXPECT_NONFATAL_FAILURE(menu.PrivacyButton(), "mainmenu.PrivacyButton: a page's address must start with \"https://\"");
+  EXPECT_NONFATAL_FAILURE(menu.PrivacyButton(),
+                          "mainmenu.PrivacyButton: a page's address must start with \"https://\"");
   EXPECT_TRUE(platform().openedUrls.empty());
   EXPECT_FALSE(showing());
 }

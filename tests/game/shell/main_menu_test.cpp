@@ -24,7 +24,9 @@ class MainMenu : public ShellFixture {
   eng::Vec3 popAt() { return object("pop").position(); }
   // The title lands at 1.5 s, "rate" at 3.5 s; the buttons come on the frame
   // after, and the exit pop-up is allowed one second later.
-  void untilExitAllowed() { framesUntil([] { return GameManager::Instance().exit; }); }
+  void untilExitAllowed() {
+    framesUntil([] { return GameManager::Instance().exit; });
+  }
 };
 
 void expectNear(eng::Vec3 actual, eng::Vec3 expected, const char* what) {

@@ -62,15 +62,17 @@ TEST_F(Selection, ALockKeyOpensOnOneClosesOnZeroAndOtherwiseLeavesTheSceneAlone)
     std::optional<int> stored;
     bool sceneOpen, open;
   } cases[] = {
-      {std::nullopt, true, false}, {1, false, true}, {0, true, false}, {7, false, false},
-      {7, true, true},             {-1, true, true}, {2, false, false},
+      {std::nullopt, true, false}, {1, false, true}, {0, true, false},
+      {7, false, false},           {7, true, true},  {-1, true, true},
+      {2, false, false},
   };
   for (auto& c : cases) {
     if (c.stored) world.prefs().setInt("Level3Lock", *c.stored);
     load("selection");
     setLevelOpen(3, c.sceneOpen);
     frames(1);
-    std::string label = std::to_string(c.stored.value_or(-99)) + (c.sceneOpen ? " over an open button" : " over a locked one");
+    std::string label =
+        std::to_string(c.stored.value_or(-99)) + (c.sceneOpen ? " over an open button" : " over a locked one");
     EXPECT_EQ(levelOpen(3), c.open) << label;
     EXPECT_EQ(lockAlpha(3), c.open ? 0.0f : 1.0f) << label;
     EXPECT_FALSE(levelOpen(2)) << "the other keys are untouched: " << label;
@@ -269,8 +271,8 @@ TEST_F(SelectionMarks, EachStoredMarkShowsOnItsCardAndNoOther) {
       {{"Level2Lock", "Level3Lock", "Level4Lock"}, {1, 2, 3}},
   };
   for (auto& c : cases) {
-    for (const char* key : {"Level1Done", "Level2Done", "Level3Done", "Level4Done", "Level2Lock", "Level3Lock",
-                            "Level4Lock"})
+    for (const char* key :
+         {"Level1Done", "Level2Done", "Level3Done", "Level4Done", "Level2Lock", "Level3Lock", "Level4Lock"})
       world.prefs().setInt(key, 0);
     for (const char* key : c.keys) world.prefs().setInt(key, 1);
     load("selection");
@@ -287,7 +289,8 @@ TEST_F(SelectionMarks, AnOldSettingsFileStillReadsWithItsLocksAndSwitches) {
   auto file = std::filesystem::temp_directory_path() / ("spotless-old-settings-" + std::to_string(getpid()) + ".json");
   {
     std::ofstream out(file);
-    out << "{\n  \"Level2Lock\": 1,\n  \"Level3Lock\": 1,\n  \"soundBtn\": 5,\n  \"volumeBtn\": 0,\n  \"showADs\": 1\n}\n";
+    out << "{\n  \"Level2Lock\": 1,\n  \"Level3Lock\": 1,\n  \"soundBtn\": 5,\n  \"volumeBtn\": 0,\n  \"showADs\": "
+           "1\n}\n";
   }
   eng::prefs::Store old(file);
   world.setPrefs(&old);
@@ -306,8 +309,8 @@ TEST_F(SelectionMarks, AnOldSettingsFileStillReadsWithItsLocksAndSwitches) {
 }
 
 TEST_F(SelectionMarks, AfterTheLastSceneTheMarksPopInOneByOneAndTheFinalePlaysOnce) {
-  for (const char* key : {"Level2Lock", "Level3Lock", "Level4Lock", "Level1Done", "Level2Done", "Level3Done",
-                          "Level4Done"})
+  for (const char* key :
+       {"Level2Lock", "Level3Lock", "Level4Lock", "Level1Done", "Level2Done", "Level3Done", "Level4Done"})
     world.prefs().setInt(key, 1);
   GameManager::Instance().finaleDue = true;
   load("selection");

@@ -32,11 +32,9 @@ TEST_F(SettingsPanel, OpeningAppliesMusicThenVolumeAndWritesBackWhatItFound) {
   } cases[] = {
       {{}, {}, 0, "Shell/MusicOn", "Shell/VolumeOn", 0, 0, 1},  // a first run
       {5, 0, 0, "Shell/MusicOff", "Shell/VolumeOn", 5, 0, 1},   // the volume switch has the last word
-      {0, 5, 1, "Shell/MusicOn", "Shell/VolumeOff", 0, 5, 0},
-      {5, 5, 1, "Shell/MusicOff", "Shell/VolumeOff", 5, 5, 0},
-      {5, 7, 1, "Shell/MusicOff", "Shell/VolumeOn", 5, 7, 0},   // 7 is left alone
-      {7, 9, 0, "Shell/MusicOn", "Shell/VolumeOn", 7, 9, 0},
-      {7, 9, 1, "Shell/MusicOn", "Shell/VolumeOn", 7, 9, 1},
+      {0, 5, 1, "Shell/MusicOn", "Shell/VolumeOff", 0, 5, 0},  {5, 5, 1, "Shell/MusicOff", "Shell/VolumeOff", 5, 5, 0},
+      {5, 7, 1, "Shell/MusicOff", "Shell/VolumeOn", 5, 7, 0},  // 7 is left alone
+      {7, 9, 0, "Shell/MusicOn", "Shell/VolumeOn", 7, 9, 0},   {7, 9, 1, "Shell/MusicOn", "Shell/VolumeOn", 7, 9, 1},
   };
   for (auto& c : cases) {
     store(c.music, c.volume);

@@ -25,7 +25,8 @@ std::filesystem::path freshSettingsFile() {
   std::string name = std::string(test->test_suite_name()) + "-" + test->name();
   for (char& c : name)
     if (c == '/') c = '-';
-  auto file = std::filesystem::temp_directory_path() / ("shell-test-" + std::to_string(getpid()) + "-" + name + ".json");
+  auto file =
+      std::filesystem::temp_directory_path() / ("shell-test-" + std::to_string(getpid()) + "-" + name + ".json");
   std::filesystem::remove(file);
   return file;
 }

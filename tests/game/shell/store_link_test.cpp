@@ -90,8 +90,8 @@ TEST_F(MainMenuRate, OpensTheStorePageOfTheRunningApplication) {
   ASSERT_EQ(platform().openedUrls.size(), 1u);
   const std::string& url = platform().openedUrls[0];
   auto& menu = component<mainmenu>("mainmenu");
-  EXPECT_EQ(url, menu.storeScheme + "://" + menu.storeHost +
-                     "/store/apps/details?id=com.spotless%20cleaning%26ref%3Dmenu");
+  EXPECT_EQ(url,
+            menu.storeScheme + "://" + menu.storeHost + "/store/apps/details?id=com.spotless%20cleaning%26ref%3Dmenu");
   EXPECT_EQ(menu.storeScheme, "https");
   EXPECT_FALSE(menu.storeHost.empty()) << "the scene names the store";
 }

@@ -76,7 +76,8 @@ std::vector<std::string> BrokenScene::lintFaults(const std::function<void(json&)
   std::ofstream(file) << scene.dump(1);
   std::vector<std::string> faults;
   for (const auto& f : eng::assets::lintScene(file))
-    if (f.severity == eng::assets::LintFinding::Severity::Fault) faults.push_back(f.text.substr(file.string().size() + 2));
+    if (f.severity == eng::assets::LintFinding::Severity::Fault)
+      faults.push_back(f.text.substr(file.string().size() + 2));
   return faults;
 }
 

@@ -24,7 +24,7 @@ class PlayedWorld : public ::testing::Test {
   void press(eng::Vec3 at);
   void dragTo(eng::Vec3 at, int steps = 1);  // in equal steps, one a frame
   void release();
-  void tap(std::string_view name);           // press and release on the object's collider
+  void tap(std::string_view name);  // press and release on the object's collider
   // Starts in one of the game's own scenes, as its file has it; the other
   // screens of the build list are empty scenes. One frame has run.
   void openGameScene(const std::string& scene);

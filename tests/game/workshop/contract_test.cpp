@@ -23,7 +23,9 @@ const Breakage kBreakages[] = {
     {"a cobweb without its tag", [](json& o) { objectNamed(o, "Web2")["tag"] = "Untagged"; },
      "Scene4 needs 3 objects tagged \"Web\", found 2"},
     {"a dusty patch that starts clean",
-     [](json& o) { componentOf(objectNamed(o, "ClothDust2"), "Sprite")["color"] = {1, 1, 1, 0}; },
+     [](json& o) {
+       componentOf(objectNamed(o, "ClothDust2"), "Sprite")["color"] = {1, 1, 1, 0};
+     },
      "Scene4 needs objects \"ClothDust1\"..\"ClothDust4\" to start visible"},
     {"a crack left out of the bench", [](json& o) { objectNamed(o, "Fault3")["tag"] = "Untagged"; },
      "Scene4 needs 3 objects tagged \"MiniFault\", found 2"},

@@ -19,7 +19,8 @@ class WorkshopWorld : public PlayedWorld {
   WorkshopWorld() {
     world.scenes().set({"splash", "selection", "loading", "home", "scene4"});
     world.setSceneSource([](eng::World& w, const std::string& name) -> eng::World::SceneBuild {
-      if (name == "scene4") return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene4.json", w.log());
+      if (name == "scene4")
+        return eng::assets::readScene(std::filesystem::path(SPOTLESS_SCENES) / "scene4.json", w.log());
       return [](eng::World&) {};
     });
     EXPECT_TRUE(world.loadSceneNow("scene4"));

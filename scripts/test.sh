@@ -19,8 +19,12 @@ bash scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 # Tests that draw need a display; give them a virtual one when there is none.
+# Each xvfb-run here and in the tests keeps its X authority in a file it is
+# given (-f), in the build tree: left to itself it makes a folder in /tmp and
+# fails the run (exit 5) when it cannot remove that folder afterwards, which
+# a loaded 2-core run has seen once.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset"
+  xvfb-run -a -f "build/$preset/xvfb.xauth" -s "-screen 0 1920x1080x24" ctest --preset "$preset"
 else
   ctest --preset "$preset"
 fi

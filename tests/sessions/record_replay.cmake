@@ -12,7 +12,7 @@ set(script "${WORK}/play.session")
 # Mesa, D-Bus and fontconfig libraries that SDL loads keep allocations until
 # exit. The headless replay keeps every check.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${XVFB_RUN}" -a -s "-screen 0 1280x800x24" "${SPOTLESS}" --autoplay --verbose --record "${script}" --seed 11
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${XVFB_RUN}" -a -f "${WORK}/xauth" -s "-screen 0 1280x800x24" "${SPOTLESS}" --autoplay --verbose --record "${script}" --seed 11
           --ad-fill 0 --settings "${WORK}/window-settings.json" --screenshot "${WORK}/end.png" --after 25
   RESULT_VARIABLE window_code OUTPUT_VARIABLE window_out ERROR_VARIABLE window_err)
 if(NOT window_code EQUAL 0)
